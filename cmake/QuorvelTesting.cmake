@@ -1,0 +1,20 @@
+# quorvel_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>])
+# One Qt Test executable, run headless by CTest with a time limit.
+function(quorvel_add_test name)
+  cmake_parse_arguments(QT "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT QT_TIMEOUT)
+    set(QT_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${QT_SOURCES})
+  quorvel_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${QT_LIBS} Qt6::Test Qt6::Widgets)
+  target_compile_definitions(${name} PRIVATE
+    QUORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUORVEL_PROGRAM_DIR="${QUORVEL_PROGRAM_DIR}"
+    QUORVEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "${QUORVEL_PROGRAM_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${QT_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_TEST=1")
+endfunction()

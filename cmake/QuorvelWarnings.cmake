@@ -1,0 +1,6 @@
+function(quorvel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(QUORVEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
