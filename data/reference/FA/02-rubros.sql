@@ -1,0 +1,184 @@
+-- Rubros (industry branches) and their activities. Rubro 0 gathers the
+-- activities of non-industrial establishments, which generate special
+-- wastes without an industrial process; every other rubro is industrial.
+-- Rubro codes follow the divisions of the international industrial
+-- classification (C.I.I.U.) and activity codes its four-digit classes.
+--
+-- Grupo is the activity's environmental group, scored by the rubro term
+-- of the complexity level: 1 low (dry or assembly processes with little
+-- waste), 2 medium (wet processes, surface finishing, solvents, process
+-- effluents), 3 high (basic chemistry, refining, primary metals,
+-- tanning, slaughtering, pulp). Non-industrial activities are group 1.
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (0, 'ACTIVIDADES NO INDUSTRIALES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 5020, 'MANTENIMIENTO Y REPARACIÓN DE VEHÍCULOS AUTOMOTORES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 5050, 'VENTA AL POR MENOR DE COMBUSTIBLES PARA VEHÍCULOS (ESTACIONES DE SERVICIO)', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 5141, 'VENTA AL POR MAYOR DE COMBUSTIBLES Y LUBRICANTES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 5149, 'VENTA AL POR MAYOR DE PRODUCTOS QUÍMICOS, DESPERDICIOS Y CHATARRA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 6023, 'TRANSPORTE DE CARGAS POR CARRETERA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 6302, 'ALMACENAMIENTO Y DEPÓSITO DE MERCADERÍAS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 7310, 'INVESTIGACIÓN Y DESARROLLO EN CIENCIAS NATURALES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 7422, 'LABORATORIOS DE ENSAYOS Y ANÁLISIS TÉCNICOS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 7493, 'SERVICIOS DE LIMPIEZA, DESINFECCIÓN Y CONTROL DE PLAGAS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 7494, 'SERVICIOS DE REVELADO Y PROCESAMIENTO FOTOGRÁFICO', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 8511, 'HOSPITALES, CLÍNICAS Y SANATORIOS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 8519, 'LABORATORIOS DE ANÁLISIS CLÍNICOS Y OTROS SERVICIOS DE SALUD', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 8520, 'SERVICIOS VETERINARIOS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 9301, 'LAVADO Y LIMPIEZA DE PRENDAS (TINTORERÍAS Y LAVANDERÍAS)', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (0, 9309, 'OTRAS ACTIVIDADES DE SERVICIOS', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (15, 'ELABORACIÓN DE PRODUCTOS ALIMENTICIOS Y BEBIDAS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1511, 'MATANZA DE GANADO Y PROCESAMIENTO DE CARNE Y PRODUCTOS CÁRNICOS', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1512, 'ELABORACIÓN Y CONSERVACIÓN DE PESCADO Y PRODUCTOS DE PESCADO', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1513, 'ELABORACIÓN Y CONSERVACIÓN DE FRUTAS, LEGUMBRES Y HORTALIZAS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1514, 'ELABORACIÓN DE ACEITES Y GRASAS DE ORIGEN VEGETAL Y ANIMAL', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1520, 'ELABORACIÓN DE PRODUCTOS LÁCTEOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1531, 'ELABORACIÓN DE PRODUCTOS DE MOLINERÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1532, 'ELABORACIÓN DE ALMIDONES Y PRODUCTOS DERIVADOS DEL ALMIDÓN', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1533, 'ELABORACIÓN DE ALIMENTOS PREPARADOS PARA ANIMALES', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1541, 'ELABORACIÓN DE PRODUCTOS DE PANADERÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1542, 'ELABORACIÓN DE AZÚCAR', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1543, 'ELABORACIÓN DE CACAO, CHOCOLATE Y PRODUCTOS DE CONFITERÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1544, 'ELABORACIÓN DE PASTAS ALIMENTICIAS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1549, 'ELABORACIÓN DE OTROS PRODUCTOS ALIMENTICIOS N.C.P.', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1551, 'DESTILACIÓN, RECTIFICACIÓN Y MEZCLA DE BEBIDAS ALCOHÓLICAS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1552, 'ELABORACIÓN DE VINOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1553, 'ELABORACIÓN DE CERVEZA, BEBIDAS MALTEADAS Y MALTA', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (15, 1554, 'ELABORACIÓN DE BEBIDAS NO ALCOHÓLICAS Y AGUAS MINERALES', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (16, 'ELABORACIÓN DE PRODUCTOS DE TABACO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (16, 1600, 'ELABORACIÓN DE CIGARRILLOS Y OTROS PRODUCTOS DE TABACO', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (17, 'FABRICACIÓN DE PRODUCTOS TEXTILES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1711, 'PREPARACIÓN E HILATURA DE FIBRAS TEXTILES Y TEJEDURÍA', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1712, 'ACABADO DE PRODUCTOS TEXTILES (TEÑIDO, BLANQUEO Y ESTAMPADO)', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1721, 'FABRICACIÓN DE ARTÍCULOS CONFECCIONADOS DE MATERIALES TEXTILES, EXCEPTO PRENDAS DE VESTIR', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1722, 'FABRICACIÓN DE TAPICES Y ALFOMBRAS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1723, 'FABRICACIÓN DE CUERDAS, CORDELES, BRAMANTES Y REDES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1729, 'FABRICACIÓN DE OTROS PRODUCTOS TEXTILES N.C.P.', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (17, 1730, 'FABRICACIÓN DE TEJIDOS Y ARTÍCULOS DE PUNTO', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (18, 'CONFECCIÓN DE PRENDAS DE VESTIR, TERMINACIÓN Y TEÑIDO DE PIELES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (18, 1810, 'CONFECCIÓN DE PRENDAS DE VESTIR, EXCEPTO PRENDAS DE PIEL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (18, 1820, 'ADOBO Y TEÑIDO DE PIELES, FABRICACIÓN DE ARTÍCULOS DE PIEL', 3);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (19, 'CURTIDO Y TERMINACIÓN DE CUEROS, MARROQUINERÍA Y CALZADO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (19, 1911, 'CURTIDO Y TERMINACIÓN DE CUEROS', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (19, 1912, 'FABRICACIÓN DE MALETAS, BOLSOS DE MANO Y ARTÍCULOS DE TALABARTERÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (19, 1920, 'FABRICACIÓN DE CALZADO Y SUS PARTES', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (20, 'PRODUCCIÓN DE MADERA Y FABRICACIÓN DE PRODUCTOS DE MADERA Y CORCHO, EXCEPTO MUEBLES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (20, 2010, 'ASERRADO, CEPILLADO E IMPREGNACIÓN DE MADERA', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (20, 2021, 'FABRICACIÓN DE HOJAS DE MADERA PARA ENCHAPADO, TABLEROS CONTRACHAPADOS Y AGLOMERADOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (20, 2022, 'FABRICACIÓN DE PARTES Y PIEZAS DE CARPINTERÍA PARA LA CONSTRUCCIÓN', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (20, 2023, 'FABRICACIÓN DE RECIPIENTES DE MADERA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (20, 2029, 'FABRICACIÓN DE OTROS PRODUCTOS DE MADERA Y DE ARTÍCULOS DE CORCHO, PAJA Y MIMBRE', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (21, 'FABRICACIÓN DE PAPEL Y DE PRODUCTOS DE PAPEL');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (21, 2101, 'FABRICACIÓN DE PASTA DE MADERA, PAPEL Y CARTÓN', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (21, 2102, 'FABRICACIÓN DE PAPEL Y CARTÓN ONDULADO Y DE ENVASES DE PAPEL Y CARTÓN', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (21, 2109, 'FABRICACIÓN DE OTROS ARTÍCULOS DE PAPEL Y CARTÓN', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (22, 'EDICIÓN, IMPRESIÓN Y REPRODUCCIÓN DE GRABACIONES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (22, 2211, 'EDICIÓN DE LIBROS, FOLLETOS Y OTRAS PUBLICACIONES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (22, 2221, 'IMPRESIÓN', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (22, 2222, 'SERVICIOS RELACIONADOS CON LA IMPRESIÓN', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (22, 2230, 'REPRODUCCIÓN DE GRABACIONES', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (23, 'FABRICACIÓN DE COQUE Y DE PRODUCTOS DE LA REFINACIÓN DEL PETRÓLEO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (23, 2310, 'FABRICACIÓN DE PRODUCTOS DE HORNOS DE COQUE', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (23, 2320, 'REFINACIÓN DE PETRÓLEO Y FABRICACIÓN DE SUS DERIVADOS', 3);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (24, 'FABRICACIÓN DE SUSTANCIAS Y PRODUCTOS QUÍMICOS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2411, 'FABRICACIÓN DE SUSTANCIAS QUÍMICAS BÁSICAS, EXCEPTO ABONOS', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2412, 'FABRICACIÓN DE ABONOS Y COMPUESTOS DE NITRÓGENO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2413, 'FABRICACIÓN DE PLÁSTICOS EN FORMAS PRIMARIAS Y DE CAUCHO SINTÉTICO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2421, 'FABRICACIÓN DE PLAGUICIDAS Y OTROS PRODUCTOS QUÍMICOS DE USO AGROPECUARIO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2422, 'FABRICACIÓN DE PINTURAS, BARNICES, TINTAS DE IMPRENTA Y MASILLAS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2423, 'FABRICACIÓN DE PRODUCTOS FARMACÉUTICOS Y MEDICAMENTOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2424, 'FABRICACIÓN DE JABONES, DETERGENTES, PRODUCTOS DE LIMPIEZA Y COSMÉTICOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2429, 'FABRICACIÓN DE OTROS PRODUCTOS QUÍMICOS N.C.P.', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (24, 2430, 'FABRICACIÓN DE FIBRAS SINTÉTICAS Y ARTIFICIALES', 3);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (25, 'FABRICACIÓN DE PRODUCTOS DE CAUCHO Y PLÁSTICO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (25, 2511, 'FABRICACIÓN Y RECAUCHUTADO DE CUBIERTAS Y CÁMARAS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (25, 2519, 'FABRICACIÓN DE OTROS PRODUCTOS DE CAUCHO', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (25, 2520, 'FABRICACIÓN DE PRODUCTOS DE PLÁSTICO', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (26, 'FABRICACIÓN DE PRODUCTOS MINERALES NO METÁLICOS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2610, 'FABRICACIÓN DE VIDRIO Y PRODUCTOS DE VIDRIO', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2691, 'FABRICACIÓN DE ARTÍCULOS DE CERÁMICA NO REFRACTARIA PARA USO NO ESTRUCTURAL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2692, 'FABRICACIÓN DE PRODUCTOS DE CERÁMICA REFRACTARIA', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2693, 'FABRICACIÓN DE LADRILLOS, TEJAS Y OTROS PRODUCTOS DE ARCILLA PARA LA CONSTRUCCIÓN', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2694, 'FABRICACIÓN DE CEMENTO, CAL Y YESO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2695, 'FABRICACIÓN DE ARTÍCULOS DE HORMIGÓN, CEMENTO Y YESO', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2696, 'CORTE, TALLADO Y ACABADO DE LA PIEDRA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (26, 2699, 'FABRICACIÓN DE OTROS PRODUCTOS MINERALES NO METÁLICOS N.C.P.', 2);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (27, 'INDUSTRIAS METÁLICAS BÁSICAS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (27, 2710, 'INDUSTRIAS BÁSICAS DE HIERRO Y ACERO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (27, 2720, 'PRODUCCIÓN DE METALES PRECIOSOS Y METALES NO FERROSOS', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (27, 2731, 'FUNDICIÓN DE HIERRO Y ACERO', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (27, 2732, 'FUNDICIÓN DE METALES NO FERROSOS', 3);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (28, 'FABRICACIÓN DE PRODUCTOS DE METAL, EXCEPTO MAQUINARIA Y EQUIPO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2811, 'FABRICACIÓN DE PRODUCTOS METÁLICOS PARA USO ESTRUCTURAL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2812, 'FABRICACIÓN DE TANQUES, DEPÓSITOS Y RECIPIENTES DE METAL', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2813, 'FABRICACIÓN DE GENERADORES DE VAPOR', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2891, 'FORJADO, PRENSADO, ESTAMPADO Y LAMINADO DE METALES, PULVIMETALURGIA', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2892, 'TRATAMIENTO Y REVESTIMIENTO DE METALES (GALVANOPLASTIA, CROMADO, ZINCADO)', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2893, 'FABRICACIÓN DE HERRAMIENTAS DE MANO, CUCHILLERÍA Y ARTÍCULOS DE FERRETERÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (28, 2899, 'FABRICACIÓN DE OTROS PRODUCTOS DE METAL N.C.P.', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (29, 'FABRICACIÓN DE MAQUINARIA Y EQUIPO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2911, 'FABRICACIÓN DE MOTORES Y TURBINAS, EXCEPTO PARA AERONAVES Y VEHÍCULOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2912, 'FABRICACIÓN DE BOMBAS, COMPRESORES, GRIFOS Y VÁLVULAS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2919, 'FABRICACIÓN DE OTRA MAQUINARIA DE USO GENERAL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2921, 'FABRICACIÓN DE MAQUINARIA AGROPECUARIA Y FORESTAL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2929, 'FABRICACIÓN DE OTRA MAQUINARIA DE USO ESPECIAL', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (29, 2930, 'FABRICACIÓN DE APARATOS DE USO DOMÉSTICO', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (30, 'FABRICACIÓN DE MAQUINARIA DE OFICINA E INFORMÁTICA');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (30, 3000, 'FABRICACIÓN DE MAQUINARIA DE OFICINA, CONTABILIDAD E INFORMÁTICA', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (31, 'FABRICACIÓN DE MAQUINARIA Y APARATOS ELÉCTRICOS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3110, 'FABRICACIÓN DE MOTORES, GENERADORES Y TRANSFORMADORES ELÉCTRICOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3120, 'FABRICACIÓN DE APARATOS DE DISTRIBUCIÓN Y CONTROL DE LA ENERGÍA ELÉCTRICA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3130, 'FABRICACIÓN DE HILOS Y CABLES AISLADOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3140, 'FABRICACIÓN DE ACUMULADORES, PILAS Y BATERÍAS', 3);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3150, 'FABRICACIÓN DE LÁMPARAS ELÉCTRICAS Y EQUIPOS DE ILUMINACIÓN', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (31, 3190, 'FABRICACIÓN DE OTROS EQUIPOS ELÉCTRICOS', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (32, 'FABRICACIÓN DE EQUIPOS DE RADIO, TELEVISIÓN Y COMUNICACIONES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (32, 3210, 'FABRICACIÓN DE COMPONENTES ELECTRÓNICOS Y CIRCUITOS IMPRESOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (32, 3220, 'FABRICACIÓN DE TRANSMISORES DE RADIO Y TELEVISIÓN Y EQUIPOS DE TELEFONÍA', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (32, 3230, 'FABRICACIÓN DE RECEPTORES DE RADIO Y TELEVISIÓN Y APARATOS DE GRABACIÓN', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (33, 'FABRICACIÓN DE INSTRUMENTOS MÉDICOS, ÓPTICOS Y DE PRECISIÓN');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (33, 3311, 'FABRICACIÓN DE EQUIPO MÉDICO, QUIRÚRGICO Y ORTOPÉDICO', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (33, 3312, 'FABRICACIÓN DE INSTRUMENTOS PARA MEDIR, VERIFICAR Y ENSAYAR', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (33, 3320, 'FABRICACIÓN DE INSTRUMENTOS DE ÓPTICA Y EQUIPO FOTOGRÁFICO', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (33, 3330, 'FABRICACIÓN DE RELOJES', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (34, 'FABRICACIÓN DE VEHÍCULOS AUTOMOTORES, REMOLQUES Y SEMIRREMOLQUES');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (34, 3410, 'FABRICACIÓN DE VEHÍCULOS AUTOMOTORES', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (34, 3420, 'FABRICACIÓN DE CARROCERÍAS, REMOLQUES Y SEMIRREMOLQUES', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (34, 3430, 'FABRICACIÓN DE PARTES, PIEZAS Y ACCESORIOS PARA VEHÍCULOS AUTOMOTORES', 2);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (35, 'FABRICACIÓN DE OTROS EQUIPOS DE TRANSPORTE');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (35, 3511, 'CONSTRUCCIÓN Y REPARACIÓN DE BUQUES', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (35, 3520, 'FABRICACIÓN DE LOCOMOTORAS Y MATERIAL RODANTE FERROVIARIO', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (35, 3530, 'FABRICACIÓN DE AERONAVES', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (35, 3591, 'FABRICACIÓN DE MOTOCICLETAS', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (35, 3592, 'FABRICACIÓN DE BICICLETAS Y SILLAS DE RUEDAS', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (36, 'FABRICACIÓN DE MUEBLES Y OTRAS INDUSTRIAS MANUFACTURERAS');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (36, 3610, 'FABRICACIÓN DE MUEBLES Y COLCHONES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (36, 3691, 'FABRICACIÓN DE JOYAS Y ARTÍCULOS CONEXOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (36, 3693, 'FABRICACIÓN DE ARTÍCULOS DE DEPORTE', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (36, 3694, 'FABRICACIÓN DE JUEGOS Y JUGUETES', 1);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (36, 3699, 'OTRAS INDUSTRIAS MANUFACTURERAS N.C.P.', 1);
+
+INSERT INTO Rubros (CodRubro, Rubro) VALUES (37, 'RECICLADO');
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (37, 3710, 'RECICLADO DE DESPERDICIOS Y DESECHOS METÁLICOS', 2);
+INSERT INTO Actividad (CodRubro, CodActividad, Actividad, Grupo) VALUES (37, 3720, 'RECICLADO DE DESPERDICIOS Y DESECHOS NO METÁLICOS', 2);
