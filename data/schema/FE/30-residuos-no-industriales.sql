@@ -34,7 +34,8 @@ CREATE TABLE DatosRE2 (
     KilosIn CURRENCY DEFAULT 0,
     KilosEx CURRENCY DEFAULT 0,
     Promedio CURRENCY DEFAULT 0,
-    Disposicion SHORT DEFAULT 0,
+    -- No default: a new residue starts with no disposal box ticked.
+    Disposicion SHORT,
     DispoFinal MEMO,
     Producto MEMO,
     MatPrima SHORT DEFAULT 0,
