@@ -46,12 +46,13 @@ public:
     // Creates the screen named by pasaA (nullptr when none).
     std::unique_ptr<PantallaCadena> creaSiguiente() const;
 
+    // Closing the window by other means ends the chain.
+    void reject() override;
+
 protected:
     // Enter and Esc neither press a default button nor close the screen: the
     // screens give them their own meaning (field moves).
     void keyPressEvent(QKeyEvent* event) override;
-    // Closing the window by other means ends the chain.
-    void reject() override;
 
 private:
     Fabrica siguiente_;

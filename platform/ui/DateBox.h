@@ -19,7 +19,7 @@ public:
     explicit DateBox(QWidget* parent = nullptr);
 
     // The text of an empty box, and the same trimmed.
-    static QString TextoVacio();        // "  /  /    "
+    static QString TextoVacio();          // "  /  /    "
     static QString TextoVacioRecortado(); // "/  /"
 
     // No digit typed: the text, trimmed, is "/  /".

@@ -10,7 +10,9 @@ namespace quorvel::ui {
 constexpr int PixelesDeTwips(int twips) {
     return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
 }
-constexpr int TwipsDePixeles(int pixeles) { return pixeles * 15; }
+constexpr int TwipsDePixeles(int pixeles) {
+    return pixeles * 15;
+}
 
 // Left, top, width and height in twips.
 inline QRect RectTwips(int izquierda, int arriba, int ancho, int alto) {

@@ -1,0 +1,84 @@
+#include "platform/ui/Cadena.h"
+
+#include <QKeyEvent>
+
+namespace quorvel::ui {
+
+namespace {
+
+Cadena::Muestra& Gancho() {
+    static Cadena::Muestra gancho;
+    return gancho;
+}
+
+} // namespace
+
+PantallaCadena::PantallaCadena(QWidget* parent) : QDialog(parent) {
+    setModal(true);
+}
+
+void PantallaCadena::pasaA(Fabrica siguiente) {
+    siguiente_ = std::move(siguiente);
+    cerrada_ = true;
+    accept();
+}
+
+void PantallaCadena::cierraCadena() {
+    siguiente_ = nullptr;
+    cerrada_ = true;
+    accept();
+}
+
+std::unique_ptr<PantallaCadena> PantallaCadena::creaSiguiente() const {
+    return siguiente_ ? siguiente_() : nullptr;
+}
+
+void PantallaCadena::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void PantallaCadena::reject() {
+    siguiente_ = nullptr;
+    cerrada_ = true;
+    QDialog::reject();
+}
+
+void Cadena::Ejecuta(const PantallaCadena::Fabrica& primera, QWidget* padre) {
+    Ejecuta(primera ? primera() : nullptr, padre);
+}
+
+void Cadena::Ejecuta(std::unique_ptr<PantallaCadena> pantalla, QWidget* padre) {
+    while (pantalla) {
+        if (padre && !pantalla->parent())
+            pantalla->setParent(padre, pantalla->windowFlags() | Qt::Dialog);
+        if (pantalla->Carga())
+            MuestraModal(*pantalla);
+        // A screen closed without naming another, or one that could not
+        // open, ends the chain unless it named where to go.
+        auto siguiente = pantalla->creaSiguiente();
+        pantalla.reset();
+        pantalla = std::move(siguiente);
+    }
+}
+
+int Cadena::MuestraModal(QDialog& dialogo) {
+    if (Gancho())
+        return Gancho()(dialogo);
+    return dialogo.exec();
+}
+
+Cadena::Muestra Cadena::FijaMuestra(Muestra muestra) {
+    Muestra anterior = std::move(Gancho());
+    Gancho() = std::move(muestra);
+    return anterior;
+}
+
+} // namespace quorvel::ui

@@ -1,0 +1,71 @@
+#include "platform/ui/ParSiNo.h"
+
+namespace quorvel::ui {
+
+ParSiNo::ParSiNo(QCheckBox* si, QCheckBox* no, Regla regla)
+    : QObject(si ? si->parent() : nullptr), regla_(regla) {
+    casillas_[0] = si;
+    casillas_[1] = no;
+    conecta();
+}
+
+ParSiNo::ParSiNo(QWidget* padre, const QString& nombre, Regla regla, const QString& textoSi,
+                 const QString& textoNo)
+    : QObject(padre), regla_(regla) {
+    casillas_[0] = new QCheckBox(textoSi, padre);
+    casillas_[1] = new QCheckBox(textoNo, padre);
+    casillas_[0]->setObjectName(nombre + QStringLiteral("_0"));
+    casillas_[1]->setObjectName(nombre + QStringLiteral("_1"));
+    setObjectName(nombre);
+    conecta();
+}
+
+void ParSiNo::conecta() {
+    for (int i = 0; i < 2; ++i) {
+        casillas_[i]->setTristate(false);
+        // toggled fires only on a real change, by a click or by code.
+        connect(casillas_[i], &QCheckBox::toggled, this,
+                [this, i](bool marcada) { cambio(i, marcada); });
+    }
+}
+
+void ParSiNo::cambio(int indice, bool marcada) {
+    QCheckBox* otra = casillas_[1 - indice];
+    if (marcada)
+        otra->setChecked(false);
+    else if (regla_ == Regla::Alterna)
+        otra->setChecked(true);
+    emit Click(indice);
+}
+
+ParSiNo::Estado ParSiNo::estado() const {
+    if (casillas_[0]->isChecked())
+        return Estado::Si;
+    if (casillas_[1]->isChecked())
+        return Estado::No;
+    return Estado::SinRespuesta;
+}
+
+bool ParSiNo::contestado() const {
+    return casillas_[0]->isChecked() || casillas_[1]->isChecked();
+}
+
+int ParSiNo::valor() const {
+    return casillas_[0]->isChecked() ? 1 : 0;
+}
+
+void ParSiNo::cargaValor(int valor) {
+    if (valor == 1) {
+        casillas_[0]->setChecked(true);
+        casillas_[1]->setChecked(false);
+    } else {
+        casillas_[0]->setChecked(false);
+        casillas_[1]->setChecked(true);
+    }
+}
+
+void ParSiNo::setMarcada(int indice, bool marcada) {
+    casillas_[indice]->setChecked(marcada);
+}
+
+} // namespace quorvel::ui
