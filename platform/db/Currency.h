@@ -27,19 +27,20 @@ public:
     }
     // From a whole number of units (12 -> 12.0000).
     static Currency fromUnits(std::int64_t units);
-    // From a double, rounded half to even at the fourth decimal (as the CCur conversion does:
-    // 0.00005 -> 0.0000, 0.00015 -> 0.0002). NaN, infinities and values out of range throw
-    // std::overflow_error.
+    // From a double: scaled by 10000 in floating point, then rounded half to even (as the CCur
+    // conversion does: 0.00005 -> 0, 0.00025 -> 0.0002, 0.00035 -> 0.0004). NaN, infinities and
+    // values out of range throw std::overflow_error.
     static Currency fromDouble(double value);
     // From plain text: optional blanks, an optional sign, digits, optionally "." and decimals
     // ("1234.5678", "-0.5", ".25", "12."). More than four decimals are rounded half to even.
     // Anything else (empty text, a comma, letters, grouping) gives nothing; out of range throws
     // std::overflow_error.
-    static std::optional<Currency> fromText(QStringView text);
+    static std::optional<Currency> fromText(const QString& text);
 
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const;
-    // Plain text with "." and no grouping, trailing decimal zeros dropped: "1234.5", "12", "-0.0001".
+    // Plain text with "." and no grouping, trailing decimal zeros dropped: "1234.5", "12",
+    // "-0.0001".
     QString toText() const;
     // Rounded to a whole number, half to even (as CLng does: 2.5 -> 2, 3.5 -> 4).
     std::int64_t toUnitsRounded() const;

@@ -43,9 +43,9 @@ enum class ColumnType {
 struct Column {
     QString name;
     ColumnType type = ColumnType::Unknown;
-    int size = 0;             // maximum length of TEXT(n); 0 for every other type
-    QString declaredType;     // as written in the schema, e.g. "TEXT(80)"
-    QString defaultSql;       // the DEFAULT clause's SQL text, empty when none
+    int size = 0;         // maximum length of TEXT(n); 0 for every other type
+    QString declaredType; // as written in the schema, e.g. "TEXT(80)"
+    QString defaultSql;   // the DEFAULT clause's SQL text, empty when none
     bool primaryKey = false;
 };
 
@@ -70,11 +70,13 @@ public:
     Database& operator=(Database&& other) noexcept;
 
     // Opens an existing file read-write and checks the key. A missing file is an error (nothing is
-    // created). Throws DbError; on error the object stays closed.
+    // created). An empty password opens a file without encryption. Throws DbError; on error the
+    // object stays closed.
     void open(const QString& path, const QString& password);
     // Creates a new, empty, encrypted file and opens it. The file must not exist yet.
     void create(const QString& path, const QString& password);
-    // Closes the connection (open recordsets hold no engine handle and stay readable). Never throws.
+    // Closes the connection (open recordsets hold no engine handle and stay readable). Never
+    // throws.
     void close() noexcept;
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
@@ -138,7 +140,8 @@ public:
     QString columnName(int index) const;
     // The declared type of a result column that is a table column; Unknown for expressions.
     QString declaredType(int index) const;
-    // The value of a column of the current row, read as `type` says (Unknown: as the engine holds it).
+    // The value of a column of the current row, read as `type` says (Unknown: as the engine holds
+    // it).
     Value value(int index, ColumnType type) const;
     // The same, with the type taken from the column's declaration.
     Value value(int index) const;

@@ -1,0 +1,573 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Fechas.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <cmath>
+#include <utility>
+
+namespace quorvel::db {
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString engineMessage(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+
+bool isIdentifier(const QString& name) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+QString quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// year(days): the calendar year of a day number; Null (or a text that is no number) gives Null.
+void yearFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_value* arg = argv[0];
+    switch (sqlite3_value_numeric_type(arg)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
+        const QDate date = fechaDesdeDias(sqlite3_value_double(arg));
+        if (date.isValid())
+            sqlite3_result_int(ctx, date.year());
+        else
+            sqlite3_result_null(ctx);
+        return;
+    }
+    default:
+        sqlite3_result_null(ctx);
+    }
+}
+
+int spanishCollation(void*, int lenA, const void* a, int lenB, const void* b) {
+    return compareSpanish(QStringView(static_cast<const char16_t*>(a), lenA / 2),
+                          QStringView(static_cast<const char16_t*>(b), lenB / 2));
+}
+
+// Gives every column declared MEMO text storage: SQLite stores a type name it does not know with
+// numeric preference, which would turn a memo such as "0012" into the number 12. Strings, quoted
+// names and comments are left alone.
+QString withTextMemos(const QString& sql) {
+    QString out;
+    out.reserve(sql.size() + 64);
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            qsizetype j = i + 1;
+            while (j < n && sql[j] != close)
+                ++j;
+            out += sql.mid(i, j + 1 - i);
+            i = j + 1;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            j = j < 0 ? n : j;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            qsizetype j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(sql[j]))
+                ++j;
+            const QString word = sql.mid(i, j - i);
+            out += word;
+            if (word.compare(u"MEMO", Qt::CaseInsensitive) == 0) {
+                qsizetype k = j;
+                while (k < n && sql[k].isSpace())
+                    ++k;
+                if (sql.mid(k, 4).compare(u"TEXT", Qt::CaseInsensitive) != 0)
+                    out += QStringLiteral(" TEXT");
+            }
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ColumnType columnTypeFromDeclared(const QString& declared, int* size) {
+    if (size)
+        *size = 0;
+    const QString t = declared.trimmed().toUpper();
+    if (t.isEmpty())
+        return ColumnType::Unknown;
+    static const QRegularExpression text(QStringLiteral("^TEXT\\s*\\(\\s*(\\d+)\\s*\\)$"));
+    if (const auto m = text.match(t); m.hasMatch()) {
+        if (size)
+            *size = m.captured(1).toInt();
+        return ColumnType::Text;
+    }
+    const QString first = t.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
+    if (first == u"BOOLEAN")
+        return ColumnType::Boolean;
+    if (first == u"BYTE")
+        return ColumnType::Byte;
+    if (first == u"SHORT")
+        return ColumnType::Short;
+    if (first == u"LONG" || first == u"INTEGER")
+        return ColumnType::Long;
+    if (first == u"COUNTER")
+        return ColumnType::Counter;
+    if (first == u"CURRENCY")
+        return ColumnType::Currency;
+    if (first == u"SINGLE")
+        return ColumnType::Single;
+    if (first == u"DOUBLE")
+        return ColumnType::Double;
+    if (first == u"DATETIME")
+        return ColumnType::DateTime;
+    if (first == u"MEMO")
+        return ColumnType::Memo;
+    if (first == u"TEXT")
+        return ColumnType::Memo; // a text without a length has none
+    return ColumnType::Unknown;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database
+
+Database::Database() = default;
+
+Database::~Database() {
+    close();
+}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+void Database::open(const QString& path, const QString& password) {
+    openConnection(path, password, false);
+}
+
+void Database::create(const QString& path, const QString& password) {
+    openConnection(path, password, true);
+}
+
+void Database::openConnection(const QString& path, const QString& password, bool create) {
+    close();
+    const bool exists = QFileInfo::exists(path);
+    if (create && exists)
+        throw DbError(QStringLiteral("La base de datos %1 ya existe").arg(shown(path)), path);
+    if (!create && !exists)
+        throw DbError(QStringLiteral("No se encuentra la base de datos %1").arg(shown(path)), path);
+    if (!create && !QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("%1 no es un archivo de base de datos").arg(shown(path)),
+                      path);
+
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    auto fail = [&](const QString& message, int code) {
+        sqlite3_close_v2(db);
+        throw DbError(message, path, code);
+    };
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("No se puede abrir la base de datos %1: %2")
+                 .arg(shown(path), engineMessage(db)),
+             rc);
+    // An empty password means a file without encryption.
+    const QByteArray key = password.toUtf8();
+    if (!key.isEmpty())
+        rc = sqlite3_key(db, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("No se puede abrir la base de datos %1").arg(shown(path)), rc);
+
+    // Reading the schema decrypts the first page: a wrong key, a damaged file or a file of
+    // another kind fails here, before anything is written.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, no es "
+                            "una base de datos del programa o la clave no es correcta")
+                 .arg(shown(path)),
+             rc);
+    // Rollback journals (not a write-ahead log) keep a commit over attached files atomic.
+    rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "year", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                        yearFunction, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(db, "ES", SQLITE_UTF16_ALIGNED, nullptr, spanishCollation,
+                                         nullptr);
+    if (rc != SQLITE_OK)
+        fail(QStringLiteral("No se puede preparar la base de datos %1: %2")
+                 .arg(shown(path), engineMessage(db)),
+             rc);
+    db_ = db;
+    path_ = path;
+}
+
+void Database::close() noexcept {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+int Database::exec(const QString& sql, const Params& params) {
+    Statement st(*this, sql);
+    st.bind(params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+void Database::execScript(const QString& sql) {
+    if (!db_)
+        throw DbError(QStringLiteral("La base de datos no está abierta"));
+    char* error = nullptr;
+    const int rc =
+        sqlite3_exec(db_, withTextMemos(sql).toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw DbError(QStringLiteral("Error en la base de datos %1: %2").arg(shown(path_), message),
+                      path_, rc);
+    }
+}
+
+Value Database::scalar(const QString& sql, const Params& params) {
+    Statement st(*this, sql);
+    st.bind(params);
+    return st.step() ? st.value(0) : Value();
+}
+
+std::int64_t Database::lastInsertRowid() const {
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+QStringList Database::tableNames(const QString& schema) const {
+    if (!schema.isEmpty() && !isIdentifier(schema))
+        throw DbError(QStringLiteral("Nombre de base adjunta no válido: %1").arg(schema), path_);
+    const QString master = schema.isEmpty() ? QStringLiteral("sqlite_master")
+                                            : quoted(schema) + QStringLiteral(".sqlite_master");
+    Statement st(const_cast<Database&>(*this),
+                 QStringLiteral("SELECT name FROM %1 WHERE type = 'table' AND name NOT LIKE "
+                                "'sqlite\\_%' ESCAPE '\\' ORDER BY name")
+                     .arg(master));
+    QStringList names;
+    while (st.step())
+        names << st.value(0, ColumnType::Text).toText();
+    return names;
+}
+
+QList<Column> Database::columns(const QString& table) const {
+    QString schema;
+    QString name = table;
+    if (const qsizetype dot = table.indexOf(u'.'); dot >= 0) {
+        schema = table.left(dot);
+        name = table.mid(dot + 1);
+        if (!isIdentifier(schema))
+            return {};
+    }
+    const QString pragma =
+        schema.isEmpty()
+            ? QStringLiteral("PRAGMA table_info(%1)").arg(quoted(name))
+            : QStringLiteral("PRAGMA %1.table_info(%2)").arg(quoted(schema), quoted(name));
+    Statement st(const_cast<Database&>(*this), pragma);
+    QList<Column> cols;
+    // cid, name, type, notnull, dflt_value, pk
+    while (st.step()) {
+        Column c;
+        c.name = st.value(1, ColumnType::Text).toText();
+        c.declaredType = st.value(2, ColumnType::Text).toText();
+        c.type = columnTypeFromDeclared(c.declaredType, &c.size);
+        c.defaultSql = st.value(4, ColumnType::Text).toText();
+        c.primaryKey = st.value(5, ColumnType::Long).toLong() != 0;
+        cols << c;
+    }
+    // The one integer primary key column is the rowid, numbered by the database.
+    int keys = 0;
+    for (const Column& c : cols)
+        keys += c.primaryKey ? 1 : 0;
+    for (Column& c : cols) {
+        if (keys == 1 && c.primaryKey &&
+            c.declaredType.trimmed().compare(u"INTEGER", Qt::CaseInsensitive) == 0)
+            c.type = ColumnType::Counter;
+    }
+    return cols;
+}
+
+bool Database::hasTable(const QString& table) const {
+    return !columns(table).isEmpty();
+}
+
+void Database::attach(const QString& path, const QString& alias, const QString& password) {
+    if (!db_)
+        throw DbError(QStringLiteral("La base de datos no está abierta"));
+    if (!isIdentifier(alias))
+        throw DbError(QStringLiteral("Nombre de base adjunta no válido: %1").arg(alias), path);
+    if (inTransaction())
+        throw DbError(
+            QStringLiteral("No se puede adjuntar %1 durante una transacción").arg(shown(path)),
+            path);
+    if (!QFileInfo(path).isFile())
+        throw DbError(QStringLiteral("No se encuentra la base de datos %1").arg(shown(path)), path);
+    // Path and key are bound, never written into the statement.
+    try {
+        exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(alias), {path, password});
+    } catch (const DbError& e) {
+        throw DbError(
+            QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, "
+                           "no es una base de datos del programa o la clave no es correcta")
+                .arg(shown(path)),
+            path, e.code());
+    }
+    try {
+        scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias));
+    } catch (const DbError& e) {
+        sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(alias).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+        throw DbError(
+            QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, "
+                           "no es una base de datos del programa o la clave no es correcta")
+                .arg(shown(path)),
+            path, e.code());
+    }
+}
+
+void Database::detach(const QString& alias) {
+    if (!isIdentifier(alias))
+        throw DbError(QStringLiteral("Nombre de base adjunta no válido: %1").arg(alias), path_);
+    exec(QStringLiteral("DETACH DATABASE %1").arg(alias));
+}
+
+bool Database::inTransaction() const {
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement
+
+Statement::Statement(Database& db, const QString& sql) : db_(db) {
+    if (!db.handle())
+        throw DbError(QStringLiteral("La base de datos no está abierta"), db.path());
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("Error en la base de datos %1: %2 (%3)")
+                          .arg(shown(db.path()), engineMessage(db.handle()), sql),
+                      db.path(), rc);
+    if (!stmt_)
+        throw DbError(QStringLiteral("La instrucción está vacía"), db.path());
+    if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";") {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError(QStringLiteral("Se esperaba una sola instrucción: %1").arg(sql), db.path());
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::bind(const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(stmt_);
+    if (params.size() != expected)
+        throw DbError(QStringLiteral("La instrucción espera %1 valores y recibió %2")
+                          .arg(expected)
+                          .arg(params.size()),
+                      db_.path());
+    for (int i = 0; i < params.size(); ++i)
+        bindAt(i + 1, params[i]);
+}
+
+void Statement::bindAt(int index, const Value& value) {
+    int rc = SQLITE_OK;
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        rc = sqlite3_bind_null(stmt_, index);
+        break;
+    case Value::Kind::Boolean:
+        rc = sqlite3_bind_int(stmt_, index, value.toBool() ? -1 : 0);
+        break;
+    case Value::Kind::Integer:
+        rc = sqlite3_bind_int64(stmt_, index, value.toLong());
+        break;
+    case Value::Kind::Currency:
+        rc = sqlite3_bind_int64(stmt_, index, value.toCurrency().raw());
+        break;
+    case Value::Kind::Double:
+    case Value::Kind::Date:
+        rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+        break;
+    case Value::Kind::Text: {
+        const QString text = value.toText();
+        if (text.isEmpty())
+            rc = sqlite3_bind_text(stmt_, index, "", 0, SQLITE_STATIC); // empty, not Null
+        else
+            rc = sqlite3_bind_text16(stmt_, index, text.utf16(), int(text.size() * 2),
+                                     SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("No se puede asignar el valor %1 de la instrucción: %2")
+                          .arg(index)
+                          .arg(engineMessage(db_.handle())),
+                      db_.path(), rc);
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString message = engineMessage(db_.handle());
+    sqlite3_reset(stmt_);
+    throw DbError(
+        QStringLiteral("Error en la base de datos %1: %2").arg(shown(db_.path()), message),
+        db_.path(), rc);
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int index) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, index));
+}
+
+QString Statement::declaredType(int index) const {
+    return QString::fromUtf8(sqlite3_column_decltype(stmt_, index));
+}
+
+Value Statement::value(int index) const {
+    return value(index, columnTypeFromDeclared(declaredType(index)));
+}
+
+Value Statement::value(int index, ColumnType type) const {
+    const int storage = sqlite3_column_type(stmt_, index);
+    if (storage == SQLITE_NULL)
+        return {};
+    auto asText = [&] {
+        const void* p = sqlite3_column_text16(stmt_, index);
+        const int bytes = sqlite3_column_bytes16(stmt_, index);
+        return p ? QString(static_cast<const QChar*>(p), bytes / 2) : QString();
+    };
+    // A text in a number column (only possible when something else wrote it) is shown as it is.
+    const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+    switch (type) {
+    case ColumnType::Boolean:
+        return numeric ? Value(sqlite3_column_int64(stmt_, index) != 0) : Value(asText());
+    case ColumnType::Byte:
+    case ColumnType::Short:
+    case ColumnType::Long:
+    case ColumnType::Counter:
+        if (storage == SQLITE_INTEGER)
+            return Value(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
+        if (storage == SQLITE_FLOAT)
+            return Value(
+                static_cast<long long>(std::nearbyint(sqlite3_column_double(stmt_, index))));
+        return Value(asText());
+    case ColumnType::Currency:
+        if (storage == SQLITE_INTEGER)
+            return Value(Currency::fromRaw(sqlite3_column_int64(stmt_, index)));
+        if (storage == SQLITE_FLOAT)
+            return Value(Currency::fromRaw(
+                static_cast<std::int64_t>(std::nearbyint(sqlite3_column_double(stmt_, index)))));
+        return Value(asText());
+    case ColumnType::Single:
+    case ColumnType::Double:
+        return numeric ? Value(sqlite3_column_double(stmt_, index)) : Value(asText());
+    case ColumnType::DateTime:
+        return numeric ? Value::fecha(sqlite3_column_double(stmt_, index)) : Value(asText());
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return Value(asText());
+    case ColumnType::Unknown:
+        break;
+    }
+    if (storage == SQLITE_INTEGER)
+        return Value(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
+    if (storage == SQLITE_FLOAT)
+        return Value(sqlite3_column_double(stmt_, index));
+    return Value(asText());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transaction
+
+Transaction::Transaction(Database& db) : db_(db) {
+    if (db.inTransaction()) {
+        static std::atomic<int> counter{0};
+        savepoint_ = QStringLiteral("quorvel_%1").arg(++counter);
+        db.exec(QStringLiteral("SAVEPOINT %1").arg(savepoint_));
+    } else {
+        db.exec(QStringLiteral("BEGIN"));
+    }
+}
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            rollback();
+        } catch (const DbError&) {
+            // The engine may already have rolled back on its own after a failed statement.
+        }
+    }
+}
+
+void Transaction::commit() {
+    if (done_)
+        throw DbError(QStringLiteral("La transacción ya terminó"), db_.path());
+    // A commit the engine refuses leaves the scope open, so the destructor still rolls back.
+    db_.exec(savepoint_.isEmpty() ? QStringLiteral("COMMIT")
+                                  : QStringLiteral("RELEASE %1").arg(savepoint_));
+    done_ = true;
+}
+
+void Transaction::rollback() {
+    if (done_)
+        return;
+    done_ = true;
+    if (savepoint_.isEmpty()) {
+        if (db_.inTransaction())
+            db_.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        db_.exec(QStringLiteral("ROLLBACK TO %1").arg(savepoint_));
+        db_.exec(QStringLiteral("RELEASE %1").arg(savepoint_));
+    }
+}
+
+} // namespace quorvel::db

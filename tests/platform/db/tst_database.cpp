@@ -1,0 +1,759 @@
+// Encrypted files, statements, recordsets, transactions over attached files, the database
+// builder, the settings and the test folders.
+#include "data/CreaBases.h"
+#include "platform/db/Ajustes.h"
+#include "platform/db/Database.h"
+#include "platform/db/Fechas.h"
+#include "platform/db/Recordset.h"
+#include "tests/support/BasesPrueba.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quorvel::db;
+
+Q_DECLARE_METATYPE(quorvel::db::Value)
+
+namespace {
+
+const QString kClave = QStringLiteral("clave de prueba");
+
+// Every type of the vocabulary, the autonumber table, and number defaults as the schema files
+// write them.
+const char* const kEsquema = R"sql(
+CREATE TABLE Prueba (
+  IdEst LONG DEFAULT 0,
+  Renglon SHORT DEFAULT 0,
+  Chico BYTE DEFAULT 0,
+  Nombre TEXT(10),
+  Razon TEXT(80),
+  Nota MEMO,
+  Monto CURRENCY DEFAULT 0,
+  Activo BOOLEAN DEFAULT 0,
+  Fecha DATETIME DEFAULT 0,
+  Cant DOUBLE DEFAULT 0,
+  Peso SINGLE DEFAULT 0
+);
+CREATE INDEX Prueba_key ON Prueba(IdEst, Renglon);
+CREATE TABLE Registro (
+  Auditoria INTEGER PRIMARY KEY AUTOINCREMENT,
+  IdEst LONG DEFAULT 0,
+  Periodo SHORT DEFAULT 0,
+  IdResiduo LONG DEFAULT 0,
+  Kilos CURRENCY DEFAULT 0,
+  FechaAlmacen DATETIME DEFAULT 0
+);
+)sql";
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString ruta(const QString& name) const { return dir_->filePath(name); }
+    // A new encrypted database with the test schema; returns its path.
+    QString nuevaBase(const QString& name, const QString& clave = kClave);
+    void agrega(Database& db, int idEst, int renglon, const QString& razon);
+
+private slots:
+    void init();
+    void cleanup();
+
+    void archivoCifrado();
+    void aperturaRechazada_data();
+    void aperturaRechazada();
+    void createNoReemplaza();
+    void herramientaSqlcipher();
+    void columnas();
+
+    void dynasetAltaModificacionBaja();
+    void bajaDeTodasLasFilas();
+    void valoresPorDefectoYAutonumerico();
+    void conversionAlEscribir_data();
+    void conversionAlEscribir();
+    void nullYTextoVacio();
+    void soloLectura();
+    void aperturaFallidaConservaLoAnterior();
+    void parametrosLigados();
+    void funcionYear();
+    void sumaConTipo();
+    void ordenES();
+
+    void transaccion();
+    void transaccionAnidada();
+    void adjuntaYTransaccionSobreDosArchivos();
+    void adjuntaRechazada();
+
+    void creaBasesNoReemplaza();
+    void ajustes();
+    void basesPrueba();
+};
+
+QString TestDatabase::nuevaBase(const QString& name, const QString& clave) {
+    const QString path = ruta(name);
+    Database db;
+    db.create(path, clave);
+    db.execScript(QString::fromUtf8(kEsquema));
+    return path;
+}
+
+void TestDatabase::agrega(Database& db, int idEst, int renglon, const QString& razon) {
+    db.exec("INSERT INTO Prueba (IdEst, Renglon, Razon) VALUES (?, ?, ?)", {idEst, renglon, razon});
+}
+
+void TestDatabase::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestDatabase::cleanup() {
+    dir_.reset();
+}
+
+void TestDatabase::archivoCifrado() {
+    const QString path = nuevaBase("a.mdb");
+    {
+        Database db;
+        db.open(path, kClave);
+        agrega(db, 1, 1, "PLANTA NORTE");
+    }
+    const QByteArray bytes = fileBytes(path);
+    QVERIFY(bytes.size() >= 1024);
+    QVERIFY(!bytes.startsWith(QByteArray("SQLite format 3\0", 16)));
+    QVERIFY(!bytes.contains("PLANTA NORTE"));
+    QVERIFY(!bytes.contains("CREATE TABLE"));
+
+    Database db;
+    db.open(path, kClave);
+    QCOMPARE(db.scalar("SELECT Razon FROM Prueba").toText(), QStringLiteral("PLANTA NORTE"));
+}
+
+void TestDatabase::aperturaRechazada_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("wrong password") << "clave";
+    QTest::newRow("damaged") << "dañado";
+    QTest::newRow("plain sqlite file") << "ajeno";
+    QTest::newRow("text file") << "texto";
+    QTest::newRow("empty password on an encrypted file") << "sin clave";
+}
+
+void TestDatabase::aperturaRechazada() {
+    QFETCH(QString, kind);
+    const QString path = nuevaBase("b.mdb");
+    {
+        Database db;
+        db.open(path, kClave);
+        agrega(db, 1, 1, "X");
+    }
+    QString password = kClave;
+    if (kind == "clave") {
+        password = "otra";
+    } else if (kind == "sin clave") {
+        password = "";
+    } else if (kind == "dañado") {
+        QByteArray bytes = fileBytes(path);
+        for (int i = 0; i < 64; ++i)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    } else if (kind == "ajeno") {
+        QFile::remove(path);
+        Database plain;
+        plain.create(path, "");
+        plain.exec("CREATE TABLE Otra (x LONG)");
+    } else if (kind == "texto") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray before = fileBytes(path);
+    Database db;
+    try {
+        db.open(path, password);
+        QFAIL("the file was opened");
+    } catch (const DbError& e) {
+        QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        QCOMPARE(e.path(), path);
+    }
+    QVERIFY(!db.isOpen());
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(!QFile::exists(path + "-journal"));
+}
+
+void TestDatabase::createNoReemplaza() {
+    const QString missing = ruta("falta.mdb");
+    Database db;
+    try {
+        db.open(missing, kClave);
+        QFAIL("a missing file was opened");
+    } catch (const DbError& e) {
+        QVERIFY(e.message().contains(QDir::toNativeSeparators(missing)));
+    }
+    QVERIFY(!QFile::exists(missing));
+
+    const QString path = nuevaBase("c.mdb");
+    const QByteArray before = fileBytes(path);
+    QVERIFY_THROWS_EXCEPTION(DbError, db.create(path, kClave));
+    QCOMPARE(fileBytes(path), before);
+}
+
+void TestDatabase::herramientaSqlcipher() {
+    const QString tool = QStandardPaths::findExecutable("sqlcipher");
+    if (tool.isEmpty())
+        QSKIP("the sqlcipher command-line tool is not installed");
+    const QString path = nuevaBase("d.mdb");
+    {
+        Database db;
+        db.open(path, kClave);
+        agrega(db, 7, 1, "DESDE FUERA");
+    }
+    auto run = [&](const QByteArray& input) {
+        QProcess p;
+        p.start(tool, {path});
+        p.write(input);
+        p.closeWriteChannel();
+        p.waitForFinished(30000);
+        return p.readAllStandardOutput() + p.readAllStandardError();
+    };
+    const QByteArray keyed =
+        run("PRAGMA key = '" + kClave.toUtf8() + "';\nSELECT Razon FROM Prueba WHERE IdEst = 7;\n");
+    QVERIFY2(keyed.contains("DESDE FUERA"), keyed.constData());
+    const QByteArray unkeyed = run("SELECT Razon FROM Prueba;\n");
+    QVERIFY(!unkeyed.contains("DESDE FUERA"));
+    QVERIFY2(unkeyed.contains("not a database") || unkeyed.contains("encrypted"),
+             unkeyed.constData());
+}
+
+void TestDatabase::columnas() {
+    Database db;
+    db.open(nuevaBase("e.mdb"), kClave);
+    const QList<Column> cols = db.columns("Prueba");
+    QStringList names;
+    for (const Column& c : cols)
+        names << c.name;
+    QCOMPARE(names, QStringList({"IdEst", "Renglon", "Chico", "Nombre", "Razon", "Nota", "Monto",
+                                 "Activo", "Fecha", "Cant", "Peso"}));
+    const QList<ColumnType> types = {
+        ColumnType::Long,     ColumnType::Short,  ColumnType::Byte,     ColumnType::Text,
+        ColumnType::Text,     ColumnType::Memo,   ColumnType::Currency, ColumnType::Boolean,
+        ColumnType::DateTime, ColumnType::Double, ColumnType::Single};
+    for (int i = 0; i < cols.size(); ++i)
+        QCOMPARE(cols[i].type, types[i]);
+    QCOMPARE(cols[3].size, 10);
+    QCOMPARE(cols[4].size, 80);
+    QCOMPARE(db.columns("Registro").first().type, ColumnType::Counter);
+    QCOMPARE(db.tableNames(), QStringList({"Prueba", "Registro"}));
+    QVERIFY(db.hasTable("prueba")); // names match without regard to case
+    QVERIFY(!db.hasTable("Nada"));
+}
+
+void TestDatabase::dynasetAltaModificacionBaja() {
+    Database db;
+    db.open(nuevaBase("f.mdb"), kClave);
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = ?", {5});
+    QVERIFY(rs.isUpdatable());
+    QVERIFY(rs.Eof());
+    QCOMPARE(rs.RecordCount(), 0);
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.field("Razon")); // no current row
+
+    for (int r = 1; r <= 3; ++r) {
+        rs.AddNew();
+        rs.setField("idest", 5); // names without regard to case
+        rs.setField("Renglon", r);
+        rs.setField("Razon", QStringLiteral("FILA %1").arg(r));
+        rs.Update();
+    }
+    QCOMPARE(rs.RecordCount(), 3);
+    QVERIFY(rs.Eof()); // adding does not move the current row
+    rs.Close();
+    QVERIFY(!rs.isOpen());
+
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = ? ORDER BY Renglon", {5});
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rs["Renglon"].toLong(), 1);
+    rs.MoveNext();
+    rs.Edit();
+    rs.setField("Razon", "CAMBIADA");
+    QCOMPARE(rs.field("Razon").toText(), QStringLiteral("CAMBIADA")); // the pending value
+    rs.Update();
+    QCOMPARE(rs.field("RAZON").toText(), QStringLiteral("CAMBIADA"));
+    rs.Delete();
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.field("Razon")); // a deleted row cannot be read
+    rs.MoveNext();
+    QCOMPARE(rs["Renglon"].toLong(), 3);
+    QCOMPARE(rs.RecordCount(), 2);
+    rs.MoveNext();
+    QVERIFY(rs.Eof());
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.MoveNext());
+    rs.MoveFirst();
+    QCOMPARE(rs["Renglon"].toLong(), 1);
+
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon = 'CAMBIADA'").toLong(), 0);
+    QCOMPARE(db.scalar("SELECT group_concat(Renglon) FROM Prueba").toText(), QStringLiteral("1,3"));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.field("NoExiste"));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.setField("Razon", "X")); // without AddNew or Edit
+}
+
+void TestDatabase::bajaDeTodasLasFilas() {
+    Database db;
+    db.open(nuevaBase("g.mdb"), kClave);
+    for (int r = 1; r <= 5; ++r)
+        agrega(db, 9, r, "X");
+    agrega(db, 8, 1, "OTRA");
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = 9");
+    // The deletion loop of the establishment file: delete, move on, until the end.
+    while (!rs.Eof()) {
+        rs.Delete();
+        rs.MoveNext();
+    }
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
+}
+
+void TestDatabase::valoresPorDefectoYAutonumerico() {
+    Database db;
+    db.open(nuevaBase("h.mdb"), kClave);
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = 3");
+    rs.AddNew();
+    rs.setField("IdEst", 3);
+    rs.Update();
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = 3");
+    QCOMPARE(rs.RecordCount(), 1);
+    // Unset number columns take their default 0, texts stay Null.
+    QCOMPARE(rs["Monto"], Value(Currency()));
+    QCOMPARE(rs["Renglon"], Value(0));
+    QCOMPARE(rs["Activo"], Value(false));
+    QCOMPARE(rs["Fecha"], Value::fecha(0.0));
+    QVERIFY(rs["Razon"].isNull());
+
+    rs.open(db, "SELECT * FROM Registro WHERE IdEst = 3");
+    for (int i = 0; i < 2; ++i) {
+        rs.AddNew();
+        rs.setField("IdEst", 3);
+        rs.Update();
+    }
+    const qint64 second = rs.lastModified();
+    QCOMPARE(second, 2);
+    rs.open(db, "SELECT * FROM Registro WHERE Auditoria = ?", {second});
+    QCOMPARE(rs["Auditoria"].toLong(), second);
+    rs.Edit();
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.setField("Auditoria", 99)); // numbered by the database
+
+    // An empty AddNew writes a row of defaults.
+    rs.AddNew();
+    rs.Update();
+    QCOMPARE(db.scalar("SELECT count(*) FROM Registro").toLong(), 3);
+}
+
+void TestDatabase::conversionAlEscribir_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Value>("written");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored"); // typeof(x) || ':' || x as the engine holds it
+    QTest::addColumn<Value>("read");
+    QTest::newRow("boolean true") << "Activo" << Value(true) << true << "integer:-1" << Value(true);
+    QTest::newRow("boolean from 1") << "Activo" << Value(1) << true << "integer:-1" << Value(true);
+    QTest::newRow("boolean false")
+        << "Activo" << Value(false) << true << "integer:0" << Value(false);
+    QTest::newRow("currency from text") << "Monto" << Value("12.345") << true << "integer:123450"
+                                        << Value(*Currency::fromText("12.345"));
+    QTest::newRow("currency from double")
+        << "Monto" << Value(0.00025) << true << "integer:2" << Value(Currency::fromRaw(2));
+    QTest::newRow("currency from whole")
+        << "Monto" << Value(7) << true << "integer:70000" << Value(Currency::fromUnits(7));
+    QTest::newRow("text keeps zeros")
+        << "Nombre" << Value("0012") << true << "text:0012" << Value("0012");
+    QTest::newRow("number into text") << "Nombre" << Value(12) << true << "text:12" << Value("12");
+    QTest::newRow("memo keeps zeros")
+        << "Nota" << Value("0012") << true << "text:0012" << Value("0012");
+    QTest::newRow("memo keeps decimal text")
+        << "Nota" << Value("1.50") << true << "text:1.50" << Value("1.50");
+    QTest::newRow("short from text")
+        << "Renglon" << Value(" 0012 ") << true << "integer:12" << Value(12);
+    QTest::newRow("short rounds half even")
+        << "Renglon" << Value(2.5) << true << "integer:2" << Value(2);
+    QTest::newRow("short top") << "Renglon" << Value(32767) << true << "integer:32767"
+                               << Value(32767);
+    QTest::newRow("short overflow") << "Renglon" << Value(32768) << false << "" << Value();
+    QTest::newRow("byte overflow") << "Chico" << Value(256) << false << "" << Value();
+    QTest::newRow("byte negative") << "Chico" << Value(-1) << false << "" << Value();
+    QTest::newRow("long overflow") << "IdEst" << Value(2147483648LL) << false << "" << Value();
+    QTest::newRow("short from letters") << "Renglon" << Value("ABC") << false << "" << Value();
+    QTest::newRow("short from empty text") << "Renglon" << Value("") << false << "" << Value();
+    QTest::newRow("text too long") << "Nombre" << Value("ABCDEFGHIJK") << false << "" << Value();
+    QTest::newRow("text at its length")
+        << "Nombre" << Value("ABCDEFGHIJ") << true << "text:ABCDEFGHIJ" << Value("ABCDEFGHIJ");
+    QTest::newRow("date") << "Fecha" << Value::fecha(QDate(2024, 2, 29)) << true << "integer:45351"
+                          << Value::fecha(45351.0);
+    QTest::newRow("date from text")
+        << "Fecha" << Value("29/02/2024") << true << "integer:45351" << Value::fecha(45351.0);
+    QTest::newRow("double from text") << "Cant" << Value("1.5") << true << "real:1.5" << Value(1.5);
+    QTest::newRow("null") << "Monto" << Value() << true << "null:" << Value();
+}
+
+void TestDatabase::conversionAlEscribir() {
+    QFETCH(QString, field);
+    QFETCH(Value, written);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    QFETCH(Value, read);
+    Database db;
+    db.open(nuevaBase("i.mdb"), kClave);
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba");
+    rs.AddNew();
+    rs.setField("IdEst", 1);
+    if (!accepted) {
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.setField(field, written));
+        return;
+    }
+    rs.setField(field, written);
+    rs.Update();
+    const QString sql =
+        QStringLiteral("SELECT typeof(%1) || ':' || ifnull(%1, '') FROM Prueba").arg(field);
+    QCOMPARE(db.scalar(sql).toText(), stored);
+    rs.open(db, "SELECT * FROM Prueba");
+    QCOMPARE(rs[field], read);
+}
+
+void TestDatabase::nullYTextoVacio() {
+    Database db;
+    db.open(nuevaBase("j.mdb"), kClave);
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba");
+    rs.AddNew();
+    rs.setField("Renglon", 1);
+    rs.setField("Razon", QString(""));
+    rs.setField("Nota", Value());
+    rs.Update();
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon = ''").toLong(), 1);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Nota IS NULL").toLong(), 1);
+    rs.open(db, "SELECT * FROM Prueba");
+    QCOMPARE(rs["Razon"], Value(QString("")));
+    QVERIFY(!rs["Razon"].isNull());
+    QVERIFY(rs["Nota"].isNull());
+    // The same difference through a bound parameter.
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon = ?", {QString("")}).toLong(), 1);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon IS ?", {Value()}).toLong(), 0);
+}
+
+void TestDatabase::soloLectura() {
+    Database db;
+    db.open(nuevaBase("k.mdb"), kClave);
+    agrega(db, 1, 1, "A");
+    const QStringList sqls = {
+        "SELECT * FROM Prueba",            // as a snapshot
+        "SELECT IdEst, Razon FROM Prueba", // dynaset, not all columns
+        "SELECT DISTINCT * FROM Prueba",   // dynaset, distinct
+        "SELECT * FROM Prueba AS P INNER JOIN Registro AS R ON P.IdEst = R.IdEst", // join
+    };
+    for (int i = 0; i < sqls.size(); ++i) {
+        Recordset rs;
+        rs.open(db, sqls[i], {}, i == 0 ? RecordsetKind::Snapshot : RecordsetKind::Dynaset);
+        QVERIFY2(!rs.isUpdatable(), qPrintable(sqls[i]));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.AddNew());
+        if (!rs.Eof()) {
+            QVERIFY_THROWS_EXCEPTION(DbError, rs.Edit());
+            QVERIFY_THROWS_EXCEPTION(DbError, rs.Delete());
+        }
+    }
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
+    Recordset closed;
+    QVERIFY_THROWS_EXCEPTION(DbError, closed.Eof());
+    QVERIFY_THROWS_EXCEPTION(DbError, closed.RecordCount());
+}
+
+void TestDatabase::aperturaFallidaConservaLoAnterior() {
+    Database db;
+    db.open(nuevaBase("l.mdb"), kClave);
+    agrega(db, 4, 1, "PRIMERA");
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = ?", {4});
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.open(db, "SELECT * FROM TablaQueNoExiste"));
+    QVERIFY_THROWS_EXCEPTION(DbError, rs.open(db, "SELECT * FROM Prueba WHERE IdEst = ?", {}));
+    QVERIFY(rs.isOpen());
+    QCOMPARE(rs["Razon"].toText(), QStringLiteral("PRIMERA"));
+    // One statement at a time: a second one is refused, not run.
+    QVERIFY_THROWS_EXCEPTION(DbError, db.exec("DELETE FROM Prueba; DELETE FROM Registro"));
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
+}
+
+void TestDatabase::parametrosLigados() {
+    Database db;
+    db.open(nuevaBase("m.mdb"), kClave);
+    const QStringList textos = {
+        "O'BRIEN Y CIA.", "100% \"NATURAL\" _ X", "'; DROP TABLE Prueba; --",
+        "X' OR '1'='1",   "ÑANDÚ \\ PÉREZ",
+    };
+    for (int i = 0; i < textos.size(); ++i)
+        agrega(db, 1, i + 1, textos[i]);
+    for (int i = 0; i < textos.size(); ++i) {
+        Recordset rs;
+        rs.open(db, "SELECT * FROM Prueba WHERE Razon = ?", {textos[i]});
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs["Razon"].toText(), textos[i]);
+        QCOMPARE(rs["Renglon"].toLong(), i + 1);
+    }
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba WHERE Razon = ?", {"X"});
+    QCOMPARE(rs.RecordCount(), 0);
+    QCOMPARE(db.tableNames(), QStringList({"Prueba", "Registro"}));
+}
+
+void TestDatabase::funcionYear() {
+    Database db;
+    db.open(nuevaBase("n.mdb"), kClave);
+    QVERIFY(db.scalar("SELECT year(?)", {Value()}).isNull());
+    QVERIFY(db.scalar("SELECT year('NADA')").isNull());
+    QCOMPARE(db.scalar("SELECT year(0)").toLong(), 1899);
+    QCOMPARE(db.scalar("SELECT year(2)").toLong(), 1900);
+    QCOMPARE(db.scalar("SELECT year(-1.25)").toLong(), 1899);
+    QCOMPARE(db.scalar("SELECT year(?)", {Value::fecha(QDate(2024, 2, 29))}).toLong(), 2024);
+    QCOMPARE(
+        db.scalar("SELECT year(?)", {Value::fecha(QDate(2023, 12, 31)).toDias() + 0.99}).toLong(),
+        2023);
+}
+
+void TestDatabase::sumaConTipo() {
+    Database db;
+    db.open(nuevaBase("o.mdb"), kClave);
+    const Params rows[] = {
+        {1, 2024, 1, *Currency::fromText("10.5"), Value::fecha(QDate(2024, 3, 1))},
+        {1, 2024, 1, *Currency::fromText("0.0001"), Value::fecha(QDate(2024, 12, 31))},
+        {1, 2024, 1, *Currency::fromText("99"), Value::fecha(QDate(2023, 12, 31))}, // other year
+        {1, 2024, 2, *Currency::fromText("7"), Value()},                            // no date
+    };
+    for (const Params& p : rows)
+        db.exec("INSERT INTO Registro (IdEst, Periodo, IdResiduo, Kilos, FechaAlmacen) VALUES (?, "
+                "?, ?, ?, ?)",
+                p);
+    Recordset rs;
+    rs.open(
+        db,
+        "SELECT IdEst, Periodo, IdResiduo, Sum(Kilos) AS TotKilos FROM Registro WHERE IdEst = ? "
+        "AND Periodo = ? AND year(FechaAlmacen) = ? GROUP BY IdEst, Periodo, IdResiduo",
+        {1, 2024, 2024}, RecordsetKind::Snapshot, {{"totkilos", ColumnType::Currency}});
+    QCOMPARE(rs.RecordCount(), 1);
+    QCOMPARE(rs["TotKilos"], Value(*Currency::fromText("10.5001")));
+    QCOMPARE(rs["IdResiduo"], Value(1));
+    QVERIFY(!rs.isUpdatable());
+}
+
+void TestDatabase::ordenES() {
+    Database db;
+    db.open(nuevaBase("p.mdb"), kClave);
+    const QStringList ordered = {"  BLANCO", "123", "ABETO", "árbol", "ARCE", "NUBE",
+                                 "ñandú",    "Ñu",  "OSO",   "PEÑA",  "pera", "ZORRO"};
+    QStringList shuffled = ordered;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::swap(shuffled[2], shuffled[7]);
+    for (int i = 0; i < shuffled.size(); ++i)
+        agrega(db, 1, i + 1, shuffled[i]);
+    Recordset rs;
+    rs.open(db, "SELECT * FROM Prueba ORDER BY Razon COLLATE ES");
+    QStringList got;
+    for (; !rs.Eof(); rs.MoveNext())
+        got << rs["Razon"].toText();
+    QCOMPARE(got, ordered);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon = 'oso' COLLATE ES").toLong(), 1);
+}
+
+void TestDatabase::transaccion() {
+    Database db;
+    db.open(nuevaBase("q.mdb"), kClave);
+    agrega(db, 1, 1, "QUEDA");
+    {
+        Transaction t(db);
+        agrega(db, 1, 2, "SE VA");
+        Recordset rs;
+        rs.open(db, "SELECT * FROM Prueba WHERE Renglon = 1");
+        rs.Delete();
+        QVERIFY(db.inTransaction());
+    } // no commit: rolled back
+    QVERIFY(!db.inTransaction());
+    QCOMPARE(db.scalar("SELECT group_concat(Razon) FROM Prueba").toText(), QStringLiteral("QUEDA"));
+    {
+        Transaction t(db);
+        agrega(db, 1, 2, "NUEVA");
+        t.commit();
+    }
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 2);
+    // An error inside the scope leaves nothing behind.
+    try {
+        Transaction t(db);
+        agrega(db, 1, 3, "A MEDIAS");
+        db.exec("INSERT INTO TablaQueNoExiste VALUES (1)");
+        t.commit();
+    } catch (const DbError&) {
+    }
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 2);
+}
+
+void TestDatabase::transaccionAnidada() {
+    Database db;
+    db.open(nuevaBase("r.mdb"), kClave);
+    {
+        Transaction outer(db);
+        agrega(db, 1, 1, "EXTERIOR");
+        {
+            Transaction inner(db);
+            agrega(db, 1, 2, "INTERIOR");
+        } // inner rolled back alone
+        {
+            Transaction inner(db);
+            agrega(db, 1, 3, "INTERIOR 2");
+            inner.commit();
+        }
+        QVERIFY(db.inTransaction());
+        outer.commit();
+    }
+    QCOMPARE(db.scalar("SELECT group_concat(Renglon) FROM Prueba").toText(), QStringLiteral("1,3"));
+    {
+        Transaction outer(db);
+        Transaction inner(db);
+        agrega(db, 1, 4, "NO");
+        inner.commit();
+    } // the outer scope undoes the committed inner one too
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 2);
+}
+
+void TestDatabase::adjuntaYTransaccionSobreDosArchivos() {
+    const QString a = nuevaBase("fa.mdb");
+    const QString b = nuevaBase("fb.mdb", "otra clave");
+    Database db;
+    db.open(a, kClave);
+    {
+        Database other;
+        other.open(b, "otra clave");
+        agrega(other, 5, 1, "EN B");
+    }
+    agrega(db, 5, 1, "EN A");
+    db.attach(b, "fb", "otra clave");
+    QCOMPARE(db.tableNames("fb"), QStringList({"Prueba", "Registro"}));
+    {
+        Transaction t(db);
+        db.exec("DELETE FROM Prueba WHERE IdEst = ?", {5});
+        Recordset rs;
+        rs.open(db, "SELECT * FROM fb.Prueba WHERE IdEst = ?", {5});
+        QVERIFY(rs.isUpdatable());
+        while (!rs.Eof()) {
+            rs.Delete();
+            rs.MoveNext();
+        }
+        QCOMPARE(db.scalar("SELECT count(*) FROM fb.Prueba").toLong(), 0);
+    } // rolled back in both files
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
+    QCOMPARE(db.scalar("SELECT count(*) FROM fb.Prueba").toLong(), 1);
+    {
+        Transaction t(db);
+        QVERIFY_THROWS_EXCEPTION(DbError, db.attach(b, "otra", "otra clave")); // not inside one
+        db.exec("DELETE FROM Prueba");
+        db.exec("DELETE FROM fb.Prueba");
+        t.commit();
+    }
+    db.detach("fb");
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 0);
+    Database other;
+    other.open(b, "otra clave");
+    QCOMPARE(other.scalar("SELECT count(*) FROM Prueba").toLong(), 0);
+    QVERIFY(!fileBytes(b).startsWith("SQLite format 3"));
+}
+
+void TestDatabase::adjuntaRechazada() {
+    Database db;
+    db.open(nuevaBase("s.mdb"), kClave);
+    const QString b = nuevaBase("t.mdb", "otra clave");
+    const QByteArray before = fileBytes(b);
+    try {
+        db.attach(b, "fb", "mala");
+        QFAIL("attached with a wrong password");
+    } catch (const DbError& e) {
+        QVERIFY(e.message().contains(QDir::toNativeSeparators(b)));
+    }
+    QCOMPARE(fileBytes(b), before);
+    QVERIFY_THROWS_EXCEPTION(DbError, db.scalar("SELECT count(*) FROM fb.Prueba"));
+    const QString missing = ruta("falta.mdb");
+    QVERIFY_THROWS_EXCEPTION(DbError, db.attach(missing, "fc", kClave));
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY_THROWS_EXCEPTION(DbError, db.attach(b, "fb; DROP TABLE Prueba", "otra clave"));
+    QVERIFY(db.hasTable("Prueba"));
+}
+
+void TestDatabase::creaBasesNoReemplaza() {
+    const QString folder = dir_->path();
+    QFile existing(ruta("FC.mdb"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("datos del usuario");
+    existing.close();
+
+    const QStringList created = quorvel::data::CreaBases(folder, kClave);
+    QCOMPARE(created, QStringList({"FA.mdb", "FB.mdb", "FD.mdb", "FE.mdb", "FF.mdb"}));
+    QCOMPARE(fileBytes(ruta("FC.mdb")), QByteArray("datos del usuario"));
+    for (const QString& name : created) {
+        Database db;
+        db.open(ruta(name), kClave);
+        QVERIFY(!fileBytes(ruta(name)).startsWith("SQLite format 3"));
+        QVERIFY(!QFile::exists(ruta(name + ".nueva")));
+    }
+    const QByteArray fa = fileBytes(ruta("FA.mdb"));
+    QCOMPARE(quorvel::data::CreaBases(folder, "otra"), QStringList());
+    QCOMPARE(fileBytes(ruta("FA.mdb")), fa);
+}
+
+void TestDatabase::ajustes() {
+    const QString folder = dir_->path();
+    {
+        const Ajustes defaults(folder); // no file at all
+        QCOMPARE(defaults.claveBases(), QStringLiteral("quorvel"));
+        QCOMPARE(defaults.claveIntercambio(), QStringLiteral("velmor"));
+    }
+    QVERIFY(quorvel::data::EscribeAjustesPorDefecto(folder));
+    const QString ini = Ajustes::rutaArchivo(folder);
+    QCOMPARE(QFile::permissions(ini) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(Ajustes(folder).claveBases(), QStringLiteral("quorvel"));
+
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Passwords]\nDatabase=propia\n");
+    f.close();
+    QVERIFY(!quorvel::data::EscribeAjustesPorDefecto(folder)); // the user's file stays
+    const Ajustes own(folder + "/");
+    QCOMPARE(own.claveBases(), QStringLiteral("propia"));
+    QCOMPARE(own.claveIntercambio(), QStringLiteral("velmor"));
+}
+
+void TestDatabase::basesPrueba() {
+    quorvel::test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    QCOMPARE(bases.clave(), QStringLiteral("quorvel"));
+    for (const QString& name : quorvel::data::nombresBases()) {
+        Database db;
+        db.open(bases.ruta(name), bases.clave());
+        db.exec("CREATE TABLE Marca (x LONG)");
+    }
+    // A second folder starts fresh.
+    quorvel::test::BasesPrueba other;
+    QVERIFY(other.carpeta() != bases.carpeta());
+    Database db;
+    db.open(other.ruta("FA.mdb"), other.clave());
+    QVERIFY(!db.hasTable("Marca"));
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
