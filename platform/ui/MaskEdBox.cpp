@@ -1,5 +1,7 @@
 #include "platform/ui/MaskEdBox.h"
 
+#include "platform/ui/Foco.h"
+
 #include <QFocusEvent>
 
 namespace quorvel::ui {
@@ -79,12 +81,14 @@ QString MaskEdBox::ClipText() const {
 
 void MaskEdBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    emit GotFocus();
+    if (EsCambioDeFocoEntreControles(event->reason()))
+        emit GotFocus();
 }
 
 void MaskEdBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    emit LostFocus();
+    if (EsCambioDeFocoEntreControles(event->reason()))
+        emit LostFocus();
 }
 
 } // namespace quorvel::ui

@@ -44,7 +44,7 @@ public:
 
 signals:
     // The box received / lost the keyboard focus (the screens check a field
-    // when it is left).
+    // when it is left); a message box opening over it is no loss (Foco.h).
     void GotFocus();
     void LostFocus();
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Cadena.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/MaskEdBox.h"
@@ -80,6 +81,7 @@ private slots:
     void parSiNoCarga();
     void movimientoCampos();
     void mayusculas();
+    void focoEntreControles();
     void cursorEspera();
     void cadenaDeTresPantallas();
     void pantallaIgnoraEnterYEsc();
@@ -541,6 +543,47 @@ void TestControles::mayusculas() {
     t->clear();
     t->insert("abc");
     QCOMPARE(t->text(), QString("abc"));
+}
+
+void TestControles::focoEntreControles() {
+    Ventana v;
+    auto* a = v.agrega<QLineEdit>("Text1_0");
+    auto* cuit = v.agrega<MaskEdBox>("MaskEdBox1");
+    auto* compuesto = v.agrega<QWidget>("IntText1_0");
+    auto* interior = new QLineEdit(compuesto);
+    compuesto->setFocusProxy(interior);
+    int recibe = 0, pierde = 0, pierdeCompuesto = 0;
+    AlRecibirFoco(a, [&] { ++recibe; });
+    AlPerderFoco(a, [&] { ++pierde; });
+    AlPerderFoco(compuesto, [&] { ++pierdeCompuesto; });
+    QSignalSpy cuitPierde(cuit, &MaskEdBox::LostFocus);
+    QVERIFY(v.muestra());
+
+    cuit->setFocus();
+    recibe = pierde = 0;
+    a->setFocus();
+    QCOMPARE(recibe, 1);
+    compuesto->setFocus();
+    QCOMPARE(pierde, 1);
+    a->setFocus();
+    QCOMPARE(pierdeCompuesto, 1);
+    QCOMPARE(recibe, 2);
+
+    // Another window (a message box) taking over and giving back the focus
+    // is neither a loss nor a gain for the field underneath.
+    for (QWidget* campo : {static_cast<QWidget*>(a), static_cast<QWidget*>(cuit)}) {
+        campo->setFocus();
+        const auto antes = std::tuple(recibe, pierde, cuitPierde.count());
+        QWidget otra;
+        otra.show();
+        QApplication::setActiveWindow(&otra);
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        QVERIFY(!campo->hasFocus());
+        v.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v.w));
+        QVERIFY(campo->hasFocus());
+        QCOMPARE(std::tuple(recibe, pierde, cuitPierde.count()), antes);
+    }
 }
 
 void TestControles::cursorEspera() {
