@@ -48,7 +48,12 @@ QString Describe(const Mensaje& m) {
 }
 
 int MuestraCaja(const QString& titulo, const QString& texto, bool pregunta) {
-    QMessageBox caja(QMessageBox::NoIcon, titulo, texto,
+    // Texts break their lines with a carriage return, which a label would
+    // not show as a new line.
+    QString mostrado = texto;
+    mostrado.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    mostrado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox caja(QMessageBox::NoIcon, titulo, mostrado,
                      pregunta ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                      QApplication::activeWindow());
     if (pregunta)
