@@ -1,0 +1,57 @@
+#include "platform/report/Dialogos.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QtGlobal>
+
+namespace quorvel::report {
+
+namespace {
+
+DialogoImpresora& GanchoImpresora() {
+    static DialogoImpresora d;
+    return d;
+}
+DialogoArchivo& GanchoArchivo() {
+    static DialogoArchivo d;
+    return d;
+}
+bool EnPrueba() {
+    return qEnvironmentVariableIsSet("QUORVEL_TEST");
+}
+
+} // namespace
+
+bool PreguntaImpresora(QPrinter& impresora, QWidget* padre) {
+    if (GanchoImpresora())
+        return GanchoImpresora()(impresora, padre);
+    if (EnPrueba()) {
+        qWarning("print dialog requested under test without a hook: refused");
+        return false;
+    }
+    QPrintDialog dialogo(&impresora, padre);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+QString PreguntaArchivoPdf(QWidget* padre, const QString& titulo, const QString& sugerido) {
+    if (GanchoArchivo())
+        return GanchoArchivo()(padre, titulo, sugerido);
+    if (EnPrueba()) {
+        qWarning("file dialog requested under test without a hook: refused");
+        return {};
+    }
+    return QFileDialog::getSaveFileName(padre, titulo, sugerido, QStringLiteral("PDF (*.pdf)"));
+}
+
+DialogoImpresora InstalaDialogoImpresora(DialogoImpresora d) {
+    std::swap(GanchoImpresora(), d);
+    return d;
+}
+
+DialogoArchivo InstalaDialogoArchivo(DialogoArchivo d) {
+    std::swap(GanchoArchivo(), d);
+    return d;
+}
+
+} // namespace quorvel::report

@@ -1,0 +1,119 @@
+#include "LlenaBases.h"
+
+#include "platform/db/Currency.h"
+
+#include <QStringList>
+
+namespace quorvel::test {
+
+void InsertaFila(db::Database& db, const QString& tabla, const QHash<QString, db::Value>& valores) {
+    const auto columnas = db.columns(tabla);
+    QStringList nombres, marcas;
+    db::Params params;
+    for (const auto& c : columnas) {
+        db::Value v;
+        bool dado = false;
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            if (it.key().compare(c.name, Qt::CaseInsensitive) == 0) {
+                v = it.value();
+                dado = true;
+            }
+        if (!dado) {
+            switch (c.type) {
+            case db::ColumnType::Text:
+            case db::ColumnType::Memo:
+                v = c.size > 0 ? kTextoPrueba.left(c.size) : kTextoPrueba;
+                break;
+            case db::ColumnType::Currency:
+                v = db::Currency::fromRaw(12345678912);
+                break;
+            case db::ColumnType::DateTime:
+                v = db::Value::fecha(QDate(2001, 12, 25));
+                break;
+            case db::ColumnType::Single:
+            case db::ColumnType::Double:
+                v = 2.5;
+                break;
+            case db::ColumnType::Boolean:
+                v = true;
+                break;
+            default:
+                v = 1;
+                break;
+            }
+        }
+        nombres << u'"' + c.name + u'"';
+        marcas << QStringLiteral("?");
+        params << v;
+    }
+    db.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(tabla, nombres.join(u','), marcas.join(u',')),
+            params);
+}
+
+void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEst, int renglones) {
+    using V = QHash<QString, db::Value>;
+    const V est{{"IdEst", idEst}};
+    auto abre = [&](const QString& base) {
+        auto d = std::make_unique<db::Database>();
+        d->open(carpeta + u'/' + base + QStringLiteral(".mdb"), clave);
+        return d;
+    };
+
+    auto fa = abre("FA");
+    {
+        db::Transaction t(*fa);
+        InsertaFila(*fa, "AEstablecimiento",
+                    {{"IdEst", idEst}, {"CUIT", "30-12345678/9"}, {"CodRubro", 15},
+                     {"CodActividad", 1511}, {"Preexistente", 1}, {"IdIndustria", 1234567}});
+        // The first certificate has no date: it prints empty.
+        InsertaFila(*fa, "ACertificados", {{"IdEst", idEst}, {"RaFecha", db::Value()}});
+        InsertaFila(*fa, "AMedio", est);
+        InsertaFila(*fa, "ADoReal", est);
+        fa->exec("DELETE FROM Empresas WHERE CUIT = ?", {"30-12345678/9"});
+        InsertaFila(*fa, "Empresas", {{"CUIT", "30-12345678/9"}});
+        t.commit();
+    }
+    auto fb = abre("FB");
+    {
+        db::Transaction t(*fb);
+        for (const char* tabla : {"BGenerales", "BPersonal", "BRiesgoAmb", "BAparatosGral",
+                                  "BLiquidos", "BPlanes", "BProgParos", "BNotas", "BPlanos",
+                                  "BProfesional"})
+            InsertaFila(*fb, tabla, est);
+        InsertaFila(*fb, "NCA", {{"IdEst", idEst}, {"CodRubro", 15}, {"CodActividad", 1511}});
+        for (const char* tipo : {"O", "S"})
+            InsertaFila(*fb, "BRNEspGral", {{"IdEst", idEst}, {"Tipo", tipo}});
+        for (int r = 1; r <= renglones; ++r) {
+            const V fila{{"IdEst", idEst}, {"Renglon", r}};
+            InsertaFila(*fb, "BMatPrimas", fila);
+            InsertaFila(*fb, "BProductos", fila);
+            InsertaFila(*fb, "BAparatos", fila);
+            for (const char* tipo : {"P", "S"})
+                InsertaFila(*fb, "BProcesos", {{"IdEst", idEst}, {"Renglon", r}, {"Tipo", tipo}});
+            for (const char* tipo : {"O", "S"})
+                for (int especial : {0, 1})
+                    InsertaFila(*fb, "BRNEsp",
+                                {{"IdEst", idEst},
+                                 {"Renglon", r},
+                                 {"Tipo", tipo},
+                                 {"Especial", especial},
+                                 {"Composicion", kTextoPrueba + (especial ? " especial" : "")}});
+        }
+        t.commit();
+    }
+    auto fe = abre("FE");
+    {
+        db::Transaction t(*fe);
+        fe->exec("DELETE FROM Establecimiento WHERE IdEst = ?", {idEst});
+        InsertaFila(*fe, "Establecimiento",
+                    {{"IdEst", idEst},
+                     {"IdIndustria", 1234567},
+                     {"CUIT", "30-12345678/9"},
+                     {"RazonSocial", "Curtiembre \"La Ñata\" S.A."},
+                     {"Planta", "Planta Río Álamo"}});
+        t.commit();
+    }
+}
+
+} // namespace quorvel::test

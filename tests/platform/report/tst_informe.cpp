@@ -1,0 +1,210 @@
+#include "LlenaBases.h"
+
+#include "platform/db/Database.h"
+#include "platform/report/ErrorInforme.h"
+#include "platform/report/Formula.h"
+#include "platform/report/Informe.h"
+#include "platform/report/Plantilla.h"
+#include "platform/report/TextoCampo.h"
+#include "tests/support/BasesPrueba.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+using namespace quorvel::report;
+
+Q_DECLARE_METATYPE(std::vector<quorvel::report::Filtro>)
+
+namespace {
+
+// The text of a PDF, one entry per page, with runs of blanks and line breaks made one blank.
+QStringList TextoPdf(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                          QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    for (auto& pagina : paginas) {
+        // The PDF holds ligatures of "fi" and "fl" as single glyphs.
+        pagina.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+        pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
+    }
+    return paginas;
+}
+
+} // namespace
+
+class TstInforme : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::BasesPrueba> bases;
+
+    // Opens a template of the test folder, logs every table on as the viewer does and selects
+    // the establishment.
+    std::unique_ptr<Informe> Abre(const QString& nombre, const QString& formula) {
+        auto inf = Informe::Abre(bases->ruta(nombre + QStringLiteral(".rpt")));
+        for (int i = 1; i <= inf->cantidadTablas(); ++i)
+            inf->tabla(i).logOn(QString(), QChar(10) + bases->clave());
+        for (int s = 1; s <= inf->cantidadSubinformes(); ++s)
+            for (int i = 1; i <= inf->subinforme(s).cantidadTablas(); ++i)
+                inf->subinforme(s).tabla(i).logOn(QString(), QChar(10) + bases->clave());
+        inf->setFormula(formula);
+        return inf;
+    }
+    QStringList Pdf(Informe& inf) {
+        const QString ruta = bases->ruta(inf.nombre() + QStringLiteral(".pdf"));
+        inf.escribePdf(ruta);
+        return TextoPdf(ruta);
+    }
+    void EscribePlantilla(const QString& nombre, const QString& texto) {
+        QFile f(bases->ruta(nombre + QStringLiteral(".rpt")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+    }
+
+private slots:
+    void init() {
+        bases = std::make_unique<test::BasesPrueba>();
+        QVERIFY2(bases->isValid(), qPrintable(bases->error()));
+    }
+    void cleanup() { bases.reset(); }
+
+    void formula_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<std::vector<Filtro>>("filtros");
+        QTest::newRow("establecimiento")
+            << "{AEstablecimiento.IdEst}=7"
+            << std::vector<Filtro>{{"AEstablecimiento", "IdEst", 7}};
+        QTest::newRow("renovacion")
+            << "{AEstablecimiento.IdEst}=12 AND {Calculo.Periodo} = 2001"
+            << std::vector<Filtro>{{"AEstablecimiento", "IdEst", 12}, {"Calculo", "Periodo", 2001}};
+        QTest::newRow("and en minusculas") << "{A.IdEst} = 3 and {B.Periodo}=-1"
+                                           << std::vector<Filtro>{{"A", "IdEst", 3}, {"B", "Periodo", -1}};
+        QTest::newRow("vacia") << "  " << std::vector<Filtro>{};
+    }
+    void formula() {
+        QFETCH(QString, formula);
+        QFETCH(std::vector<Filtro>, filtros);
+        QCOMPARE(ParseaFormula(formula), filtros);
+    }
+
+    // Anything beyond comparisons of a column with a whole number is refused, never run.
+    void formulaInvalida_data() {
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("texto") << "{AEstablecimiento.IdEst}='7'";
+        QTest::newRow("sql") << "{AEstablecimiento.IdEst}=7; DROP TABLE AEstablecimiento";
+        QTest::newRow("or") << "{AEstablecimiento.IdEst}=7 OR {AEstablecimiento.IdEst}=8";
+        QTest::newRow("sin llaves") << "AEstablecimiento.IdEst=7";
+        QTest::newRow("sin valor") << "{AEstablecimiento.IdEst}=";
+        QTest::newRow("and pegado") << "{A.IdEst}=7AND {B.Periodo}=1";
+        QTest::newRow("and final") << "{A.IdEst}=7 AND";
+        QTest::newRow("comillas") << "{A.Id\"Est}=7";
+        QTest::newRow("decimal") << "{A.IdEst}=7.5";
+    }
+    void formulaInvalida() {
+        QFETCH(QString, formula);
+        QVERIFY_THROWS_EXCEPTION(ErrorInforme, ParseaFormula(formula));
+    }
+
+    // Every template prints a filled establishment: the identity at the head of every page,
+    // the page numbers, texts with quotes and accents as stored, amounts and dates the Spanish
+    // way, yes/no as SI/NO, and nothing of the rows it must leave out.
+    void plantillas_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QStringList>("presentes");
+        QTest::addColumn<QStringList>("ausentes");
+        const QString t = test::kTextoPrueba;
+        const QString m3 = QStringLiteral("1.234.567,891");
+        const QString m2 = QStringLiteral("1.234.567,89");
+        QTest::newRow("A1") << "A1"
+                            << QStringList{"A-1 Datos del Establecimiento", "Preexistente",
+                                           "15 - 1511", "ELABORACIÓN DE PRODUCTOS ALIMENTICIOS",
+                                           "MATANZA DE GANADO", "1.4 CUIT 30-12345678/9",
+                                           "1.7.2 Funcionamiento SI", "25/12/2001",
+                                           "1.8.6 Electricidad SI", "2.1.21", "2.2.17 Parcelas", t}
+                            << QStringList{"30/12/1899"};
+        QTest::newRow("B1") << "B1"
+                            << QStringList{"1.1.1 Superficie Total del Predio en m² " + m2,
+                                           "1.4.2 Residencial Mixta", "1.234.568",
+                                           "3.1 Ruido Externo (Norma I.R.A.M. 4062/84) SI", t}
+                            << QStringList{};
+        QTest::newRow("B4") << "B4" << QStringList{"B-4 Materias Primas e Insumos", "00001", m3, t}
+                            << QStringList{};
+        QTest::newRow("B5") << "B5" << QStringList{"B-5 Productos", "00001", m3, t}
+                            << QStringList{};
+        QTest::newRow("B6") << "B6"
+                            << QStringList{"B-6 Aparatos a Presión", m3, "Incendio SI", t}
+                            << QStringList{};
+        QTest::newRow("B71") << "B71" << QStringList{"7.1 Memoria Descriptiva", m3, t}
+                             << QStringList{"7.2 Memoria"};
+        QTest::newRow("B72") << "B72" << QStringList{"7.2 Memoria Descriptiva", m3, t}
+                             << QStringList{"7.1 Memoria"};
+        QTest::newRow("B8NE") << "B8NE" << QStringList{"B-8 Residuos (Sólidos)", m3, t + " NO"}
+                              << QStringList{"<Cía> especial", "Semisólidos"};
+        QTest::newRow("B8E") << "B8E" << QStringList{"8.1 Sólidos", t + " especial", "SI"}
+                             << QStringList{t + " " + m3};
+        QTest::newRow("B8SemiNE")
+            << "B8SemiNE"
+            << QStringList{"B-8 Residuos (Semisólidos)", t + " " + m3, "¿ PRESENTA EL FORMULARIO ?"}
+            << QStringList{"<Cía> especial"};
+        QTest::newRow("B8SemiE") << "B8SemiE" << QStringList{"8.2 Semisólidos", t + " especial"}
+                                 << QStringList{t + " " + m3};
+        QTest::newRow("B9") << "B9"
+                            << QStringList{"9.1.1 Caudal (m³/h) " + m3, "9.1.2 PH " + m2,
+                                           "9.2.1 Número 1234568", "9.2.3 Año 1234568", t}
+                            << QStringList{};
+        QTest::newRow("B10") << "B10" << QStringList{"B-10 Planes de Contingencia", t}
+                             << QStringList{};
+        QTest::newRow("B11") << "B11" << QStringList{"B-11 Programación de Paros", t}
+                             << QStringList{};
+        QTest::newRow("B12") << "B12"
+                             << QStringList{"12.8 Croquis de Ubicación de la Planta SI", t}
+                             << QStringList{};
+        QTest::newRow("B13") << "B13"
+                             << QStringList{"13.3.5 Impácto Ambiental SI", "13.1.1 Apellido " + t}
+                             << QStringList{};
+        QTest::newRow("B14") << "B14" << QStringList{"B-14 Notas", t} << QStringList{};
+        QTest::newRow("PlanillaNCA")
+            << "PlanillaNCA"
+            << QStringList{"CALCULO N.C.A.", "NCA = ER + Ru + Ri + Di + Lo = 2,5",
+                           "MATANZA DE GANADO", "1234567,9"}
+            << QStringList{};
+    }
+    void plantillas() {
+        QFETCH(QString, nombre);
+        QFETCH(QStringList, presentes);
+        QFETCH(QStringList, ausentes);
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 3);
+        // A second establishment whose rows must never show.
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 8, 1);
+        auto inf = Abre(nombre, QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QStringList paginas = Pdf(*inf);
+        QVERIFY(!paginas.isEmpty());
+        const QString todo = paginas.join(u' ');
+        for (int i = 0; i < paginas.size(); ++i) {
+            const QString& p = paginas[i];
+            QVERIFY2(p.contains(QStringLiteral("Razón Social: Curtiembre \"La Ñata\" S.A.")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("C.U.I.T.: 30-12345678/9")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("Planta: Planta Río Álamo")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("Establecimiento Nº 7")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(paginas.size())),
+                     qPrintable(p));
+        }
+        for (const auto& s : presentes)
+            QVERIFY2(todo.contains(s), qPrintable(s + QStringLiteral(" missing from: ") + todo));
+        for (const auto& s : ausentes)
+            QVERIFY2(!todo.contains(s), qPrintable(s + QStringLiteral(" found in: ") + todo));
+    }
+};
+
+QTEST_MAIN(TstInforme)
+#include "tst_informe.moc"
