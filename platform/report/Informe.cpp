@@ -163,8 +163,9 @@ void Informe::genera() {
         auto columna = [&](const QString& nombre) {
             const auto i = filas.indice(nombre);
             if (!i)
-                throw ErrorInforme(QStringLiteral("EL REPORTE %1 USA LA COLUMNA %2.%3, QUE NO EXISTE")
-                                       .arg(nombre_, d.nombre, nombre));
+                throw ErrorInforme(
+                    QStringLiteral("EL REPORTE %1 USA LA COLUMNA %2.%3, QUE NO EXISTE")
+                        .arg(nombre_, d.nombre, nombre));
             return filas.columnas[*i].name;
         };
 
@@ -174,9 +175,10 @@ void Informe::genera() {
         bool vacia = false;
         for (const auto& c : d.condiciones) {
             const QString col = columna(c.columna);
-            donde << Cita(col) + (c.distinto ? QStringLiteral(" IS NOT ?") : QStringLiteral(" = ?"));
+            donde << Cita(col) +
+                         (c.distinto ? QStringLiteral(" IS NOT ?") : QStringLiteral(" = ?"));
             params << (c.valor.typeId() == QMetaType::QString ? db::Value(c.valor.toString())
-                                                               : db::Value(c.valor.toLongLong()));
+                                                              : db::Value(c.valor.toLongLong()));
             condicionadas << col.toLower();
         }
         for (const auto& e : d.enlaces) {
@@ -188,8 +190,9 @@ void Informe::genera() {
                                        .arg(nombre_, d.nombre, e.tablaOrigen));
             const auto io = it->second.indice(e.columnaOrigen);
             if (!io)
-                throw ErrorInforme(QStringLiteral("EL REPORTE %1 USA LA COLUMNA %2.%3, QUE NO EXISTE")
-                                       .arg(nombre_, e.tablaOrigen, e.columnaOrigen));
+                throw ErrorInforme(
+                    QStringLiteral("EL REPORTE %1 USA LA COLUMNA %2.%3, QUE NO EXISTE")
+                        .arg(nombre_, e.tablaOrigen, e.columnaOrigen));
             if (it->second.filas.empty() || it->second.filas.front()[std::size_t(*io)].isNull()) {
                 vacia = true;
             } else {
@@ -202,7 +205,8 @@ void Informe::genera() {
         // links this table through its column of the same name (IdEst, Periodo).
         for (const auto& f : filtros_) {
             const bool propia = f.tabla.compare(d.nombre, Qt::CaseInsensitive) == 0;
-            if (!propia && (!filas.indice(f.columna) || condicionadas.contains(f.columna.toLower())))
+            if (!propia &&
+                (!filas.indice(f.columna) || condicionadas.contains(f.columna.toLower())))
                 continue;
             donde << Cita(columna(f.columna)) + QStringLiteral(" = ?");
             params << db::Value(static_cast<long long>(f.valor));
@@ -292,11 +296,15 @@ int Informe::imprime(QPrinter& impresora) {
     const qreal altoCabecera =
         plantilla_.cabecera.trimmed().isEmpty()
             ? 0
-            : parte(plantilla_.cabecera, QStringLiteral("0000"), QStringLiteral("0000"))->size().height();
+            : parte(plantilla_.cabecera, QStringLiteral("0000"), QStringLiteral("0000"))
+                  ->size()
+                  .height();
     const qreal altoPie =
         plantilla_.pie.trimmed().isEmpty()
             ? 0
-            : parte(plantilla_.pie, QStringLiteral("0000"), QStringLiteral("0000"))->size().height();
+            : parte(plantilla_.pie, QStringLiteral("0000"), QStringLiteral("0000"))
+                  ->size()
+                  .height();
     const qreal separacion = impresora.resolution() * 0.12;
     const qreal yCuerpo = altoCabecera > 0 ? altoCabecera + separacion : 0;
     const qreal altoCuerpo = alto - yCuerpo - (altoPie > 0 ? altoPie + separacion : 0);

@@ -92,8 +92,8 @@ DeclaracionTabla Declaracion(const QString& valor, const std::function<void()>& 
             if (siguiente() != u"=")
                 falla();
             const QStringList origen = siguiente().split(u'.');
-            if (origen.size() != 2 || !EsIdentificador(e.columna) ||
-                !EsIdentificador(origen[0]) || !EsIdentificador(origen[1]))
+            if (origen.size() != 2 || !EsIdentificador(e.columna) || !EsIdentificador(origen[0]) ||
+                !EsIdentificador(origen[1]))
                 falla();
             e.tablaOrigen = origen[0];
             e.columnaOrigen = origen[1];
@@ -137,8 +137,9 @@ DeclaracionTabla Declaracion(const QString& valor, const std::function<void()>& 
 // Tags "{{Columna|formato}}" become "{{~n}}"-style keys the engine fills per row, so that a
 // pattern with dots or blanks never meets the Mustache name lookup.
 QString ReescribeCampos(const QString& parte, std::vector<CampoFormateado>& campos) {
-    static const QRegularExpression re(QStringLiteral("\\{\\{(\\{|&)?\\s*([\\p{L}_][\\p{L}\\p{N}_]*)"
-                                                      "\\s*\\|([^}]*)\\}\\}(\\})?"));
+    static const QRegularExpression re(
+        QStringLiteral("\\{\\{(\\{|&)?\\s*([\\p{L}_][\\p{L}\\p{N}_]*)"
+                       "\\s*\\|([^}]*)\\}\\}(\\})?"));
     QString r;
     qsizetype desde = 0;
     auto it = re.globalMatch(parte);
@@ -179,7 +180,7 @@ Plantilla Plantilla::Interpreta(const QString& texto, const QString& nombre) {
         if (limpia == u"[cabecera]" || limpia == u"[cuerpo]" || limpia == u"[pie]") {
             parte = limpia == u"[cabecera]" ? &p.cabecera
                     : limpia == u"[cuerpo]" ? &p.cuerpo
-                                             : &p.pie;
+                                            : &p.pie;
             continue;
         }
         if (parte) {
@@ -210,7 +211,8 @@ Plantilla Plantilla::Interpreta(const QString& texto, const QString& nombre) {
         }
     }
     if (!hayPrincipal)
-        throw ErrorInforme(QStringLiteral("EL REPORTE %1 NO INDICA SU TABLA PRINCIPAL").arg(nombre));
+        throw ErrorInforme(
+            QStringLiteral("EL REPORTE %1 NO INDICA SU TABLA PRINCIPAL").arg(nombre));
     p.cabecera = ReescribeCampos(p.cabecera, p.campos);
     p.cuerpo = ReescribeCampos(p.cuerpo, p.campos);
     p.pie = ReescribeCampos(p.pie, p.campos);

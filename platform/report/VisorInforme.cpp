@@ -83,9 +83,8 @@ void VisorInforme::pinta(QPrinter* impresora) {
 }
 
 void VisorInforme::actualizaPagina() {
-    lblPagina_->setText(QStringLiteral(" Página %1 de %2 ")
-                            .arg(vista_->currentPage())
-                            .arg(vista_->pageCount()));
+    lblPagina_->setText(
+        QStringLiteral(" Página %1 de %2 ").arg(vista_->currentPage()).arg(vista_->pageCount()));
 }
 
 bool VisorInforme::imprime() {

@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
         salida = bases.carpeta();
     QDir().mkpath(salida);
 
-    QStringList nombres = {"B1",       "B4",  "B5",      "B6",  "B71", "B72", "B8NE", "B8E",
-                           "B8SemiNE", "B8SemiE", "B9", "B10", "B11", "B12", "B13", "B14"};
+    QStringList nombres = {"B1",       "B4",      "B5", "B6",  "B71", "B72", "B8NE", "B8E",
+                           "B8SemiNE", "B8SemiE", "B9", "B10", "B11", "B12", "B13",  "B14"};
     if (todos)
-        nombres << "A1" << "PlanillaNCA" << "Rubros";
+        nombres << "A1"
+                << "PlanillaNCA"
+                << "Rubros";
 
     QElapsedTimer total;
     total.start();

@@ -64,8 +64,12 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
     {
         db::Transaction t(*fa);
         InsertaFila(*fa, "AEstablecimiento",
-                    {{"IdEst", idEst}, {"CUIT", "30-12345678/9"}, {"CodRubro", 15},
-                     {"CodActividad", 1511}, {"Preexistente", 1}, {"IdIndustria", 1234567}});
+                    {{"IdEst", idEst},
+                     {"CUIT", "30-12345678/9"},
+                     {"CodRubro", 15},
+                     {"CodActividad", 1511},
+                     {"Preexistente", 1},
+                     {"IdIndustria", 1234567}});
         // The first certificate has no date: it prints empty.
         InsertaFila(*fa, "ACertificados", {{"IdEst", idEst}, {"RaFecha", db::Value()}});
         InsertaFila(*fa, "AMedio", est);
@@ -77,9 +81,9 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
     auto fb = abre("FB");
     {
         db::Transaction t(*fb);
-        for (const char* tabla : {"BGenerales", "BPersonal", "BRiesgoAmb", "BAparatosGral",
-                                  "BLiquidos", "BPlanes", "BProgParos", "BNotas", "BPlanos",
-                                  "BProfesional"})
+        for (const char* tabla :
+             {"BGenerales", "BPersonal", "BRiesgoAmb", "BAparatosGral", "BLiquidos", "BPlanes",
+              "BProgParos", "BNotas", "BPlanos", "BProfesional"})
             InsertaFila(*fb, tabla, est);
         InsertaFila(*fb, "NCA", {{"IdEst", idEst}, {"CodRubro", 15}, {"CodActividad", 1511}});
         for (const char* tipo : {"O", "S"})

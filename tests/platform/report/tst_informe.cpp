@@ -25,8 +25,8 @@ namespace {
 // The text of a PDF, one entry per page, with runs of blanks and line breaks made one blank.
 QStringList TextoPdf(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                          QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
@@ -35,7 +35,8 @@ QStringList TextoPdf(const QString& pdf) {
     static const QRegularExpression blancos(QStringLiteral("\\s+"));
     for (auto& pagina : paginas) {
         // The PDF holds ligatures of "fi" and "fl" as single glyphs.
-        pagina.replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"));
+        pagina.replace(QChar(0xFB01), QStringLiteral("fi"))
+            .replace(QChar(0xFB02), QStringLiteral("fl"));
         pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
     }
     return paginas;
@@ -81,14 +82,14 @@ private slots:
     void formula_data() {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<std::vector<Filtro>>("filtros");
-        QTest::newRow("establecimiento")
-            << "{AEstablecimiento.IdEst}=7"
-            << std::vector<Filtro>{{"AEstablecimiento", "IdEst", 7}};
+        QTest::newRow("establecimiento") << "{AEstablecimiento.IdEst}=7"
+                                         << std::vector<Filtro>{{"AEstablecimiento", "IdEst", 7}};
         QTest::newRow("renovacion")
             << "{AEstablecimiento.IdEst}=12 AND {Calculo.Periodo} = 2001"
             << std::vector<Filtro>{{"AEstablecimiento", "IdEst", 12}, {"Calculo", "Periodo", 2001}};
-        QTest::newRow("and en minusculas") << "{A.IdEst} = 3 and {B.Periodo}=-1"
-                                           << std::vector<Filtro>{{"A", "IdEst", 3}, {"B", "Periodo", -1}};
+        QTest::newRow("and en minusculas")
+            << "{A.IdEst} = 3 and {B.Periodo}=-1"
+            << std::vector<Filtro>{{"A", "IdEst", 3}, {"B", "Periodo", -1}};
         QTest::newRow("vacia") << "  " << std::vector<Filtro>{};
     }
     void formula() {
@@ -126,11 +127,18 @@ private slots:
         const QString m3 = QStringLiteral("1.234.567,891");
         const QString m2 = QStringLiteral("1.234.567,89");
         QTest::newRow("A1") << "A1"
-                            << QStringList{"A-1 Datos del Establecimiento", "Preexistente",
-                                           "15 - 1511", "ELABORACIÓN DE PRODUCTOS ALIMENTICIOS",
-                                           "MATANZA DE GANADO", "1.4 CUIT 30-12345678/9",
-                                           "1.7.2 Funcionamiento SI", "25/12/2001",
-                                           "1.8.6 Electricidad SI", "2.1.21", "2.2.17 Parcelas", t}
+                            << QStringList{"A-1 Datos del Establecimiento",
+                                           "Preexistente",
+                                           "15 - 1511",
+                                           "ELABORACIÓN DE PRODUCTOS ALIMENTICIOS",
+                                           "MATANZA DE GANADO",
+                                           "1.4 CUIT 30-12345678/9",
+                                           "1.7.2 Funcionamiento SI",
+                                           "25/12/2001",
+                                           "1.8.6 Electricidad SI",
+                                           "2.1.21",
+                                           "2.2.17 Parcelas",
+                                           t}
                             << QStringList{"30/12/1899"};
         QTest::newRow("B1") << "B1"
                             << QStringList{"1.1.1 Superficie Total del Predio en m² " + m2,
@@ -141,8 +149,7 @@ private slots:
                             << QStringList{};
         QTest::newRow("B5") << "B5" << QStringList{"B-5 Productos", "00001", m3, t}
                             << QStringList{};
-        QTest::newRow("B6") << "B6"
-                            << QStringList{"B-6 Aparatos a Presión", m3, "Incendio SI", t}
+        QTest::newRow("B6") << "B6" << QStringList{"B-6 Aparatos a Presión", m3, "Incendio SI", t}
                             << QStringList{};
         QTest::newRow("B71") << "B71" << QStringList{"7.1 Memoria Descriptiva", m3, t}
                              << QStringList{"7.2 Memoria"};
@@ -152,10 +159,10 @@ private slots:
                               << QStringList{"<Cía> especial", "Semisólidos"};
         QTest::newRow("B8E") << "B8E" << QStringList{"8.1 Sólidos", t + " especial", "SI"}
                              << QStringList{t + " " + m3};
-        QTest::newRow("B8SemiNE")
-            << "B8SemiNE"
-            << QStringList{"B-8 Residuos (Semisólidos)", t + " " + m3, "¿ PRESENTA EL FORMULARIO ?"}
-            << QStringList{"<Cía> especial"};
+        QTest::newRow("B8SemiNE") << "B8SemiNE"
+                                  << QStringList{"B-8 Residuos (Semisólidos)", t + " " + m3,
+                                                 "¿ PRESENTA EL FORMULARIO ?"}
+                                  << QStringList{"<Cía> especial"};
         QTest::newRow("B8SemiE") << "B8SemiE" << QStringList{"8.2 Semisólidos", t + " especial"}
                                  << QStringList{t + " " + m3};
         QTest::newRow("B9") << "B9"
@@ -166,8 +173,7 @@ private slots:
                              << QStringList{};
         QTest::newRow("B11") << "B11" << QStringList{"B-11 Programación de Paros", t}
                              << QStringList{};
-        QTest::newRow("B12") << "B12"
-                             << QStringList{"12.8 Croquis de Ubicación de la Planta SI", t}
+        QTest::newRow("B12") << "B12" << QStringList{"12.8 Croquis de Ubicación de la Planta SI", t}
                              << QStringList{};
         QTest::newRow("B13") << "B13"
                              << QStringList{"13.3.5 Impácto Ambiental SI", "13.1.1 Apellido " + t}
@@ -192,7 +198,8 @@ private slots:
         const QString todo = paginas.join(u' ');
         for (int i = 0; i < paginas.size(); ++i) {
             const QString& p = paginas[i];
-            QVERIFY2(p.contains(QStringLiteral("Razón Social: Curtiembre \"La Ñata\" S.A.")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("Razón Social: Curtiembre \"La Ñata\" S.A.")),
+                     qPrintable(p));
             QVERIFY2(p.contains(QStringLiteral("C.U.I.T.: 30-12345678/9")), qPrintable(p));
             QVERIFY2(p.contains(QStringLiteral("Planta: Planta Río Álamo")), qPrintable(p));
             QVERIFY2(p.contains(QStringLiteral("Establecimiento Nº 7")), qPrintable(p));
