@@ -98,6 +98,7 @@ private slots:
     void creaBasesNoReemplaza();
     void ajustes();
     void basesPrueba();
+    void tiposDeLasBasesDelPrograma();
 };
 
 QString TestDatabase::nuevaBase(const QString& name, const QString& clave) {
@@ -753,6 +754,24 @@ void TestDatabase::basesPrueba() {
     Database db;
     db.open(other.ruta("FA.mdb"), other.clave());
     QVERIFY(!db.hasTable("Marca"));
+}
+
+void TestDatabase::tiposDeLasBasesDelPrograma() {
+    // Every column of the shipped schema must use a type the layer knows how to read and write;
+    // a type outside the vocabulary would be read by whatever the engine happened to store.
+    quorvel::test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    for (const QString& name : quorvel::data::nombresBases()) {
+        Database db;
+        db.open(bases.ruta(name), bases.clave());
+        for (const QString& table : db.tableNames()) {
+            for (const Column& c : db.columns(table)) {
+                const QString where = name + ": " + table + "." + c.name + " " + c.declaredType;
+                QVERIFY2(c.type != ColumnType::Unknown, qPrintable(where));
+                QVERIFY2(c.type != ColumnType::Text || c.size > 0, qPrintable(where));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
