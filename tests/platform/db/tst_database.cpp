@@ -315,7 +315,8 @@ void TestDatabase::bajaDeTodasLasFilas() {
         agrega(db, 9, r, "X");
     agrega(db, 8, 1, "OTRA");
     Recordset rs;
-    rs.open(db, "SELECT * FROM Prueba WHERE IdEst = 9");
+    rs.open(db, "SELECT * FROM pRUEBA WHERE IdEst = 9"); // table names ignore case
+    QVERIFY(rs.isUpdatable());
     // The deletion loop of the establishment file: delete, move on, until the end.
     while (!rs.Eof()) {
         rs.Delete();
