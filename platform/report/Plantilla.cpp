@@ -171,7 +171,10 @@ Plantilla Plantilla::Interpreta(const QString& texto, const QString& nombre) {
     bool hayPrincipal = false;
     QString* parte = nullptr;
     int nroLinea = 0;
-    const QStringList lineas = texto.split(u'\n');
+    QStringList lineas = texto.split(u'\n');
+    if (!lineas.isEmpty() && lineas.last().isEmpty())
+        lineas.removeLast(); // the line break that ends the file ends its last line
+
     for (QString linea : lineas) {
         ++nroLinea;
         if (linea.endsWith(u'\r'))

@@ -8,6 +8,8 @@
 #include "platform/report/TextoCampo.h"
 #include "tests/support/BasesPrueba.h"
 
+#include "platform/db/Currency.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@ using namespace quorvel;
 using namespace quorvel::report;
 
 Q_DECLARE_METATYPE(std::vector<quorvel::report::Filtro>)
+Q_DECLARE_METATYPE(quorvel::db::Value)
 
 namespace {
 
@@ -114,6 +117,179 @@ private slots:
     void formulaInvalida() {
         QFETCH(QString, formula);
         QVERIFY_THROWS_EXCEPTION(ErrorInforme, ParseaFormula(formula));
+    }
+
+    void plantillaInvalida_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("sin tabla principal") << "subinforme: FB BGenerales\n[cuerpo]\nx";
+        QTest::newRow("clave desconocida") << "principal: FA AEstablecimiento\nformula: x\n";
+        QTest::newRow("base desconocida") << "principal: FZ AEstablecimiento\n";
+        QTest::newRow("opcion desconocida") << "principal: FA AEstablecimiento agrupa IdEst\n";
+        QTest::newRow("operador") << "principal: FA AEstablecimiento donde IdEst > 3\n";
+        QTest::newRow("comilla sin cerrar") << "principal: FA AEstablecimiento donde CUIT = 'x\n";
+        QTest::newRow("enlace sin tabla") << "principal: FA Rubros enlace CodRubro = CodRubro\n";
+        QTest::newRow("nombre con comillas") << "principal: FA \"Rubros\"\n";
+    }
+    void plantillaInvalida() {
+        QFETCH(QString, texto);
+        try {
+            Plantilla::Interpreta(texto, QStringLiteral("X9.rpt"));
+            QFAIL("a malformed template was accepted");
+        } catch (const ErrorInforme& e) {
+            QVERIFY2(e.texto().contains(QStringLiteral("X9.rpt")), qPrintable(e.texto()));
+        }
+    }
+
+    // A field with a format becomes a key of its own, shared by every use of the same pair.
+    void camposConFormato() {
+        const auto p = Plantilla::Interpreta(
+            QStringLiteral("principal: FB BLiquidos\n[cuerpo]\n{{Caudal|###,###,##0.000}} "
+                           "{{{ Caudal|###,###,##0.000 }}} {{Año|0}} {{Caudal}}\n"),
+            QStringLiteral("X.rpt"));
+        QCOMPARE(p.campos.size(), std::size_t(2));
+        QCOMPARE(p.campos[0].formato, QStringLiteral("###,###,##0.000"));
+        QCOMPARE(p.cuerpo, QStringLiteral("{{Caudal~0}} {{{Caudal~0}}} {{Año~1}} {{Caudal}}\n"));
+    }
+
+    void textoCampo_data() {
+        using T = db::ColumnType;
+        QTest::addColumn<db::Value>("valor");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("texto");
+        const db::Value monto(db::Currency::fromRaw(12345678912));
+        QTest::newRow("moneda") << monto << int(T::Currency) << ""
+                                << "1.234.567,89";
+        QTest::newRow("moneda 4 decimales") << monto << int(T::Currency) << "###,###,##0.0000"
+                                            << "1.234.567,8912";
+        QTest::newRow("moneda negativa")
+            << db::Value(db::Currency::fromRaw(-5000)) << int(T::Currency) << ""
+            << "-0,50";
+        QTest::newRow("moneda nula") << db::Value() << int(T::Currency) << ""
+                                     << "";
+        QTest::newRow("entero sin grupos") << db::Value(1234567) << int(T::Long) << ""
+                                           << "1234567";
+        QTest::newRow("renglon") << db::Value(7) << int(T::Short) << "00000"
+                                 << "00007";
+        QTest::newRow("fecha") << db::Value::fecha(QDate(2001, 12, 25)) << int(T::DateTime) << ""
+                               << "25/12/2001";
+        QTest::newRow("fecha nula") << db::Value() << int(T::DateTime) << ""
+                                    << "";
+        QTest::newRow("fecha cero") << db::Value::fecha(0.0) << int(T::DateTime) << "fecha"
+                                    << "";
+        QTest::newRow("booleano si") << db::Value(true) << int(T::Boolean) << ""
+                                     << "SI";
+        QTest::newRow("booleano no") << db::Value(false) << int(T::Boolean) << ""
+                                     << "NO";
+        QTest::newRow("sino 1") << db::Value(1) << int(T::Short) << "sino"
+                                << "SI";
+        QTest::newRow("sino 0") << db::Value(0) << int(T::Short) << "sino"
+                                << "NO";
+        QTest::newRow("sino nulo") << db::Value() << int(T::Short) << "sino"
+                                   << "";
+        QTest::newRow("opciones") << db::Value(2) << int(T::Short) << "opciones:a;b;c"
+                                  << "c";
+        QTest::newRow("opcion fuera") << db::Value(3) << int(T::Short) << "opciones:a;b;c"
+                                      << "";
+        QTest::newRow("texto") << db::Value(test::kTextoPrueba) << int(T::Text) << ""
+                               << test::kTextoPrueba;
+        QTest::newRow("texto vacio") << db::Value(QString("")) << int(T::Memo) << ""
+                                     << "";
+        QTest::newRow("simple") << db::Value(2.5) << int(T::Single) << "#0.0"
+                                << "2,5";
+    }
+    void textoCampo() {
+        QFETCH(db::Value, valor);
+        QFETCH(int, tipo);
+        QFETCH(QString, formato);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoCampo(valor, db::ColumnType(tipo), formato), texto);
+    }
+
+    // What stops a report is told with a text that names the template or the table.
+    void errores() {
+        {
+            try {
+                Informe::Abre(bases->ruta("NoExiste.rpt"));
+                QFAIL("a missing template was opened");
+            } catch (const ErrorInforme& e) {
+                QVERIFY2(e.texto().contains("NoExiste.rpt"), qPrintable(e.texto()));
+            }
+        }
+        {
+            auto inf = Abre("B4", "{AEstablecimiento.IdEst}=7");
+            QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->setFormula("{Calculo.Periodo}=2001"));
+            QCOMPARE(inf->formula(), QStringLiteral("{AEstablecimiento.IdEst}=7"));
+            inf->setFormula("{AEstablecimiento.Periodo}=2001");
+            QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->genera());
+        }
+        {
+            auto inf = Informe::Abre(bases->ruta("B4.rpt"));
+            inf->tabla(1).logOn({}, QChar(10) + bases->clave());
+            try {
+                inf->genera();
+                QFAIL("a table without log-on was read");
+            } catch (const ErrorInforme& e) {
+                QVERIFY2(e.texto().contains("Establecimiento"), qPrintable(e.texto()));
+            }
+        }
+        {
+            auto inf = Abre("B4", "{AEstablecimiento.IdEst}=7");
+            inf->subinforme(2).tabla(1).logOn({}, QStringLiteral("\nincorrecta"));
+            try {
+                inf->genera();
+                QFAIL("a wrong password was accepted");
+            } catch (const ErrorInforme& e) {
+                QVERIFY2(e.texto().contains("BMatPrimas"), qPrintable(e.texto()));
+            }
+        }
+    }
+
+    // An establishment without any row still prints every template, with empty fields.
+    void plantillasVacias_data() {
+        QTest::addColumn<QString>("nombre");
+        for (const char* n : {"A1", "B1", "B4", "B5", "B6", "B71", "B72", "B8NE", "B8E", "B8SemiNE",
+                              "B8SemiE", "B9", "B10", "B11", "B12", "B13", "B14", "PlanillaNCA"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void plantillasVacias() {
+        QFETCH(QString, nombre);
+        auto inf = Abre(nombre, QStringLiteral("{AEstablecimiento.IdEst}=9"));
+        const QStringList paginas = Pdf(*inf);
+        QCOMPARE(paginas.size(), nombre == u"A1" ? 2 : 1);
+        QVERIFY(paginas.first().contains(QStringLiteral("Página 1 de")));
+    }
+
+    // "Rubros" has no selection: the whole reference list prints.
+    void rubrosSinFormula() {
+        auto inf = Abre("Rubros", QString());
+        const QString texto = Pdf(*inf).join(u' ');
+        QVERIFY(texto.contains(QStringLiteral("0 ACTIVIDADES NO INDUSTRIALES")));
+        QVERIFY(texto.contains(QStringLiteral("16 ELABORACIÓN DE PRODUCTOS DE TABACO")));
+    }
+
+    // A long list runs over several pages: each repeats the heading of the page and of the
+    // list, and the rows come in order, once, and only those of the establishment.
+    void listaLarga() {
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 120);
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 8, 130);
+        auto inf = Abre("B4", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QStringList paginas = Pdf(*inf);
+        QVERIFY(paginas.size() > 2);
+        for (const auto& p : paginas) {
+            QVERIFY2(p.contains(QStringLiteral("Establecimiento Nº 7")), qPrintable(p));
+            QVERIFY2(p.contains(QStringLiteral("Renglón Nombre Comercial")), qPrintable(p));
+        }
+        const QString todo = paginas.join(u' ');
+        qsizetype desde = 0;
+        for (int r = 1; r <= 120; ++r) {
+            const QString renglon = QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0'));
+            const qsizetype i = todo.indexOf(renglon + u' ', desde);
+            QVERIFY2(i > desde, qPrintable(renglon));
+            QCOMPARE(todo.count(renglon + u' '), 1);
+            desde = i;
+        }
+        QVERIFY(!todo.contains(QStringLiteral("00121")));
     }
 
     // Every template prints a filled establishment: the identity at the head of every page,
