@@ -1,0 +1,751 @@
+// Exchange files in the Jet 3.0 format: the writer, the reader, and both
+// against the engine's own files and the independent readers on this system.
+
+#include "platform/jet/Cp1252.h"
+#include "platform/jet/Jet3Format.h"
+#include "platform/jet/Jet3Reader.h"
+#include "platform/jet/Jet3Writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <cmath>
+#include <cstring>
+
+using namespace quorvel::jet;
+namespace d = quorvel::jet::detail;
+
+namespace {
+
+constexpr double kCreated = 45000.5; // a fixed stamp keeps written files reproducible
+
+QString fixturesDir() {
+    // Beside the repository in CI; further up when working in a worktree.
+    QDir dir(QStringLiteral(QUORVEL_SOURCE_DIR));
+    for (int up = 0; up < 4; ++up) {
+        const QString candidate = dir.absoluteFilePath(QStringLiteral("../shared/fixtures/jet3"));
+        if (QFile::exists(candidate + QStringLiteral("/ucan_size97.mdb")))
+            return QDir(candidate).absolutePath();
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray fixture(const QString& name) {
+    const QString dir = fixturesDir();
+    if (dir.isEmpty())
+        throw JetError(QStringLiteral("the Jet 3 fixtures are missing: expected "
+                                      "../shared/fixtures/jet3 beside the repository"));
+    const QByteArray data = readFile(dir + QLatin1Char('/') + name);
+    if (data.isEmpty())
+        throw JetError(QStringLiteral("fixture %1 cannot be read").arg(name));
+    return data;
+}
+
+// Compares two pages and names the first byte that differs.
+void comparePages(const QByteArray& ours, const QByteArray& engine, int number) {
+    if (ours == engine)
+        return;
+    qsizetype at = 0;
+    while (at < ours.size() && at < engine.size() && ours[at] == engine[at])
+        ++at;
+    QFAIL(qPrintable(QStringLiteral("page %1 differs at 0x%2: ours %3, engine %4")
+                         .arg(number)
+                         .arg(at, 0, 16)
+                         .arg(QString::fromLatin1(ours.mid(at, 8).toHex(' ')),
+                              QString::fromLatin1(engine.mid(at, 8).toHex(' ')))));
+}
+
+QByteArray page(const QByteArray& file, int number) {
+    return file.mid(number * d::kPageSize, d::kPageSize);
+}
+
+// Files the tests write stay under the build tree for other readers.
+QString samplePath(const QString& name) {
+    const QString dir = QStringLiteral(QUORVEL_BINARY_DIR "/jet-samples");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
+}
+
+QString saveSample(const QString& name, const QByteArray& image) {
+    const QString path = samplePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(image) != image.size())
+        throw JetError(QStringLiteral("cannot write %1").arg(path));
+    return path;
+}
+
+QByteArray run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return p.readAllStandardOutput();
+}
+
+QString nodeDumpScript() {
+    return QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/jet/node/dump.mjs");
+}
+
+QJsonObject mdbReaderDump(const QString& path) {
+    int code = 0;
+    const QByteArray out = run(QStringLiteral("node"), {nodeDumpScript(), path}, &code);
+    if (code != 0)
+        throw JetError(
+            QStringLiteral("mdb-reader failed on %1 (run the test command, which installs it)")
+                .arg(path));
+    return QJsonDocument::fromJson(out).object();
+}
+
+QString currencyText(std::int64_t v) {
+    const bool negative = v < 0;
+    const std::uint64_t a =
+        negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    return QStringLiteral("%1%2.%3")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(a / 10000)
+        .arg(static_cast<qulonglong>(a % 10000), 4, 10, QLatin1Char('0'));
+}
+
+// A value as mdb-reader shows it (dates converted linearly, as it does).
+QJsonValue asReaderJson(const Value& v) {
+    return std::visit(
+        [](const auto& x) -> QJsonValue {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QJsonValue::Null;
+            else if constexpr (std::is_same_v<T, bool>)
+                return x;
+            else if constexpr (std::is_same_v<T, Currency>)
+                return currencyText(x.tenThousandths);
+            else if constexpr (std::is_same_v<T, DateTime>)
+                return QDateTime::fromMSecsSinceEpoch(std::llround((x.days - 25569) * 86400000.0),
+                                                      Qt::UTC)
+                    .toString(Qt::ISODateWithMs);
+            else if constexpr (std::is_same_v<T, QString>)
+                return x;
+            else if constexpr (std::is_same_v<T, QByteArray>)
+                return QStringLiteral("hex:") + QString::fromLatin1(x.toHex());
+            else if constexpr (std::is_same_v<T, float>)
+                return static_cast<double>(x);
+            else
+                return static_cast<double>(x);
+        },
+        v);
+}
+
+void compareWithMdbReader(const QString& path, const Jet3Reader& ours, const QString& password) {
+    const QJsonObject dump = mdbReaderDump(path);
+    if (!password.isEmpty())
+        QCOMPARE(dump.value(QStringLiteral("password")).toString(), password);
+    const QJsonObject tables = dump.value(QStringLiteral("tables")).toObject();
+    QCOMPARE(QStringList(tables.keys()).size(), ours.tableNames().size());
+    for (const QString& name : ours.tableNames()) {
+        const Table t = ours.readTable(name);
+        const QJsonObject theirs = tables.value(name).toObject();
+        const QJsonArray rows = theirs.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(theirs.value(QStringLiteral("rowCount")).toInt(), static_cast<int>(t.rows.size()));
+        QCOMPARE(rows.size(), static_cast<qsizetype>(t.rows.size()));
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            const QJsonObject row = rows[static_cast<qsizetype>(r)].toObject();
+            for (size_t c = 0; c < t.columns.size(); ++c) {
+                if (t.columns[c].type == ColumnType::Guid)
+                    continue; // shown as text by mdb-reader
+                QJsonValue expected = asReaderJson(t.rows[r][c]);
+                // mdb-reader shows the five bytes code page 1252 leaves undefined as U+FFFD.
+                if (expected.isString()) {
+                    QString s = expected.toString();
+                    for (const char16_t u : {u'\u0081', u'\u008D', u'\u008F', u'\u0090', u'\u009D'})
+                        s.replace(QChar(u), QChar(0xFFFD));
+                    expected = s;
+                }
+                const QJsonValue actual = row.value(t.columns[c].name);
+                if (expected != actual)
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1, table %2, row %3, column %4: ours %5, mdb-reader %6")
+                            .arg(path, name)
+                            .arg(r)
+                            .arg(t.columns[c].name,
+                                 QString::fromUtf8(QJsonDocument(QJsonArray{expected})
+                                                       .toJson(QJsonDocument::Compact)),
+                                 QString::fromUtf8(QJsonDocument(QJsonArray{actual})
+                                                       .toJson(QJsonDocument::Compact)))));
+            }
+        }
+    }
+}
+
+QString textOf(const Value& v) {
+    if (const auto* s = std::get_if<QString>(&v))
+        return *s;
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray{asReaderJson(v)}).toJson(QJsonDocument::Compact));
+}
+
+// The table of edge values every reader must read back exactly.
+Table edgeTable() {
+    Table t;
+    t.name = QStringLiteral("Edges");
+    t.columns = {
+        {QStringLiteral("IdEst"), ColumnType::Long, 0},
+        {QStringLiteral("Activo"), ColumnType::Boolean, 0},
+        {QStringLiteral("Nivel"), ColumnType::Byte, 0},
+        {QStringLiteral("Renglon"), ColumnType::Integer, 0},
+        {QStringLiteral("Monto"), ColumnType::Currency, 0},
+        {QStringLiteral("Factor"), ColumnType::Single, 0},
+        {QStringLiteral("Medida"), ColumnType::Double, 0},
+        {QStringLiteral("Fecha"), ColumnType::DateTime, 0},
+        {QStringLiteral("Nombre"), ColumnType::Text, 255},
+        {QStringLiteral("Detalle"), ColumnType::Memo, 0},
+        {QStringLiteral("Corto"), ColumnType::Text, 10},
+    };
+    auto row = [](std::int32_t id, bool on, std::uint8_t b, std::int16_t i, std::int64_t money,
+                  float f, double dbl, double date, const QString& name, const Value& memo,
+                  const Value& shortText) {
+        return std::vector<Value>{id,   on,   b,        i, Currency{money}, f, dbl, DateTime{date},
+                                  name, memo, shortText};
+    };
+    t.rows.push_back(row(1, true, 255, -32768, -123456789, 1.5f, -2.25, 36526.75,
+                         QStringLiteral("ÁÉÍÓÚ ñÑ üÜ ¿¡ €"), QString(), QString()));
+    t.rows.push_back(row(2, false, 0, 32767, 9223372036854775807LL, -0.0f, 1e300, -1.25,
+                         QStringLiteral("Comillas 'simples' y \"dobles\""),
+                         QString(64, QLatin1Char('m')), QStringLiteral("0123456789")));
+    t.rows.push_back(row(-2147483647 - 1, true, 7, 0, 0, 3.4e38f, 0.1, -657434.0,
+                         QString(255, QChar(0xF1)), QString(65, QLatin1Char('n')),
+                         QStringLiteral("x")));
+    t.rows.push_back(std::vector<Value>(t.columns.size(), std::monostate{})); // Null in every type
+    t.rows.push_back(
+        row(5, false, 1, 1, 1, 0, 0, 0, QString(), QString(2032, QLatin1Char('a')), QString()));
+    t.rows.push_back(row(6, false, 1, 1, -1, 0, 0, 2958465.99999, QStringLiteral("ñ"),
+                         QString(2033, QLatin1Char('b')), QString()));
+    QString big;
+    for (int i = 0; big.size() < 100000; ++i)
+        big += QStringLiteral("Línea %1 del detalle; ").arg(i);
+    big.truncate(100000);
+    t.rows.push_back(row(7, true, 1, 1, 10000, 0, 0, 1, QStringLiteral("grande"), big, QString()));
+    return t;
+}
+
+// A Null Boolean is stored as false, as the engine has no Null for it.
+Value expectedBack(const Column& c, const Value& v) {
+    if (c.type == ColumnType::Boolean && std::holds_alternative<std::monostate>(v))
+        return false;
+    return v;
+}
+
+void compareTables(const Table& expected, const Table& actual) {
+    QCOMPARE(actual.name, expected.name);
+    QCOMPARE(actual.columns.size(), expected.columns.size());
+    for (size_t c = 0; c < expected.columns.size(); ++c) {
+        QCOMPARE(actual.columns[c].name, expected.columns[c].name);
+        QCOMPARE(actual.columns[c].type, expected.columns[c].type);
+    }
+    QCOMPARE(actual.rows.size(), expected.rows.size());
+    for (size_t r = 0; r < expected.rows.size(); ++r)
+        for (size_t c = 0; c < expected.columns.size(); ++c)
+            if (!(actual.rows[r][c] == expectedBack(expected.columns[c], expected.rows[r][c])))
+                QFAIL(qPrintable(QStringLiteral("table %1, row %2, column %3: wrote %4, read %5")
+                                     .arg(expected.name)
+                                     .arg(r)
+                                     .arg(expected.columns[c].name,
+                                          textOf(expected.rows[r][c]).left(80),
+                                          textOf(actual.rows[r][c]).left(80))));
+}
+
+Table countingTable(const QString& name, int rows, int textLength) {
+    Table t;
+    t.name = name;
+    t.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0},
+                 {QStringLiteral("Texto"), ColumnType::Text, 255}};
+    for (int i = 0; i < rows; ++i)
+        t.rows.push_back({static_cast<std::int32_t>(i), QString(textLength, QChar(u'a' + i % 26))});
+    return t;
+}
+
+} // namespace
+
+class TestJet3 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixturesArePresent();
+    void systemDefinitionsMatchTheEngine();
+    void systemIndexesRebuiltFromCatalogRows();
+    void readsKnownFixtureValues_data();
+    void readsKnownFixtureValues();
+    void readsEveryFixtureAsMdbReaderDoes();
+    void checksThePassword();
+    void roundTripsEdgeValues();
+    void rowsAtPageAndSizeLimits_data();
+    void rowsAtPageAndSizeLimits();
+    void largeFilesUseReferenceMaps();
+    void independentReadersAgree();
+    void refusesWhatItCannotWriteFaithfully_data();
+    void refusesWhatItCannotWriteFaithfully();
+    void writesToDiskOnce();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void generatedCorpusNeverCrashes();
+};
+
+void TestJet3::fixturesArePresent() {
+    QVERIFY2(
+        !fixturesDir().isEmpty(),
+        "the Jet 3 fixtures are missing: expected ../shared/fixtures/jet3 beside the repository");
+}
+
+void TestJet3::systemDefinitionsMatchTheEngine() {
+    const QByteArray sample = fixture(QStringLiteral("ucan_size97.mdb"));
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray engine = page(sample, 2 + i);
+        const d::TableDef theirs = d::parseTableDef(engine);
+        d::TableDef ours = d::systemTableDef(i);
+        // Counts and pointers depend on the file; everything else is ours.
+        ours.rowCount = theirs.rowCount;
+        ours.ownedMap = theirs.ownedMap;
+        ours.freeMap = theirs.freeMap;
+        QCOMPARE(ours.realIndexes.size(), theirs.realIndexes.size());
+        for (size_t k = 0; k < ours.realIndexes.size(); ++k) {
+            ours.realIndexes[k].rowCount = theirs.realIndexes[k].rowCount;
+            ours.realIndexes[k].usageMap = theirs.realIndexes[k].usageMap;
+            ours.realIndexes[k].rootPage = theirs.realIndexes[k].rootPage;
+        }
+        QCOMPARE(ours.longValueMaps.size(), theirs.longValueMaps.size());
+        for (size_t k = 0; k < ours.longValueMaps.size(); ++k) {
+            QCOMPARE(ours.longValueMaps[k].column, theirs.longValueMaps[k].column);
+            ours.longValueMaps[k].ownedMap = theirs.longValueMaps[k].ownedMap;
+            ours.longValueMaps[k].freeMap = theirs.longValueMaps[k].freeMap;
+        }
+        const auto pages = d::tableDefPages(ours, static_cast<std::uint32_t>(2 + i));
+        QCOMPARE(pages.size(), size_t(1));
+        // Past the definition the engine's page holds stale bytes.
+        const auto length = static_cast<qsizetype>(d::get32(engine.constData() + 8));
+        comparePages(pages.front().left(length), engine.left(length), 2 + i);
+        QCOMPARE(pages.front().mid(length), QByteArray(d::kPageSize - length, '\0'));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestJet3::systemIndexesRebuiltFromCatalogRows() {
+    const QByteArray sample = fixture(QStringLiteral("ucan_size97.mdb"));
+    const Jet3Reader reader = Jet3Reader::fromImage(sample, QString());
+    std::vector<std::pair<QByteArray, std::uint32_t>> parentName, id, aces;
+    for (const auto& [pointer, v] : reader.rowsAt(2)) {
+        const auto name = d::indexKeyText(*d::toCp1252(std::get<QString>(v[2])));
+        QVERIFY(name);
+        parentName.emplace_back(
+            "\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[1])) + "\x7F" + *name, pointer);
+        id.emplace_back("\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[0])), pointer);
+    }
+    for (const auto& [pointer, v] : reader.rowsAt(3))
+        aces.emplace_back("\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[0])), pointer);
+    QCOMPARE(parentName.size(), size_t(19));
+    QCOMPARE(aces.size(), size_t(58));
+
+    // The engine leaves stale bytes past the last entry; everything up to it must match.
+    auto compareUsed = [&](const QByteArray& ours, int number) {
+        const QByteArray engine = page(sample, number);
+        const int end = d::kPageSize - d::get16(engine.constData() + 2);
+        comparePages(ours.left(end) + QByteArray(d::kPageSize - end, '\0'),
+                     engine.left(end) + QByteArray(d::kPageSize - end, '\0'), number);
+    };
+    compareUsed(d::buildIndexLeaf(2, parentName), 9);
+    compareUsed(d::buildIndexLeaf(2, id), 11);
+    comparePages(d::buildIndexLeaf(3, aces), page(sample, 13), 13);
+    comparePages(d::buildIndexLeaf(4, {}), page(sample, 14), 14);
+    for (int p = 15; p <= 17; ++p)
+        compareUsed(d::buildIndexLeaf(5, {}), p);
+}
+
+void TestJet3::readsKnownFixtureValues_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("expected"); // as textOf() shows it
+
+    QTest::newRow("text") << "testV1997.mdb"
+                          << "Table1" << 1 << "A"
+                          << "abcdefg";
+    QTest::newRow("integer") << "testV1997.mdb"
+                             << "Table1" << 1 << "C"
+                             << "[2]";
+    QTest::newRow("long") << "testV1997.mdb"
+                          << "Table1" << 1 << "E"
+                          << "[333333333]";
+    QTest::newRow("date") << "testV1997.mdb"
+                          << "Table1" << 1 << "G"
+                          << "[\"1974-09-21T00:00:00.000Z\"]";
+    QTest::newRow("currency") << "testV1997.mdb"
+                              << "Table1" << 1 << "H"
+                              << "[\"3.5000\"]";
+    QTest::newRow("boolean") << "testV1997.mdb"
+                             << "Table1" << 1 << "I"
+                             << "[true]";
+    QTest::newRow("encoded pages") << "db97-enc.mdb"
+                                   << "Table1" << 0 << "ID"
+                                   << "[1]";
+}
+
+void TestJet3::readsKnownFixtureValues() {
+    QFETCH(QString, file);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(QString, column);
+    QFETCH(QString, expected);
+    const Jet3Reader reader = Jet3Reader::fromImage(fixture(file), QString(), file);
+    const Table t = reader.readTable(table);
+    QVERIFY(row < static_cast<int>(t.rows.size()));
+    for (size_t c = 0; c < t.columns.size(); ++c)
+        if (t.columns[c].name == column) {
+            QCOMPARE(textOf(t.rows[static_cast<size_t>(row)][c]), expected);
+            return;
+        }
+    QFAIL("no such column");
+}
+
+void TestJet3::readsEveryFixtureAsMdbReaderDoes() {
+    const QString dir = fixturesDir();
+    QVERIFY2(!dir.isEmpty(), "the Jet 3 fixtures are missing");
+    const QStringList files =
+        QDir(dir).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 11);
+    for (const QString& f : files) {
+        const Jet3Reader reader(dir + QLatin1Char('/') + f, QString());
+        QVERIFY2(!reader.tableNames().isEmpty(), qPrintable(f));
+        compareWithMdbReader(dir + QLatin1Char('/') + f, reader, QString());
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestJet3::checksThePassword() {
+    const QByteArray image = buildJet3Database(
+        QStringLiteral("velmor"), {countingTable(QStringLiteral("T"), 1, 3)}, kCreated);
+    QCOMPARE(Jet3Reader::fromImage(image, QStringLiteral("velmor")).tableNames(),
+             QStringList{QStringLiteral("T")});
+    for (const QString& wrong :
+         {QStringLiteral("VELMOR"), QStringLiteral("velmo"), QString(), QStringLiteral("velmor ")})
+        QVERIFY_THROWS_EXCEPTION(JetError, Jet3Reader::fromImage(image, wrong));
+
+    // The engine's own files have no password: a patched copy of one must
+    // need the password we put there.
+    QByteArray patched = fixture(QStringLiteral("ucan_size97.mdb"));
+    const QByteArray header = d::buildHeaderPage(*d::toCp1252(QStringLiteral("Clave Ñ")));
+    std::memcpy(patched.data() + d::kHeaderPassword, header.constData() + d::kHeaderPassword,
+                d::kHeaderPasswordLength);
+    QVERIFY_THROWS_EXCEPTION(JetError, Jet3Reader::fromImage(patched, QString()));
+    QCOMPARE(Jet3Reader::fromImage(patched, QStringLiteral("Clave Ñ")).tableNames(),
+             QStringList{QStringLiteral("table1")});
+    QCOMPARE(mdbReaderDump(saveSample(QStringLiteral("patched-password.mdb"), patched))
+                 .value(QStringLiteral("password"))
+                 .toString(),
+             QStringLiteral("Clave Ñ"));
+}
+
+void TestJet3::roundTripsEdgeValues() {
+    const Table edges = edgeTable();
+    Table empty = countingTable(QStringLiteral("Vacia"), 0, 0);
+    Table one = countingTable(QStringLiteral("Una"), 1, 5);
+    const QByteArray image =
+        buildJet3Database(QStringLiteral("velmor"), {edges, empty, one}, kCreated);
+    saveSample(QStringLiteral("edges.mdb"), image);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+    QCOMPARE(reader.tableNames(), (QStringList{QStringLiteral("Edges"), QStringLiteral("Vacia"),
+                                               QStringLiteral("Una")}));
+    compareTables(edges, reader.readTable(QStringLiteral("EDGES")));
+    compareTables(empty, reader.readTable(QStringLiteral("Vacia")));
+    compareTables(one, reader.readTable(QStringLiteral("Una")));
+    QVERIFY_THROWS_EXCEPTION(JetError, reader.readTable(QStringLiteral("MSysObjects")));
+    // Same input, same bytes.
+    QCOMPARE(buildJet3Database(QStringLiteral("velmor"), {edges, empty, one}, kCreated), image);
+}
+
+void TestJet3::rowsAtPageAndSizeLimits_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("widths"); // text lengths of the row's text columns
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("255 short rows: one full page") << 255 << QList<int>{0} << true;
+    QTest::newRow("256 short rows: a second page") << 256 << QList<int>{0} << true;
+    QTest::newRow("a row over 256 bytes: jump table") << 40 << QList<int>{250, 40} << true;
+    QTest::newRow("variable data ends just past 256") << 30 << QList<int>{247, 5} << true;
+    QTest::newRow("dummy jump entry") << 30 << QList<int>{200, 40} << true;
+    QTest::newRow("rows of 2012 bytes")
+        << 20 << QList<int>{248, 248, 248, 248, 248, 248, 248, 252} << true;
+    QTest::newRow("a row of 2013 bytes")
+        << 1 << QList<int>{248, 248, 248, 248, 248, 248, 248, 253} << false;
+}
+
+void TestJet3::rowsAtPageAndSizeLimits() {
+    QFETCH(int, rows);
+    QFETCH(QList<int>, widths);
+    QFETCH(bool, fits);
+    Table t;
+    t.name = QStringLiteral("Limites");
+    t.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0}};
+    for (int k = 0; k < widths.size(); ++k)
+        t.columns.push_back({QStringLiteral("T%1").arg(k), ColumnType::Text, 255});
+    for (int i = 0; i < rows; ++i) {
+        std::vector<Value> r{static_cast<std::int32_t>(i)};
+        for (int w : widths)
+            r.push_back(QString(w, QChar(u'a' + i % 26)));
+        t.rows.push_back(r);
+    }
+    if (!fits) {
+        QVERIFY_THROWS_EXCEPTION(JetError, buildJet3Database(QString(), {t}, kCreated));
+        return;
+    }
+    const QByteArray image = buildJet3Database(QString(), {t}, kCreated);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QString());
+    compareTables(t, reader.readTable(t.name));
+    const QString path = saveSample(QStringLiteral("limits-%1.mdb")
+                                        .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                 .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                                 .remove(QLatin1Char(':'))),
+                                    image);
+    compareWithMdbReader(path, reader, QString());
+    int code = 0;
+    const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t.name}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(csv.count('\n'), static_cast<qsizetype>(rows + 1));
+    for (int w : widths)
+        QVERIFY(csv.contains(QByteArray(w, 'a')));
+}
+
+void TestJet3::largeFilesUseReferenceMaps() {
+    // About 1,500 pages: past what an inline map covers, for the table's own
+    // map and for the file's global map.
+    Table t = countingTable(QStringLiteral("Grande"), 1500 * 7, 255);
+    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+    QVERIFY(image.size() / d::kPageSize > 1024);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+    compareTables(t, reader.readTable(t.name));
+    const QString path = saveSample(QStringLiteral("large.mdb"), image);
+    compareWithMdbReader(path, reader, QStringLiteral("velmor"));
+    int code = 0;
+    const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t.name}, &code);
+    QCOMPARE(code, 0);
+    QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t.rows.size() + 1));
+}
+
+void TestJet3::independentReadersAgree() {
+    const Table edges = edgeTable();
+    const QByteArray image = buildJet3Database(
+        QStringLiteral("velmor"), {edges, countingTable(QStringLiteral("Vacia"), 0, 0)}, kCreated);
+    const QString path = saveSample(QStringLiteral("independent.mdb"), image);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+    compareWithMdbReader(path, reader, QStringLiteral("velmor"));
+
+    int code = 0;
+    QCOMPARE(run(QStringLiteral("mdb-ver"), {path}, &code).trimmed(), QByteArray("JET3"));
+    QCOMPARE(code, 0);
+    QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code),
+             QByteArray("Edges\nVacia\n"));
+    const QByteArray schema =
+        run(QStringLiteral("mdb-schema"), {path, QStringLiteral("access")}, &code);
+    QCOMPARE(code, 0);
+    for (const char* expected :
+         {"[IdEst]\t\t\tLong Integer", "[Monto]\t\t\tCurrency", "[Fecha]\t\t\tDateTime",
+          "[Corto]\t\t\tText (10)", "[Detalle]\t\t\tMemo/Hyperlink (255)",
+          "[Activo]\t\t\tBoolean NOT NULL"})
+        QVERIFY2(schema.contains(expected), expected);
+    const QString csv = QString::fromUtf8(
+        run(QStringLiteral("mdb-export"),
+            {QStringLiteral("-T"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-0"),
+             QStringLiteral("NULL"), path, QStringLiteral("Edges")},
+            &code));
+    QCOMPARE(code, 0);
+    const QStringList lines = csv.split(QLatin1Char('\n'));
+    // mdb-export shows empty texts as it shows Null; mdb-reader above tells them apart.
+    QCOMPARE(lines.value(1), QStringLiteral("1,1,255,-32768,-12345.6789,1.5,-2.25,\"2000-01-01 "
+                                            "18:00:00\",\"ÁÉÍÓÚ ñÑ üÜ ¿¡ €\",NULL,NULL"));
+    QVERIFY(lines.value(2).startsWith(QStringLiteral("2,0,0,32767,922337203685477.5807,")));
+    QVERIFY(lines.value(2).contains(QStringLiteral("\"Comillas 'simples' y \"\"dobles\"\"\"")));
+    QCOMPARE(lines.value(4), QStringLiteral("NULL,0,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL"));
+    QVERIFY(csv.contains(QString(2033, QLatin1Char('b'))));
+    QVERIFY(csv.contains(QStringLiteral("Línea 4000 del detalle")));
+}
+
+void TestJet3::refusesWhatItCannotWriteFaithfully_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("tableName");
+    QTest::addColumn<int>("columnType");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+
+    const int text = static_cast<int>(ColumnType::Text);
+    QTest::newRow("password too long") << "quince-letras-x"
+                                       << "T" << text << 10 << "a"
+                                       << "at most 14";
+    QTest::newRow("password outside cp1252") << "ключ"
+                                             << "T" << text << 10 << "a"
+                                             << "code page 1252";
+    QTest::newRow("text outside cp1252") << ""
+                                         << "T" << text << 10 << "日本"
+                                         << "code page 1252";
+    QTest::newRow("text longer than column") << ""
+                                             << "T" << text << 3 << "abcd"
+                                             << "longer than the column";
+    QTest::newRow("memo outside cp1252")
+        << ""
+        << "T" << static_cast<int>(ColumnType::Memo) << 0 << "Ωmega"
+        << "code page 1252";
+    QTest::newRow("name the index cannot hold") << ""
+                                                << "Tabla#1" << text << 10 << "a"
+                                                << "letters, digits";
+    QTest::newRow("system name") << ""
+                                 << "MSysACEs" << text << 10 << "a"
+                                 << "used twice";
+    QTest::newRow("text in a number column")
+        << ""
+        << "T" << static_cast<int>(ColumnType::Long) << 0 << "1"
+        << "does not fit its type";
+}
+
+void TestJet3::refusesWhatItCannotWriteFaithfully() {
+    QFETCH(QString, password);
+    QFETCH(QString, tableName);
+    QFETCH(int, columnType);
+    QFETCH(int, size);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    Table t;
+    t.name = tableName;
+    t.columns = {{QStringLiteral("C"), static_cast<ColumnType>(columnType), size}};
+    t.rows = {{value}};
+    try {
+        buildJet3Database(password, {t}, kCreated);
+        QFAIL("written all the same");
+    } catch (const JetError& e) {
+        QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+    }
+}
+
+void TestJet3::writesToDiskOnce() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VLQFX-0000012.mdb"));
+    writeJet3Database(path, QStringLiteral("velmor"),
+                      {countingTable(QStringLiteral("Establecimiento"), 2, 4)});
+    QCOMPARE(Jet3Reader(path, QStringLiteral("velmor"))
+                 .readTable(QStringLiteral("Establecimiento"))
+                 .rows.size(),
+             size_t(2));
+    QVERIFY_THROWS_EXCEPTION(JetError, writeJet3Database(path, QStringLiteral("velmor"), {}));
+    // A failed write leaves nothing behind.
+    const QString refused = dir.filePath(QStringLiteral("VLQFA-0000012.mdb"));
+    Table bad = countingTable(QStringLiteral("AEstablecimiento"), 1, 0);
+    bad.rows[0][1] = QStringLiteral("日本");
+    QVERIFY_THROWS_EXCEPTION(JetError, writeJet3Database(refused, QStringLiteral("velmor"), {bad}));
+    QVERIFY(!QFile::exists(refused));
+    QVERIFY_THROWS_EXCEPTION(JetError,
+                             Jet3Reader(dir.filePath(QStringLiteral("missing.mdb")), QString()));
+}
+
+void TestJet3::damagedFilesAreRefused_data() {
+    QTest::addColumn<QByteArray>("image");
+    const QByteArray good = buildJet3Database(QStringLiteral("velmor"), {edgeTable()}, kCreated);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated mid-page") << good.left(good.size() - 100);
+    QTest::newRow("truncated to the catalog") << good.left(8 * d::kPageSize);
+    QByteArray zeroHeader = good;
+    std::memset(zeroHeader.data(), 0, d::kPageSize);
+    QTest::newRow("zeroed header") << zeroHeader;
+    QByteArray jet4 = good;
+    jet4[0x14] = 0x01;
+    QTest::newRow("wrong version") << jet4;
+    QByteArray random(40 * d::kPageSize, '\0');
+    QRandomGenerator rng(7);
+    rng.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    QTest::newRow("random bytes") << random;
+    QByteArray randomWithHeader = random;
+    std::memcpy(randomWithHeader.data(), good.constData(), d::kPageSize);
+    QTest::newRow("random pages behind a good header") << randomWithHeader;
+    QByteArray loop = good;
+    // Chain the catalog's definition to itself.
+    d::put32(loop.data() + 2 * d::kPageSize + 4, 2);
+    d::put32(loop.data() + 2 * d::kPageSize + 8, 0xFFFF);
+    QTest::newRow("loop in a definition chain") << loop;
+    QByteArray memoLoop = good;
+    // Point every long-value chain row at itself.
+    for (int p = 0; p < memoLoop.size() / d::kPageSize; ++p) {
+        char* pg = memoLoop.data() + p * d::kPageSize;
+        if (std::memcmp(pg + 4, "LVAL", 4) != 0)
+            continue;
+        for (int r = 0; r < d::get16(pg + 8); ++r) {
+            const int start = d::get16(pg + 10 + 2 * r) & 0x1FFF;
+            if (d::kPageSize - start > 2000)
+                d::put32(pg + start,
+                         d::pageRow(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(r)));
+        }
+    }
+    QTest::newRow("loop in a memo chain") << memoLoop;
+}
+
+void TestJet3::damagedFilesAreRefused() {
+    QFETCH(QByteArray, image);
+    try {
+        const Jet3Reader reader =
+            Jet3Reader::fromImage(image, QStringLiteral("velmor"), QStringLiteral("damaged.mdb"));
+        for (const QString& name : reader.tableNames())
+            reader.readTable(name);
+        QFAIL("a damaged file was read without complaint");
+    } catch (const JetError& e) {
+        QVERIFY(!e.message().isEmpty());
+    }
+}
+
+void TestJet3::generatedCorpusNeverCrashes() {
+    // Mutations of a good file: whatever the bytes, the reader ends with
+    // tables or with an error, never with a crash or a hang.
+    const QByteArray good =
+        buildJet3Database(QStringLiteral("velmor"),
+                          {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20)}, kCreated);
+    QRandomGenerator rng(20261214);
+    int refused = 0;
+    for (int i = 0; i < 1500; ++i) {
+        QByteArray image = good;
+        const int flips = 1 + static_cast<int>(rng.bounded(12));
+        for (int k = 0; k < flips; ++k) {
+            const auto at = static_cast<qsizetype>(rng.bounded(static_cast<quint32>(image.size())));
+            image[at] = static_cast<char>(rng.bounded(256));
+        }
+        if (i % 10 == 0)
+            image.truncate(static_cast<qsizetype>(rng.bounded(static_cast<quint32>(image.size()))));
+        try {
+            const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+            for (const QString& name : reader.tableNames())
+                reader.readTable(name);
+        } catch (const JetError&) {
+            ++refused;
+        }
+    }
+    QVERIFY(refused > 0);
+}
+
+QTEST_GUILESS_MAIN(TestJet3)
+#include "test_jet3.moc"
