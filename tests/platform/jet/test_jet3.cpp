@@ -302,6 +302,8 @@ private slots:
     void rowsAtPageAndSizeLimits_data();
     void rowsAtPageAndSizeLimits();
     void largeFilesUseReferenceMaps();
+    void wideTablesSpanDefinitionPages();
+    void manyTablesWithLongNames();
     void independentReadersAgree();
     void refusesWhatItCannotWriteFaithfully_data();
     void refusesWhatItCannotWriteFaithfully();
@@ -550,6 +552,97 @@ void TestJet3::largeFilesUseReferenceMaps() {
     const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t.name}, &code);
     QCOMPARE(code, 0);
     QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t.rows.size() + 1));
+}
+
+void TestJet3::wideTablesSpanDefinitionPages() {
+    // 200 columns with long names take more than one definition page.
+    const ColumnType kinds[] = {ColumnType::Long,     ColumnType::Text,     ColumnType::Boolean,
+                                ColumnType::Currency, ColumnType::DateTime, ColumnType::Memo,
+                                ColumnType::Integer,  ColumnType::Double,   ColumnType::Byte,
+                                ColumnType::Single};
+    Table t;
+    t.name = QStringLiteral("Ancha");
+    for (int c = 0; c < 200; ++c)
+        t.columns.push_back(
+            {QStringLiteral("Columna_de_nombre_largo_%1").arg(c), kinds[c % 10], 20});
+    for (int r = 0; r < 3; ++r) {
+        std::vector<Value> row;
+        for (int c = 0; c < 200; ++c) {
+            switch (kinds[c % 10]) {
+            case ColumnType::Long:
+                row.push_back(std::int32_t{c * 1000 + r});
+                break;
+            case ColumnType::Text:
+                row.push_back(QStringLiteral("t%1-%2").arg(c).arg(r));
+                break;
+            case ColumnType::Boolean:
+                row.push_back((c + r) % 2 == 0);
+                break;
+            case ColumnType::Currency:
+                row.push_back(Currency{-c * 10001LL});
+                break;
+            case ColumnType::DateTime:
+                row.push_back(DateTime{40000.5 + c});
+                break;
+            case ColumnType::Memo:
+                row.push_back(r == 1 ? Value{} : Value{QString(c, QLatin1Char('m'))});
+                break;
+            case ColumnType::Integer:
+                row.push_back(static_cast<std::int16_t>(-c));
+                break;
+            case ColumnType::Double:
+                row.push_back(c / 8.0);
+                break;
+            case ColumnType::Byte:
+                row.push_back(static_cast<std::uint8_t>(c));
+                break;
+            default:
+                row.push_back(static_cast<float>(c) / 4);
+                break;
+            }
+        }
+        t.rows.push_back(row);
+    }
+    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+    compareTables(t, reader.readTable(t.name));
+    const QString path = saveSample(QStringLiteral("wide.mdb"), image);
+    compareWithMdbReader(path, reader, QStringLiteral("velmor"));
+    int code = 0;
+    const QByteArray schema =
+        run(QStringLiteral("mdb-schema"), {path, QStringLiteral("access")}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY(schema.contains("[Columna_de_nombre_largo_199]\t\t\tSingle"));
+}
+
+void TestJet3::manyTablesWithLongNames() {
+    // The catalog's name index lives on one page: a form's tables fit with
+    // room to spare, and more than that is refused with a clear message.
+    std::vector<Table> tables;
+    for (int i = 0; i < 20; ++i)
+        tables.push_back(countingTable(
+            QStringLiteral("Tabla_de_la_declaracion_numero_%1").arg(i, 2, 10, QLatin1Char('0')), 2,
+            3));
+    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), tables, kCreated);
+    const QString path = saveSample(QStringLiteral("many-tables.mdb"), image);
+    const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+    QCOMPARE(reader.tableNames().size(), 20);
+    int code = 0;
+    QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code).count('\n'),
+             20);
+    compareWithMdbReader(path, reader, QStringLiteral("velmor"));
+
+    std::vector<Table> tooMany;
+    for (int i = 0; i < 40; ++i)
+        tooMany.push_back(
+            countingTable(QStringLiteral("T%1_").arg(i) + QString(60, QLatin1Char('x')), 0, 0));
+    try {
+        buildJet3Database(QStringLiteral("velmor"), tooMany, kCreated);
+        QFAIL("an index larger than a page was written");
+    } catch (const JetError& e) {
+        QVERIFY2(e.message().contains(QStringLiteral("does not fit one page")),
+                 qPrintable(e.message()));
+    }
 }
 
 void TestJet3::independentReadersAgree() {
