@@ -60,46 +60,41 @@ struct FileImage {
 struct LongValueStore {
     std::vector<std::pair<std::uint32_t, PageBuilder>> pages;
 
-    std::pair<std::uint32_t, int> reserve(FileImage& file, int size) {
+    // Returns the index of the page in `pages` and the row's number on it.
+    std::pair<size_t, int> reserve(FileImage& file, int size) {
         if (pages.empty() || !pages.back().second.fits(size))
             pages.emplace_back(file.allocate(), PageBuilder(0, true));
-        auto& [page, builder] = pages.back();
-        return {page, builder.add(QByteArray(size, '\0'))};
+        return {pages.size() - 1, pages.back().second.add(QByteArray(size, '\0'))};
     }
-    QByteArray& row(std::uint32_t page, int index) {
-        for (auto& [p, b] : pages)
-            if (p == page)
-                return b.row(index);
-        throw JetError(QStringLiteral("internal error: long-value page lost"));
+    std::uint32_t pointer(const std::pair<size_t, int>& at) const {
+        return pageRow(pages[at.first].first, static_cast<std::uint32_t>(at.second));
+    }
+    QByteArray& row(const std::pair<size_t, int>& at) {
+        return pages[at.first].second.row(at.second);
     }
 
     // Returns the 12-byte field header; the data goes to long-value rows.
     QByteArray store(FileImage& file, const QByteArray& data) {
         QByteArray header(12, '\0');
         if (data.size() <= kLongValueRowData) {
-            const auto [page, index] = reserve(file, static_cast<int>(data.size()));
-            row(page, index) = data;
+            const auto at = reserve(file, static_cast<int>(data.size()));
+            row(at) = data;
             put32(header.data(), static_cast<std::uint32_t>(data.size()) | 0x40000000u);
-            put32(header.data() + 4, pageRow(page, static_cast<std::uint32_t>(index)));
+            put32(header.data() + 4, pointer(at));
             return header;
         }
-        std::vector<std::pair<std::uint32_t, int>> chain;
+        std::vector<std::pair<size_t, int>> chain;
         for (qsizetype at = 0; at < data.size(); at += kLongValueRowData)
             chain.push_back(reserve(file, 4 + static_cast<int>(std::min<qsizetype>(
                                                   kLongValueRowData, data.size() - at))));
         for (size_t i = 0; i < chain.size(); ++i) {
-            QByteArray& r = row(chain[i].first, chain[i].second);
-            const std::uint32_t next =
-                i + 1 < chain.size()
-                    ? pageRow(chain[i + 1].first, static_cast<std::uint32_t>(chain[i + 1].second))
-                    : 0;
-            put32(r.data(), next);
+            QByteArray& r = row(chain[i]);
+            put32(r.data(), i + 1 < chain.size() ? pointer(chain[i + 1]) : 0);
             const qsizetype at = static_cast<qsizetype>(i) * kLongValueRowData;
             std::memcpy(r.data() + 4, data.constData() + at, static_cast<size_t>(r.size() - 4));
         }
         put32(header.data(), static_cast<std::uint32_t>(data.size()));
-        put32(header.data() + 4,
-              pageRow(chain.front().first, static_cast<std::uint32_t>(chain.front().second)));
+        put32(header.data() + 4, pointer(chain.front()));
         return header;
     }
 
@@ -476,10 +471,12 @@ UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& t
         for (size_t c = 0; c < values.size(); ++c) {
             const Column& col = table.columns[c];
             const Value& v = values[c];
-            const QString where = QStringLiteral("table \"%1\", row %2, column \"%3\"")
-                                      .arg(table.name)
-                                      .arg(r + 1)
-                                      .arg(col.name);
+            auto where = [&] {
+                return QStringLiteral("table \"%1\", row %2, column \"%3\"")
+                    .arg(table.name)
+                    .arg(r + 1)
+                    .arg(col.name);
+            };
             switch (col.type) {
             case ColumnType::Text:
             case ColumnType::Memo: {
@@ -488,13 +485,18 @@ UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& t
                 const auto* s = std::get_if<QString>(&v);
                 if (!s)
                     wrongType(table, c, r);
-                QByteArray bytes = encodeText(*s, where);
+                const auto encoded = toCp1252(*s);
+                if (!encoded)
+                    throw JetError(
+                        QStringLiteral("%1 holds characters that code page 1252 cannot represent")
+                            .arg(where()));
+                const QByteArray& bytes = *encoded;
                 cells[c].null = false;
                 if (col.type == ColumnType::Text) {
                     if (bytes.size() > col.size)
                         throw JetError(
                             QStringLiteral("%1: the text is longer than the column's %2 characters")
-                                .arg(where)
+                                .arg(where())
                                 .arg(col.size));
                     cells[c].bytes = bytes;
                 } else {
@@ -523,7 +525,7 @@ UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& t
                 cells[c] = fixedCell(table, c, r, v);
             }
             if (isLong[c] && longData[c].size() > 0xFFFFFF)
-                throw JetError(QStringLiteral("%1: the value is larger than 16 MiB").arg(where));
+                throw JetError(QStringLiteral("%1: the value is larger than 16 MiB").arg(where()));
         }
         // Short long values stay in the row unless that makes the row too big;
         // a long-value header has the same 12 bytes wherever the data goes.

@@ -613,6 +613,16 @@ void TestJet3::wideTablesSpanDefinitionPages() {
         run(QStringLiteral("mdb-schema"), {path, QStringLiteral("access")}, &code);
     QCOMPARE(code, 0);
     QVERIFY(schema.contains("[Columna_de_nombre_largo_199]\t\t\tSingle"));
+    // A fixed area of 700 bytes puts every variable column past the first jump.
+    const QString csv = QString::fromUtf8(run(QStringLiteral("mdb-export"), {path, t.name}, &code));
+    QCOMPARE(code, 0);
+    const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    for (int r = 0; r < 3; ++r)
+        for (int c : {1, 101, 191})
+            QVERIFY2(lines[r + 1].contains(QStringLiteral("\"t%1-%2\"").arg(c).arg(r)),
+                     qPrintable(lines[r + 1].left(200)));
+    QVERIFY(lines[1].contains(QStringLiteral(",\"%1\",").arg(QString(195, QLatin1Char('m')))));
 }
 
 void TestJet3::manyTablesWithLongNames() {
