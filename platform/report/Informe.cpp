@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/report/ErrorInforme.h"
+#include "platform/report/Paginado.h"
 #include "platform/report/TextoCampo.h"
 
 #include <kainjow/mustache.hpp>
@@ -313,19 +314,28 @@ int Informe::imprime(QPrinter& impresora) {
             QStringLiteral("LA CABECERA Y EL PIE DEL REPORTE %1 NO DEJAN LUGAR").arg(nombre_));
 
     auto cuerpo = documento(datos_->cuerpo);
-    cuerpo->setPageSize(QSizeF(ancho, altoCuerpo));
-    const int paginas = std::max(1, cuerpo->pageCount());
-    const QString total = QString::number(paginas);
+    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo);
+    const QString total = QString::number(paginas.size());
 
-    for (int i = 0; i < paginas; ++i) {
+    for (std::size_t i = 0; i < paginas.size(); ++i) {
+        const auto& pag = paginas[i];
         if (i > 0)
             impresora.newPage();
         const QString numero = QString::number(i + 1);
         if (altoCabecera > 0)
             parte(plantilla_.cabecera, numero, total)->drawContents(&p);
+        qreal y = yCuerpo;
+        if (pag.altoEncabezado() > 0) {
+            // The heading rows of the list that goes on from the page before.
+            p.save();
+            p.translate(0, y - pag.encabezadoDesde);
+            cuerpo->drawContents(&p, QRectF(0, pag.encabezadoDesde, ancho, pag.altoEncabezado()));
+            p.restore();
+            y += pag.altoEncabezado();
+        }
         p.save();
-        p.translate(0, yCuerpo - i * altoCuerpo);
-        cuerpo->drawContents(&p, QRectF(0, i * altoCuerpo, ancho, altoCuerpo));
+        p.translate(0, y - pag.desde);
+        cuerpo->drawContents(&p, QRectF(0, pag.desde, ancho, pag.hasta - pag.desde));
         p.restore();
         if (altoPie > 0) {
             p.save();
@@ -335,7 +345,7 @@ int Informe::imprime(QPrinter& impresora) {
         }
     }
     p.end();
-    return paginas;
+    return int(paginas.size());
 }
 
 int Informe::escribePdf(const QString& ruta) {

@@ -4,16 +4,22 @@
 #include "platform/report/ErrorInforme.h"
 #include "platform/report/Formula.h"
 #include "platform/report/Informe.h"
+#include "platform/report/Paginado.h"
 #include "platform/report/Plantilla.h"
 #include "platform/report/TextoCampo.h"
 #include "tests/support/BasesPrueba.h"
 
 #include "platform/db/Currency.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <memory>
 
@@ -290,6 +296,52 @@ private slots:
             desde = i;
         }
         QVERIFY(!todo.contains(QStringLiteral("00121")));
+    }
+
+    // Pages end between rows, never inside one; a list that goes on repeats its heading; a
+    // forced break starts a new page.
+    void compaginado() {
+        QString html = QStringLiteral("<p>Texto</p><table border=\"1\"><thead><tr><th>A</th>"
+                                      "<th>B</th></tr></thead>");
+        for (int i = 0; i < 200; ++i)
+            html += QStringLiteral("<tr><td>%1</td><td>una l&#237;nea<br/>y otra</td></tr>").arg(i);
+        html += QStringLiteral("</table><table style=\"page-break-before: always;\"><tr><td>"
+                               "Final</td></tr></table>");
+        QTextDocument doc;
+        doc.setHtml(html);
+        doc.setTextWidth(400);
+        const double alto = 300;
+        const auto paginas = Compagina(doc, alto);
+        QVERIFY(paginas.size() > 5);
+
+        auto* lay = doc.documentLayout();
+        QTextTable* tabla = nullptr;
+        for (auto* f : doc.rootFrame()->childFrames())
+            if (!tabla)
+                tabla = qobject_cast<QTextTable*>(f);
+        QVERIFY(tabla);
+        const QRectF marco = lay->frameBoundingRect(tabla);
+        for (std::size_t i = 0; i < paginas.size(); ++i) {
+            const auto& p = paginas[i];
+            QVERIFY(p.hasta - p.desde + p.altoEncabezado() <= alto + 0.01);
+            if (i > 0)
+                QCOMPARE(p.desde, paginas[i - 1].hasta);
+            for (int f = 0; f < tabla->rows(); ++f) {
+                const double y0 =
+                    lay->blockBoundingRect(tabla->cellAt(f, 1).firstCursorPosition().block()).top();
+                const double y1 =
+                    lay->blockBoundingRect(tabla->cellAt(f, 1).lastCursorPosition().block())
+                        .bottom();
+                QVERIFY2(!(p.hasta > y0 && p.hasta < y1), qPrintable(QString::number(f)));
+            }
+            const bool dentro = p.desde > marco.top() && p.desde < marco.bottom() - 1;
+            QCOMPARE(p.altoEncabezado() > 0, dentro);
+            if (dentro)
+                QCOMPARE(p.encabezadoDesde, marco.top());
+        }
+        // The last table starts a page of its own.
+        QTextTable* ultima = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().last());
+        QCOMPARE(paginas.back().desde, lay->frameBoundingRect(ultima).top());
     }
 
     // Every template prints a filled establishment: the identity at the head of every page,

@@ -1,0 +1,184 @@
+#include "platform/report/Paginado.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace quorvel::report {
+
+namespace {
+
+struct Intervalo {
+    double desde;
+    double hasta;
+};
+
+struct Lista {
+    double arriba;        // top of the table
+    double abajo;         // bottom of the table
+    double finEncabezado; // where its heading rows end (== arriba when it has none)
+};
+
+class Medidor {
+public:
+    Medidor(QTextDocument& doc, double alto) : doc_(doc), alto_(alto), lay_(doc.documentLayout()) {}
+
+    void recorre(QTextFrame* marco) {
+        for (auto it = marco->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* hijo = it.currentFrame()) {
+                if (auto* tabla = qobject_cast<QTextTable*>(hijo))
+                    mideTabla(tabla);
+                else
+                    recorre(hijo);
+            } else {
+                mideBloque(it.currentBlock(), true);
+            }
+        }
+    }
+
+    std::vector<double> cortes;        // places where a page may end
+    std::vector<Intervalo> prohibidos; // strips no page may end inside
+    std::vector<double> forzados;      // page breaks the document asks for
+    std::vector<Lista> listas;
+
+private:
+    QRectF rect(const QTextBlock& b) const { return lay_->blockBoundingRect(b); }
+
+    void mideBloque(const QTextBlock& b, bool cortable) {
+        const QRectF r = rect(b);
+        const auto politica = b.blockFormat().pageBreakPolicy();
+        if (politica & QTextFormat::PageBreak_AlwaysBefore)
+            forzados.push_back(r.top());
+        if (politica & QTextFormat::PageBreak_AlwaysAfter)
+            forzados.push_back(r.bottom());
+        if (!cortable)
+            return;
+        const QTextLayout* l = b.layout();
+        const double origen = r.top() - l->boundingRect().top();
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine linea = l->lineAt(i);
+            cortes.push_back(origen + linea.y() + linea.height());
+        }
+        cortes.push_back(r.bottom());
+    }
+
+    void mideTabla(QTextTable* tabla) {
+        const QRectF marco = lay_->frameBoundingRect(tabla);
+        const auto politica = tabla->format().pageBreakPolicy();
+        if (politica & QTextFormat::PageBreak_AlwaysBefore)
+            forzados.push_back(marco.top());
+        if (politica & QTextFormat::PageBreak_AlwaysAfter)
+            forzados.push_back(marco.bottom());
+        const int filas = tabla->rows();
+        std::vector<double> arriba(std::size_t(filas), marco.bottom());
+        std::vector<double> abajo(std::size_t(filas), marco.top());
+        for (int f = 0; f < filas; ++f) {
+            for (int c = 0; c < tabla->columns(); ++c) {
+                const QTextTableCell celda = tabla->cellAt(f, c);
+                if (!celda.isValid() || celda.row() != f || celda.column() != c)
+                    continue;
+                const double y0 = rect(celda.firstCursorPosition().block()).top();
+                const double y1 = rect(celda.lastCursorPosition().block()).bottom();
+                arriba[std::size_t(f)] = std::min(arriba[std::size_t(f)], y0);
+                abajo[std::size_t(f)] = std::max(abajo[std::size_t(f)], y1);
+                const bool cabe = y1 - y0 < alto_;
+                if (cabe)
+                    prohibidos.push_back({y0, y1});
+                // A cell taller than a page may break between its own lines.
+                for (auto b = celda.firstCursorPosition().block();
+                     b.isValid() && b.position() <= celda.lastCursorPosition().position();
+                     b = b.next())
+                    mideBloque(b, !cabe);
+            }
+        }
+        for (int f = 1; f < filas; ++f)
+            cortes.push_back((abajo[std::size_t(f - 1)] + arriba[std::size_t(f)]) / 2);
+        cortes.push_back(marco.bottom());
+        const int cabecera = std::min(tabla->format().headerRowCount(), filas);
+        Lista lista{marco.top(), marco.bottom(), marco.top()};
+        if (cabecera > 0 && cabecera < filas) {
+            lista.finEncabezado =
+                (abajo[std::size_t(cabecera - 1)] + arriba[std::size_t(cabecera)]) / 2;
+            // The heading never stays alone at the foot of a page.
+            const double primera = abajo[std::size_t(cabecera)];
+            if (primera - marco.top() < alto_ / 2)
+                prohibidos.push_back({marco.top(), primera});
+        }
+        listas.push_back(lista);
+    }
+
+    QTextDocument& doc_;
+    double alto_;
+    QAbstractTextDocumentLayout* lay_;
+};
+
+} // namespace
+
+std::vector<Pagina> Compagina(QTextDocument& doc, double alto) {
+    const double total = doc.documentLayout()->documentSize().height();
+    Medidor m(doc, alto);
+    m.recorre(doc.rootFrame());
+
+    std::sort(m.cortes.begin(), m.cortes.end());
+    std::sort(m.forzados.begin(), m.forzados.end());
+    // The forbidden strips, merged into disjoint ones in order.
+    std::sort(m.prohibidos.begin(), m.prohibidos.end(),
+              [](const Intervalo& a, const Intervalo& b) { return a.desde < b.desde; });
+    std::vector<Intervalo> franjas;
+    for (const auto& i : m.prohibidos) {
+        if (!franjas.empty() && i.desde < franjas.back().hasta)
+            franjas.back().hasta = std::max(franjas.back().hasta, i.hasta);
+        else
+            franjas.push_back(i);
+    }
+    auto permitido = [&](double y) {
+        auto it = std::upper_bound(franjas.begin(), franjas.end(), y,
+                                   [](double v, const Intervalo& i) { return v < i.desde; });
+        if (it == franjas.begin())
+            return true;
+        --it;
+        return !(y > it->desde && y < it->hasta);
+    };
+
+    std::vector<Pagina> paginas;
+    double desde = 0;
+    while (desde < total - 0.5 || paginas.empty()) {
+        Pagina p;
+        p.desde = desde;
+        for (const auto& l : m.listas)
+            if (l.finEncabezado > l.arriba && desde >= l.finEncabezado && desde < l.abajo - 0.5) {
+                p.encabezadoDesde = l.arriba;
+                p.encabezadoHasta = l.finEncabezado;
+            }
+        const double limite = desde + alto - p.altoEncabezado();
+        double corte = limite;
+        const auto forzado = std::upper_bound(m.forzados.begin(), m.forzados.end(), desde + 0.5);
+        if (forzado != m.forzados.end() && *forzado <= limite) {
+            corte = *forzado;
+        } else if (limite < total) {
+            auto it = std::upper_bound(m.cortes.begin(), m.cortes.end(), limite);
+            while (it != m.cortes.begin()) {
+                --it;
+                if (*it <= desde + 0.5)
+                    break;
+                if (permitido(*it)) {
+                    corte = *it;
+                    break;
+                }
+            }
+        }
+        p.hasta = std::min(corte, std::max(total, desde + 1));
+        paginas.push_back(p);
+        if (p.hasta >= total)
+            break;
+        desde = p.hasta;
+    }
+    return paginas;
+}
+
+} // namespace quorvel::report
