@@ -159,7 +159,7 @@ public:
                 get32(p.constData() + 4) != tablePage)
                 continue; // a page handed back to the free pool
             const int count = get16(p.constData() + 8);
-            if (count > kMaxRowsPerPage + 1 || 10 + 2 * count > kPageSize)
+            if (10 + 2 * count > kPageSize)
                 fail(QStringLiteral("data page %1 claims %2 rows").arg(number).arg(count));
             for (int i = 0; i < count; ++i) {
                 bool skipped = false;

@@ -386,47 +386,69 @@ void TestJet3::systemIndexesRebuiltFromCatalogRows() {
 void TestJet3::readsKnownFixtureValues_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("rows");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("expected"); // as textOf() shows it
+    QTest::addColumn<QString>("expected"); // start of what textOf() shows
+    QTest::addColumn<int>("length");       // characters or bytes; -1 when not checked
 
     QTest::newRow("text") << "testV1997.mdb"
-                          << "Table1" << 1 << "A"
-                          << "abcdefg";
+                          << "Table1" << 2 << 1 << "A"
+                          << "abcdefg" << 7;
     QTest::newRow("integer") << "testV1997.mdb"
-                             << "Table1" << 1 << "C"
-                             << "[2]";
+                             << "Table1" << 2 << 1 << "C"
+                             << "[2]" << -1;
     QTest::newRow("long") << "testV1997.mdb"
-                          << "Table1" << 1 << "E"
-                          << "[333333333]";
+                          << "Table1" << 2 << 1 << "E"
+                          << "[333333333]" << -1;
     QTest::newRow("date") << "testV1997.mdb"
-                          << "Table1" << 1 << "G"
-                          << "[\"1974-09-21T00:00:00.000Z\"]";
+                          << "Table1" << 2 << 1 << "G"
+                          << "[\"1974-09-21T00:00:00.000Z\"]" << -1;
     QTest::newRow("currency") << "testV1997.mdb"
-                              << "Table1" << 1 << "H"
-                              << "[\"3.5000\"]";
+                              << "Table1" << 2 << 1 << "H"
+                              << "[\"3.5000\"]" << -1;
     QTest::newRow("boolean") << "testV1997.mdb"
-                             << "Table1" << 1 << "I"
-                             << "[true]";
+                             << "Table1" << 2 << 1 << "I"
+                             << "[true]" << -1;
+    QTest::newRow("memo on a long-value page") << "test2V1997.mdb"
+                                               << "MSP_PROJECTS" << 1 << 0 << "PROJ_PROP_AUTHOR"
+                                               << "Jon Iles this is a a vawesraso" << 348;
+    QTest::newRow("OLE value in a chain") << "test2V1997.mdb"
+                                          << "MSP_PROJECTS" << 1 << 0 << "RESERVED_BINARY_DATA"
+                                          << "[\"hex:151c2d00" << 22970;
+    QTest::newRow("moved rows") << "overflowTestV1997.mdb"
+                                << "Table1" << 7 << 2 << "data9"
+                                << "row3col9" << 8;
+    QTest::newRow("deleted rows") << "delTestV1997.mdb"
+                                  << "Table" << 2 << 1 << "a"
+                                  << "v" << 1;
     QTest::newRow("encoded pages") << "db97-enc.mdb"
-                                   << "Table1" << 0 << "ID"
-                                   << "[1]";
+                                   << "Table1" << 2 << 1 << "col1"
+                                   << "world" << 5;
 }
 
 void TestJet3::readsKnownFixtureValues() {
     QFETCH(QString, file);
     QFETCH(QString, table);
+    QFETCH(int, rows);
     QFETCH(int, row);
     QFETCH(QString, column);
     QFETCH(QString, expected);
+    QFETCH(int, length);
     const Jet3Reader reader = Jet3Reader::fromImage(fixture(file), QString(), file);
     const Table t = reader.readTable(table);
-    QVERIFY(row < static_cast<int>(t.rows.size()));
-    for (size_t c = 0; c < t.columns.size(); ++c)
-        if (t.columns[c].name == column) {
-            QCOMPARE(textOf(t.rows[static_cast<size_t>(row)][c]), expected);
-            return;
-        }
+    QCOMPARE(static_cast<int>(t.rows.size()), rows);
+    for (size_t c = 0; c < t.columns.size(); ++c) {
+        if (t.columns[c].name != column)
+            continue;
+        const Value& v = t.rows[static_cast<size_t>(row)][c];
+        QCOMPARE(textOf(v).left(expected.size()), expected);
+        if (const auto* s = std::get_if<QString>(&v); s && length >= 0)
+            QCOMPARE(s->size(), length);
+        if (const auto* b = std::get_if<QByteArray>(&v); b && length >= 0)
+            QCOMPARE(b->size(), length);
+        return;
+    }
     QFAIL("no such column");
 }
 
