@@ -28,6 +28,8 @@ public:
     void setPromptChar(QChar prompt);
     QChar promptChar() const { return prompt_; }
 
+    // (The line edit's own text() leaves the prompt characters out: read the
+    // box through Text() and ClipText().)
     // The text as shown: literals and prompt characters included
     // ("20-123______/_", "__-________/_" when nothing was typed). Without a
     // mask, the plain text.

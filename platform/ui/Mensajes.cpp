@@ -111,6 +111,9 @@ CapturaMensajes::CapturaMensajes() : anterior_(gCaptura) {
 }
 
 CapturaMensajes::~CapturaMensajes() {
+    // A test that forgot to check still leaves a trace in its log.
+    if (!ok())
+        qWarning("CapturaMensajes: %s", qUtf8Printable(informe()));
     FijaFinPrograma(std::move(finAnterior_));
     gCaptura = anterior_;
 }

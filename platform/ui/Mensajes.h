@@ -59,6 +59,7 @@ struct Mensaje {
 //     pantalla.Command1_3_Click();
 //     QVERIFY2(c.ok(), qPrintable(c.informe()));
 //
+// A recorder destroyed while not ok() writes its account as a warning.
 // Without a recorder, on a display nobody can answer (the "offscreen"
 // platform of the tests) a box stops the process with a fatal error naming
 // the message instead of waiting for ever.

@@ -1,6 +1,7 @@
 #include "platform/ui/MovimientoCampos.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -36,17 +37,37 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod)
+            return composicion(watched, static_cast<QInputMethodEvent*>(event));
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* tecla = static_cast<QKeyEvent*>(event);
         const QString texto = tecla->text();
-        QString mayus = texto;
-        for (QChar& c : mayus)
-            c = c.toUpper();
+        const QString mayus = Mayusculas(texto);
         if (mayus == texto)
             return false;
         QKeyEvent nuevo(QEvent::KeyPress, tecla->key(), tecla->modifiers(), mayus,
                         tecla->isAutoRepeat(), static_cast<ushort>(tecla->count()));
+        QCoreApplication::sendEvent(watched, &nuevo);
+        return true;
+    }
+
+private:
+    static QString Mayusculas(const QString& texto) {
+        QString r = texto;
+        for (QChar& c : r)
+            c = c.toUpper();
+        return r;
+    }
+
+    // Letters typed with a dead key (á, ü) arrive composed by the input
+    // method rather than as a key press.
+    static bool composicion(QObject* watched, QInputMethodEvent* evento) {
+        const QString mayus = Mayusculas(evento->commitString());
+        if (mayus == evento->commitString())
+            return false;
+        QInputMethodEvent nuevo(evento->preeditString(), evento->attributes());
+        nuevo.setCommitString(mayus, evento->replacementStart(), evento->replacementLength());
         QCoreApplication::sendEvent(watched, &nuevo);
         return true;
     }

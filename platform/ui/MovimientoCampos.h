@@ -70,7 +70,8 @@ private:
 };
 
 // Every character typed into the field is turned into its upper-case form
-// (Spanish letters included: ñ -> Ñ, á -> Á). Works on QLineEdit,
+// (Spanish letters included: ñ -> Ñ, á -> Á), whether it comes as a key
+// press or composed by the input method (dead keys). Works on QLineEdit,
 // QPlainTextEdit and QTextEdit (and on any widget taking key events); pasted
 // text is left as it is. The filter is owned by the field.
 void ConvierteAMayusculas(QWidget* campo);

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -536,6 +537,11 @@ void TestControles::mayusculas() {
     t->setFocus();
     Teclea(t, QString::fromUtf8("peña 12 áü"));
     QCOMPARE(t->text(), QString::fromUtf8("PEÑA 12 ÁÜ"));
+    // A letter composed with a dead key arrives through the input method.
+    QInputMethodEvent compuesta;
+    compuesta.setCommitString(QString::fromUtf8("é"));
+    QApplication::sendEvent(t, &compuesta);
+    QCOMPARE(t->text(), QString::fromUtf8("PEÑA 12 ÁÜÉ"));
     m->setFocus();
     Teclea(m, QString::fromUtf8("río"));
     QCOMPARE(m->toPlainText(), QString::fromUtf8("RÍO"));
