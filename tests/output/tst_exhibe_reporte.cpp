@@ -1,0 +1,175 @@
+#include "app/Module1.h"
+#include "output/FExhibeReporte.h"
+#include "platform/report/Dialogos.h"
+#include "platform/report/Informe.h"
+#include "platform/report/VisorInforme.h"
+#include "platform/ui/Mensajes.h"
+#include "tests/support/BasesPrueba.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+class TstExhibeReporte : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::BasesPrueba> bases;
+    int dialogosImpresora = 0;
+
+    void Solicita(const QString& nombre, qint32 destino) {
+        M().NombreReporte = nombre;
+        M().TablaReporte = QStringLiteral("AEstablecimiento");
+        M().DestinoImpresion = destino;
+    }
+
+private slots:
+    void init() {
+        bases = std::make_unique<test::BasesPrueba>();
+        QVERIFY2(bases->isValid(), qPrintable(bases->error()));
+        M().Reinicia();
+        M().RutaApp = bases->carpeta() + u'/';
+        M().ClaveBases = bases->clave();
+        M().IdEstActual = 7;
+        M().PeriodoActual = 2001;
+        dialogosImpresora = 0;
+        // Printing goes to a PDF in the test folder instead of asking.
+        report::InstalaDialogoImpresora([this](QPrinter& impresora, QWidget*) {
+            ++dialogosImpresora;
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(bases->ruta(QStringLiteral("impreso.pdf")));
+            return true;
+        });
+    }
+    void cleanup() {
+        report::InstalaDialogoImpresora({});
+        ObservaReportes({});
+        M().Reinicia();
+        bases.reset();
+    }
+
+    void formula_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("establecimiento");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("establecimiento 7") << "A1" << 7 << "{AEstablecimiento.IdEst}=7";
+        QTest::newRow("renovacion")
+            << "RenChe1Ind" << 12 << "{AEstablecimiento.IdEst}=12 AND {Calculo.Periodo} = 2001";
+        QTest::newRow("solo Ren") << "Ren" << 3
+                                  << "{AEstablecimiento.IdEst}=3 AND {Calculo.Periodo} = 2001";
+        QTest::newRow("ren en minusculas") << "renChe1Ind" << 12 << "{AEstablecimiento.IdEst}=12";
+        QTest::newRow("Ren mas adelante") << "B8Ren" << 12 << "{AEstablecimiento.IdEst}=12";
+        QTest::newRow("establecimiento 500") << "B4" << 500 << "{AEstablecimiento.IdEst}=500";
+    }
+    void formula() {
+        QFETCH(QString, nombre);
+        QFETCH(int, establecimiento);
+        QFETCH(QString, formula);
+        QCOMPARE(
+            FormulaSeleccion(nombre, QStringLiteral("AEstablecimiento"), establecimiento, 2001),
+            formula);
+    }
+
+    // The request opens the template, logs every table on, selects the establishment and shows
+    // the pages; the screen choice leaves the print dialog closed.
+    void muestraEnPantalla() {
+        Solicita(QStringLiteral("B4"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        QCOMPARE(v.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(v.CRV1()->objectName(), QStringLiteral("CRV1"));
+        QVERIFY(!v.CRV1()->imprimirAlMostrar());
+        QCOMPARE(v.Report()->formula(), QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        for (int i = 1; i <= v.Report()->cantidadTablas(); ++i)
+            QVERIFY(v.Report()->tabla(i).conectada());
+        QVERIFY(v.Report()->cantidadSubinformes() > 0);
+        for (int s = 1; s <= v.Report()->cantidadSubinformes(); ++s)
+            for (int i = 1; i <= v.Report()->subinforme(s).cantidadTablas(); ++i)
+                QCOMPARE(v.Report()->subinforme(s).tabla(i).clave(), bases->clave());
+        QCOMPARE(dialogosImpresora, 0);
+    }
+
+    // With the printer chosen the print dialog opens at once; any other value is the screen.
+    void destino_data() {
+        QTest::addColumn<int>("destino");
+        QTest::addColumn<bool>("imprime");
+        QTest::newRow("pantalla") << 0 << false;
+        QTest::newRow("impresora") << 1 << true;
+        QTest::newRow("otro valor") << 2 << false;
+    }
+    void destino() {
+        QFETCH(int, destino);
+        QFETCH(bool, imprime);
+        Solicita(QStringLiteral("B1"), destino);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        QCOMPARE(v.CRV1()->imprimirAlMostrar(), imprime);
+        QCOMPARE(dialogosImpresora, imprime ? 1 : 0);
+        QCOMPARE(QFile::exists(bases->ruta(QStringLiteral("impreso.pdf"))), imprime);
+    }
+
+    // "Rubros" is shown whole: no selection.
+    void rubros() {
+        Solicita(QStringLiteral("Rubros"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        QVERIFY(v.Report()->formula().isEmpty());
+        QVERIFY(v.Report()->filtros().empty());
+    }
+
+    // A template that is missing or broken is named in a message; the window shows nothing and
+    // the requester goes on.
+    void plantillaFaltante() {
+        Solicita(QStringLiteral("NoExiste"), 0);
+        ui::CapturaMensajes c;
+        c.espera(QStringLiteral("NO SE ENCUENTRA EL REPORTE %1NoExiste.rpt").arg(M().RutaApp));
+        MuestraReporte(nullptr);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+
+        QFile f(bases->ruta(QStringLiteral("Roto.rpt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("principal: FA AEstablecimiento\n[cuerpo]\n{{#AEstablecimiento}}\n");
+        f.close();
+        Solicita(QStringLiteral("Roto"), 0);
+        c.limpia();
+        FExhibeReporte v;
+        QVERIFY(!v.Form_Load());
+        QCOMPARE(c.textos().size(), 1);
+        QVERIFY2(c.textos().first().contains(QStringLiteral("Roto")),
+                 qPrintable(c.textos().first()));
+    }
+
+    // ImpRep names the template and the selection table and keeps the destination.
+    void impRep() {
+        QList<SolicitudReporte> pedidos;
+        ObservaReportes([&](const SolicitudReporte& s) { pedidos << s; });
+        M().DestinoImpresion = 1;
+        M().TablaReporte = QStringLiteral("Otra");
+        ImpRep(QStringLiteral("B8E"));
+        ImpRep(QStringLiteral("B9"));
+        QCOMPARE(pedidos, (QList<SolicitudReporte>{{"B8E", "AEstablecimiento", 1},
+                                                   {"B9", "AEstablecimiento", 1}}));
+        QCOMPARE(M().NombreReporte, QStringLiteral("B9"));
+    }
+
+    // The window stays maximized and the viewer covers all of it.
+    void ventanaMaximizada() {
+        Solicita(QStringLiteral("B14"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        v.show();
+        QVERIFY(v.windowState() & Qt::WindowMaximized);
+        v.showNormal();
+        QTRY_VERIFY(v.windowState() & Qt::WindowMaximized);
+        QTRY_COMPARE(v.CRV1()->geometry(), v.rect());
+        QVERIFY(!(v.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(v.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(v.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+};
+
+QTEST_MAIN(TstExhibeReporte)
+#include "tst_exhibe_reporte.moc"
