@@ -1,0 +1,203 @@
+#include "tallix/TextBox.h"
+
+#include "tallix/TalEdit.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+
+namespace tallix {
+
+namespace {
+
+// A colour value with its top bit set names a system colour by index.
+QColor colorDe(quint32 valor) {
+    if ((valor & 0x80000000u) == 0)
+        return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF);
+    struct Sistema {
+        QPalette::ColorGroup grupo;
+        QPalette::ColorRole rol;
+    };
+    static const Sistema sistema[] = {
+        {QPalette::Active, QPalette::Button},          // 0 scroll bar
+        {QPalette::Active, QPalette::Window},          // 1 desktop
+        {QPalette::Active, QPalette::Highlight},       // 2 active caption
+        {QPalette::Inactive, QPalette::Highlight},     // 3 inactive caption
+        {QPalette::Active, QPalette::Window},          // 4 menu
+        {QPalette::Active, QPalette::Base},            // 5 window background
+        {QPalette::Active, QPalette::Shadow},          // 6 window frame
+        {QPalette::Active, QPalette::WindowText},      // 7 menu text
+        {QPalette::Active, QPalette::Text},            // 8 window text
+        {QPalette::Active, QPalette::HighlightedText}, // 9 caption text
+        {QPalette::Active, QPalette::Window},          // 10 active border
+        {QPalette::Inactive, QPalette::Window},        // 11 inactive border
+        {QPalette::Active, QPalette::Dark},            // 12 application workspace
+        {QPalette::Active, QPalette::Highlight},       // 13 highlight
+        {QPalette::Active, QPalette::HighlightedText}, // 14 highlighted text
+        {QPalette::Active, QPalette::Button},          // 15 button face
+        {QPalette::Active, QPalette::Dark},            // 16 button shadow
+        {QPalette::Disabled, QPalette::Text},          // 17 grey text
+        {QPalette::Active, QPalette::ButtonText},      // 18 button text
+        {QPalette::Inactive, QPalette::WindowText},    // 19 inactive caption text
+        {QPalette::Active, QPalette::Light},           // 20 button highlight
+        {QPalette::Active, QPalette::Shadow},          // 21 3-D dark shadow
+        {QPalette::Active, QPalette::Midlight},        // 22 3-D light
+        {QPalette::Active, QPalette::ToolTipText},     // 23 tool-tip text
+        {QPalette::Active, QPalette::ToolTipBase},     // 24 tool-tip background
+    };
+    const quint32 indice = valor & 0xFFFFu;
+    const QPalette paleta = QGuiApplication::palette();
+    if (indice >= std::size(sistema))
+        return paleta.color(QPalette::Active, QPalette::Base);
+    return paleta.color(sistema[indice].grupo, sistema[indice].rol);
+}
+
+qint16 botones(Qt::MouseButtons botonesQt) {
+    qint16 boton = 0;
+    if (botonesQt & Qt::LeftButton)
+        boton |= 1;
+    if (botonesQt & Qt::RightButton)
+        boton |= 2;
+    if (botonesQt & Qt::MiddleButton)
+        boton |= 4;
+    return boton;
+}
+
+qint16 shiftDe(Qt::KeyboardModifiers modificadores) {
+    qint16 estado = 0;
+    if (modificadores & Qt::ShiftModifier)
+        estado |= 1;
+    if (modificadores & Qt::ControlModifier)
+        estado |= 2;
+    if (modificadores & Qt::AltModifier)
+        estado |= 4;
+    return estado;
+}
+
+// Mouse positions travel in twips: 15 to a pixel.
+constexpr float kTwipsPorPixel = 15.0f;
+
+} // namespace
+
+TextBox::TextBox(TalEdit* control) : QLineEdit(control), control_(control) {
+    setMouseTracking(true);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+}
+
+void TextBox::aplicaColores() {
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, colorDe(backColor));
+    paleta.setColor(QPalette::Active, QPalette::Text, colorDe(foreColor));
+    paleta.setColor(QPalette::Inactive, QPalette::Text, colorDe(foreColor));
+    setPalette(paleta);
+}
+
+void TextBox::aplicaPuntero() {
+    static const Qt::CursorShape formas[] = {
+        Qt::ArrowCursor,     // 0, not used: the line edit's own
+        Qt::ArrowCursor,     // 1 arrow
+        Qt::CrossCursor,     // 2 cross
+        Qt::IBeamCursor,     // 3 I-beam
+        Qt::ArrowCursor,     // 4 icon
+        Qt::SizeAllCursor,   // 5 size
+        Qt::SizeBDiagCursor, // 6 size NE-SW
+        Qt::SizeVerCursor,   // 7 size N-S
+        Qt::SizeFDiagCursor, // 8 size NW-SE
+        Qt::SizeHorCursor,   // 9 size W-E
+        Qt::UpArrowCursor,   // 10 up arrow
+        Qt::WaitCursor,      // 11 hourglass
+        Qt::ForbiddenCursor, // 12 no drop
+        Qt::BusyCursor,      // 13 arrow and hourglass
+        Qt::WhatsThisCursor, // 14 arrow and question mark
+        Qt::SizeAllCursor,   // 15 size all
+    };
+    if (mousePointer == 99 && !mouseIcon.isNull())
+        setCursor(QCursor(mouseIcon));
+    else if (mousePointer > 0 && mousePointer < static_cast<qint16>(std::size(formas)))
+        setCursor(formas[mousePointer]);
+    else
+        unsetCursor();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* evento) {
+    control_->teclaAbajo(evento);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* evento) {
+    control_->teclaArriba(evento);
+}
+
+void TextBox::focusInEvent(QFocusEvent* evento) {
+    const bool teniaSeleccion = hasSelectedText();
+    const int caretAntes = cursorPosition();
+    QLineEdit::focusInEvent(evento);
+    QPointer<TalEdit> control = control_;
+    // Coming back from the context menu is no new focus.
+    if (evento->reason() != Qt::PopupFocusReason) {
+        // The line edit selects everything when tabbed into; only HighLight may.
+        if (!control_->HighLight() && !teniaSeleccion && hasSelectedText())
+            setCursorPosition(caretAntes);
+        control_->alRecibirFoco();
+        if (!control)
+            return;
+    }
+    // The host hears focus on the control, as for any other control.
+    QFocusEvent aviso(QEvent::FocusIn, evento->reason());
+    QCoreApplication::sendEvent(control_, &aviso);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* evento) {
+    QLineEdit::focusOutEvent(evento);
+    QFocusEvent aviso(QEvent::FocusOut, evento->reason());
+    QCoreApplication::sendEvent(control_, &aviso);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* evento) {
+    QPointer<TextBox> vivo(this);
+    qint16 boton = botones(evento->button());
+    qint16 shift = shiftDe(evento->modifiers());
+    float x = static_cast<float>(evento->position().x()) * kTwipsPorPixel;
+    float y = static_cast<float>(evento->position().y()) * kTwipsPorPixel;
+    emit control_->MouseDown(boton, shift, x, y);
+    if (vivo)
+        QLineEdit::mousePressEvent(evento);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* evento) {
+    QPointer<TextBox> vivo(this);
+    qint16 boton = botones(evento->buttons());
+    qint16 shift = shiftDe(evento->modifiers());
+    float x = static_cast<float>(evento->position().x()) * kTwipsPorPixel;
+    float y = static_cast<float>(evento->position().y()) * kTwipsPorPixel;
+    emit control_->MouseMove(boton, shift, x, y);
+    if (vivo)
+        QLineEdit::mouseMoveEvent(evento);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* evento) {
+    QPointer<TextBox> vivo(this);
+    qint16 boton = botones(evento->button());
+    qint16 shift = shiftDe(evento->modifiers());
+    float x = static_cast<float>(evento->position().x()) * kTwipsPorPixel;
+    float y = static_cast<float>(evento->position().y()) * kTwipsPorPixel;
+    emit control_->MouseUp(boton, shift, x, y);
+    if (!vivo)
+        return;
+    QLineEdit::mouseReleaseEvent(evento);
+    if (vivo && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+        emit control_->Click();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* evento) {
+    QPointer<TextBox> vivo(this);
+    emit control_->DblClick();
+    if (vivo)
+        QLineEdit::mouseDoubleClickEvent(evento);
+}
+
+} // namespace tallix

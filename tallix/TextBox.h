@@ -1,0 +1,60 @@
+#pragma once
+
+// The inner single-line text box of TalEdit. It keeps the text-box properties
+// that have no Qt counterpart and hands its key, mouse and focus
+// notifications to its TalEdit. Internal to the library.
+
+#include <QLineEdit>
+#include <QPixmap>
+
+#include <cstdint>
+
+namespace tallix {
+
+class TalEdit;
+
+class TextBox : public QLineEdit {
+public:
+    explicit TextBox(TalEdit* control);
+
+    // The default key handling of a line edit, for keys that type no character.
+    void teclaPorDefecto(QKeyEvent* evento) { QLineEdit::keyPressEvent(evento); }
+    void soltarPorDefecto(QKeyEvent* evento) { QLineEdit::keyReleaseEvent(evento); }
+
+    quint32 backColor = 0x8000000F;
+    quint32 foreColor = 0x80000008;
+    qint32 borderStyle = 0;
+    qint32 alignment = 0;
+    bool causesValidation = true;
+    QString linkItem;
+    qint16 linkMode = 0;
+    qint16 linkTimeout = 50;
+    QString linkTopic;
+    qint32 maxLength = 0;
+    qint16 mousePointer = 0;
+    QPixmap mouseIcon;
+    qint32 oleDragMode = 0;
+    qint32 oleDropMode = 0;
+    QString passwordChar;
+    qint32 whatsThisHelpID = 0;
+    qint32 appearance = 1;
+
+    // Applies the colours, cursor and modes kept above to the line edit.
+    void aplicaColores();
+    void aplicaPuntero();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+private:
+    TalEdit* control_;
+};
+
+} // namespace tallix

@@ -1,0 +1,726 @@
+// TalEdit driven as a user drives it: focus, then key events into its text box.
+
+#include "tallix/TalEdit.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using tallix::TalEdit;
+
+namespace {
+
+// Types `teclas` into `destino`: "\b" Backspace, "\r" Enter, "\x1b" Esc,
+// "\x7f" the Delete key, "\x16" Control+V; any other character as itself.
+void teclea(QWidget* destino, const QString& teclas) {
+    for (const QChar c : teclas) {
+        switch (c.unicode()) {
+        case 0x08:
+            QTest::keyClick(destino, Qt::Key_Backspace);
+            break;
+        case 0x0D:
+            QTest::keyClick(destino, Qt::Key_Return);
+            break;
+        case 0x1B:
+            QTest::keyClick(destino, Qt::Key_Escape);
+            break;
+        case 0x7F:
+            QTest::keyClick(destino, Qt::Key_Delete);
+            break;
+        case 0x16:
+            QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
+            break;
+        default:
+            QTest::keyClick(destino, c.toLatin1());
+        }
+    }
+}
+
+// What a host screen hears from one box.
+struct Oyente {
+    QStringList eventos;
+    QList<int> keyPress;
+
+    void escucha(TalEdit* caja) {
+        QObject::connect(caja, &TalEdit::KeyDown, caja, [this](qint16& codigo, qint16&) {
+            eventos << QStringLiteral("KeyDown");
+            Q_UNUSED(codigo)
+        });
+        QObject::connect(caja, &TalEdit::KeyPress, caja, [this](qint16& ascii) {
+            eventos << QStringLiteral("KeyPress(%1)").arg(ascii);
+            keyPress << ascii;
+        });
+        QObject::connect(caja, &TalEdit::Change, caja, [this, caja] {
+            eventos << QStringLiteral("Change(%1)").arg(caja->Text());
+        });
+        QObject::connect(caja, &TalEdit::KeyUp, caja,
+                         [this](qint16&, qint16&) { eventos << QStringLiteral("KeyUp"); });
+    }
+};
+
+// Records the focus notifications a host receives for the control.
+class FiltroFoco : public QObject {
+public:
+    QStringList vistos;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn)
+            vistos << QStringLiteral("FocusIn");
+        else if (evento->type() == QEvent::FocusOut)
+            vistos << QStringLiteral("FocusOut");
+        return false;
+    }
+};
+
+} // namespace
+
+class TstTalEdit : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> ventana_;
+    TalEdit* caja_ = nullptr;
+    QLineEdit* otro_ = nullptr;
+
+    // A screen with one box, loaded from a design as the host's screens do.
+    TalEdit* pantalla(const QVariantMap& diseno) {
+        ventana_ = std::make_unique<QWidget>();
+        auto* disposicion = new QVBoxLayout(ventana_.get());
+        caja_ = new TalEdit(ventana_.get());
+        caja_->cargaPropiedades(diseno);
+        otro_ = new QLineEdit(ventana_.get());
+        disposicion->addWidget(caja_);
+        disposicion->addWidget(otro_);
+        ventana_->show();
+        ventana_->activateWindow();
+        if (!QTest::qWaitForWindowActive(ventana_.get()))
+            qWarning("window not active");
+        return caja_;
+    }
+
+    static QVariantMap disenoCon(int decimales) {
+        QVariantMap diseno{{QStringLiteral("borderstyle"), 1}, {QStringLiteral("alignment"), 1}};
+        static const char* const textos[] = {"0", "0,0", "0,00", "0,000", "0,0000"};
+        diseno.insert(QStringLiteral("text"), QString::fromLatin1(textos[decimales]));
+        if (decimales != 2)
+            diseno.insert(QStringLiteral("decimales"), decimales);
+        return diseno;
+    }
+
+    void enfoca(TalEdit* caja) {
+        otro_->setFocus();
+        caja->setFocus();
+        QVERIFY(caja->textBox()->hasFocus());
+    }
+
+    // Puts the box in a state: the host writes the text, the user places the
+    // caret (and selects `seleccion` characters from it).
+    void prepara(TalEdit* caja, const QString& texto, int caret, int seleccion) {
+        enfoca(caja);
+        caja->setText(texto);
+        QCOMPARE(caja->Text(), texto);
+        if (seleccion > 0)
+            caja->textBox()->setSelection(caret, seleccion);
+        else
+            caja->textBox()->setCursorPosition(caret);
+    }
+
+    static int caret(const TalEdit* caja) {
+        const QLineEdit* box = caja->textBox();
+        return box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    }
+
+private slots:
+    void cleanup() {
+        ventana_.reset();
+        caja_ = nullptr;
+    }
+
+    void escribeConTeclas_data() {
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QString>("inicial"); // empty: the box just focused
+        QTest::addColumn<int>("caretInicial");
+        QTest::addColumn<int>("seleccion");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<int>("caretFinal");
+        QTest::addColumn<int>("ultimoKeyPress");
+
+        // Typing into a box that gained the focus with everything selected.
+        QTest::newRow("1 replaces the selection") << 2 << "" << 0 << 0 << "1"
+                                                  << "1,00" << 1 << int('1');
+        QTest::newRow("12") << 2 << "" << 0 << 0 << "12"
+                            << "12,00" << 2 << int('2');
+        QTest::newRow("123") << 2 << "" << 0 << 0 << "123"
+                             << "123,00" << 3 << int('3');
+        QTest::newRow("comma jumps to the decimals") << 2 << "" << 0 << 0 << "123,"
+                                                     << "123,00" << 4 << 0;
+        QTest::newRow("first decimal") << 2 << "" << 0 << 0 << "123,4"
+                                       << "123,40" << 5 << int('4');
+        QTest::newRow("second decimal") << 2 << "" << 0 << 0 << "123,45"
+                                        << "123,45" << 6 << int('5');
+        QTest::newRow("refused at the end") << 2 << "" << 0 << 0 << "123,456"
+                                            << "123,45" << 6 << 0;
+        QTest::newRow("point is a comma") << 2 << "" << 0 << 0 << "123.4"
+                                          << "123,40" << 5 << int('4');
+        QTest::newRow("minus on zero") << 2 << "" << 0 << 0 << "-"
+                                       << "0,00" << 1 << 0;
+
+        // Editing a number the host wrote.
+        QTest::newRow("digit inside the decimals") << 2 << "123,40" << 5 << 0 << "7"
+                                                   << "123,47" << 6 << int('7');
+        QTest::newRow("decimals rounded back") << 2 << "12,39" << 4 << 0 << "7"
+                                               << "12,38" << 5 << int('7');
+        QTest::newRow("minus anywhere") << 2 << "123,45" << 6 << 0 << "-"
+                                        << "-123,45" << 7 << 0;
+        QTest::newRow("minus inside") << 2 << "123,45" << 2 << 0 << "-"
+                                      << "-123,45" << 3 << 0;
+        QTest::newRow("second minus refused") << 2 << "-123,45" << 7 << 0 << "-"
+                                              << "-123,45" << 7 << 0;
+        QTest::newRow("plus after minus") << 2 << "123,45" << 6 << 0 << "-+"
+                                          << "123,45" << 6 << 0;
+        QTest::newRow("plus on positive") << 2 << "123,45" << 3 << 0 << "+"
+                                          << "123,45" << 3 << 0;
+        QTest::newRow("plus before the minus") << 2 << "-5,00" << 0 << 0 << "+"
+                                               << "5,00" << 0 << 0;
+        QTest::newRow("backspace over the comma") << 2 << "12,00" << 3 << 0 << "\b"
+                                                  << "12,00" << 2 << 8;
+        QTest::newRow("leading zero goes") << 2 << "0,00" << 1 << 0 << "7"
+                                           << "7,00" << 2 << int('7');
+        QTest::newRow("then a decimal") << 2 << "0,00" << 1 << 0 << "73"
+                                        << "7,30" << 3 << int('3');
+        QTest::newRow("last integer digit") << 2 << "5,00" << 1 << 0 << "\b"
+                                            << "0,00" << 1 << 8;
+        QTest::newRow("selection with the comma") << 2 << "23,45" << 1 << 3 << "9"
+                                                  << "295,00" << 3 << int('9');
+        QTest::newRow("letter refused") << 2 << "12,00" << 2 << 0 << "a"
+                                        << "12,00" << 2 << 0;
+        QTest::newRow("blank refused") << 2 << "12,00" << 2 << 0 << " "
+                                       << "12,00" << 2 << 0;
+        QTest::newRow("control character refused") << 2 << "12,00" << 2 << 0 << "\x16"
+                                                   << "12,00" << 2 << 0;
+        QTest::newRow("Esc reaches the host") << 2 << "12,00" << 2 << 0 << "\x1b"
+                                              << "12,00" << 2 << 27;
+        QTest::newRow("Enter reaches the host") << 2 << "12,00" << 2 << 0 << "\r"
+                                                << "12,00" << 2 << 13;
+        QTest::newRow("three decimals") << 3 << "1,500" << 1 << 0 << "2,25"
+                                        << "12,255" << 5 << int('5');
+
+        // Whole numbers.
+        QTest::newRow("whole: typing at the end") << 0 << "" << 0 << 0 << "75"
+                                                  << "75" << 2 << int('5');
+        QTest::newRow("whole: comma refused") << 0 << "75" << 2 << 0 << ","
+                                              << "75" << 2 << 0;
+        QTest::newRow("whole: point refused") << 0 << "75" << 2 << 0 << "."
+                                              << "75" << 2 << 0;
+        QTest::newRow("whole: backspace") << 0 << "75" << 2 << 0 << "\b"
+                                          << "7" << 1 << 8;
+        QTest::newRow("whole: backspace to zero") << 0 << "75" << 2 << 0 << "\b\b"
+                                                  << "0" << 1 << 8;
+        QTest::newRow("whole: minus") << 0 << "75" << 2 << 0 << "-"
+                                      << "-75" << 3 << 0;
+
+        // The range of the number: a digit beyond it is refused, never wrapped.
+        QTest::newRow("largest whole value") << 0 << "92233720368547" << 14 << 0 << "7"
+                                             << "922337203685477" << 15 << int('7');
+        QTest::newRow("beyond, whole") << 0 << "922337203685477" << 15 << 0 << "0"
+                                       << "922337203685477" << 15 << 0;
+        QTest::newRow("beyond, decimals") << 2 << "922337203685477,00" << 15 << 0 << "9"
+                                          << "922337203685477,00" << 15 << 0;
+        QTest::newRow("beyond, selection replaced") << 2 << "922337203685477,00" << 15 << 2 << "9"
+                                                    << "922337203685477,00" << 15 << 0;
+    }
+
+    void escribeConTeclas() {
+        QFETCH(int, decimales);
+        QFETCH(QString, inicial);
+        QFETCH(int, caretInicial);
+        QFETCH(int, seleccion);
+        QFETCH(QString, teclas);
+        QFETCH(QString, esperado);
+        QFETCH(int, caretFinal);
+        QFETCH(int, ultimoKeyPress);
+
+        TalEdit* caja = pantalla(disenoCon(decimales));
+        if (inicial.isEmpty()) {
+            enfoca(caja);
+            QVERIFY(caja->textBox()->hasSelectedText());
+        } else {
+            prepara(caja, inicial, caretInicial, seleccion);
+        }
+        Oyente oyente;
+        oyente.escucha(caja);
+        teclea(caja->textBox(), teclas);
+
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(caret(caja), caretFinal);
+        // Only a refused key leaves a selection in place.
+        const bool quedaSeleccion = seleccion > 0 && esperado == inicial;
+        QCOMPARE(caja->textBox()->hasSelectedText(), quedaSeleccion);
+        QCOMPARE(oyente.keyPress.size(), teclas.size());
+        QCOMPARE(oyente.keyPress.last(), ultimoKeyPress);
+    }
+
+    // A key press notes whether it replaced a selection; Esc and Enter leave
+    // that note alone, and a change without a key press (Delete) reads it.
+    void escYEnterNoTocanLaSeleccion_data() {
+        QTest::addColumn<QString>("entreMedio");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("nothing") << ""
+                                 << "29500,00";
+        QTest::newRow("Enter") << "\r"
+                               << "29500,00";
+        QTest::newRow("Esc") << "\x1b"
+                             << "29500,00";
+        QTest::newRow("a key without selection") << "a"
+                                                 << "295,00";
+    }
+
+    void escYEnterNoTocanLaSeleccion() {
+        QFETCH(QString, entreMedio);
+        QFETCH(QString, esperado);
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, QStringLiteral("23,45"), 1, 3);
+        teclea(caja->textBox(), QStringLiteral("9"));
+        QCOMPARE(caja->Text(), QStringLiteral("295,00"));
+        teclea(caja->textBox(), entreMedio);
+        caja->textBox()->setCursorPosition(3);
+        teclea(caja->textBox(), QStringLiteral("\x7f"));
+        QCOMPARE(caja->Text(), esperado);
+    }
+
+    void escrituraDeText_data() {
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("esperado");
+
+        QTest::newRow("grouped by points") << 3 << "1.234.567,5"
+                                           << "1234567,500";
+        QTest::newRow("list format") << 2 << "1.000,00"
+                                     << "1000,00";
+        QTest::newRow("empty") << 3 << ""
+                               << "0,000";
+        QTest::newRow("letters") << 3 << "12abc"
+                                 << "0,000";
+        QTest::newRow("exponent") << 2 << "1e3"
+                                  << "0,00";
+        QTest::newRow("lone minus") << 2 << "-"
+                                    << "0,00";
+        QTest::newRow("lone comma") << 2 << ","
+                                    << "0,00";
+        QTest::newRow("point not between digits") << 2 << "1..2"
+                                                  << "0,00";
+        QTest::newRow("leading point") << 2 << ".5"
+                                       << "0,00";
+        QTest::newRow("rounded to whole") << 0 << "12,5"
+                                          << "13";
+        QTest::newRow("negative half away from zero") << 0 << "-3,5"
+                                                      << "-4";
+        QTest::newRow("one decimal half") << 1 << "0,05"
+                                          << "0,1";
+        QTest::newRow("two decimals half") << 2 << "-12,345"
+                                           << "-12,35";
+        QTest::newRow("blanks around") << 2 << " 12,345 "
+                                       << "12,35";
+        QTest::newRow("plus sign") << 2 << "+7"
+                                   << "7,00";
+        QTest::newRow("comma first") << 2 << ",5"
+                                     << "0,50";
+        QTest::newRow("comma last") << 2 << "12,"
+                                    << "12,00";
+        QTest::newRow("negative zero") << 2 << "-0,001"
+                                       << "0,00";
+        QTest::newRow("four decimals kept") << 4 << "1,23456"
+                                            << "1,2346";
+        QTest::newRow("more decimals than kept") << 6 << "1,5"
+                                                 << "1,500000";
+        QTest::newRow("largest value") << 2 << "-922.337.203.685.477"
+                                       << "-922337203685477,00";
+        QTest::newRow("beyond the range keeps the text") << 2 << "922337203685478"
+                                                         << "5,00";
+        QTest::newRow("many digits keep the text") << 2 << "99999999999999999999"
+                                                   << "5,00";
+    }
+
+    void escrituraDeText() {
+        QFETCH(int, decimales);
+        QFETCH(QString, escrito);
+        QFETCH(QString, esperado);
+        TalEdit* caja = pantalla(disenoCon(decimales));
+        caja->setText(QStringLiteral("5"));
+        QSignalSpy propiedad(caja, &TalEdit::PropertyChanged);
+        caja->setText(escrito);
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(propiedad.size(), 1);
+        QCOMPARE(propiedad.at(0).at(0).toString(), QStringLiteral("Text"));
+    }
+
+    void textIgualNoAvisa() {
+        TalEdit* caja = pantalla(disenoCon(2));
+        caja->setText(QStringLiteral("12,5"));
+        Oyente oyente;
+        oyente.escucha(caja);
+        caja->setText(QStringLiteral("12,50"));
+        caja->setText(QStringLiteral("12,499"));
+        QCOMPARE(oyente.eventos, QStringList());
+        caja->setText(QStringLiteral("7"));
+        QCOMPARE(oyente.eventos, QStringList{QStringLiteral("Change(7,00)")});
+    }
+
+    void decimalesReformatea() {
+        TalEdit* caja = pantalla(disenoCon(3));
+        caja->setText(QStringLiteral("12,346"));
+        QSignalSpy propiedad(caja, &TalEdit::PropertyChanged);
+        caja->setDecimales(2);
+        QCOMPARE(caja->Text(), QStringLiteral("12,35"));
+        QCOMPARE(caja->Decimales(), qint16(2));
+        QCOMPARE(propiedad.size(), 1);
+        caja->setDecimales(0);
+        QCOMPARE(caja->Text(), QStringLiteral("12"));
+        caja->setDecimales(40);
+        QCOMPARE(caja->Decimales(), qint16(14));
+    }
+
+    void ordenDeEventos_data() {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<int>("caretInicial");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QStringList>("eventos");
+
+        QTest::newRow("digit") << "12,00" << 2 << "3"
+                               << QStringList{"KeyDown", "KeyPress(51)", "Change(123,00)", "KeyUp"};
+        // The sign is set while the key is handled, before KeyPress.
+        QTest::newRow("minus") << "12,00" << 2 << "-"
+                               << QStringList{"KeyDown", "Change(-12,00)", "KeyPress(0)", "KeyUp"};
+        QTest::newRow("backspace over the comma")
+            << "12,00" << 3 << "\b"
+            << QStringList{"KeyDown", "KeyPress(8)", "Change(12,00)", "KeyUp"};
+        QTest::newRow("zero left")
+            << "5,00" << 1 << "\b"
+            << QStringList{"KeyDown", "KeyPress(8)", "Change(0,00)", "Change(0,00)", "KeyUp"};
+        QTest::newRow("refused") << "12,00" << 2 << "x"
+                                 << QStringList{"KeyDown", "KeyPress(0)", "KeyUp"};
+        QTest::newRow("Enter") << "12,00" << 2 << "\r"
+                               << QStringList{"KeyDown", "KeyPress(13)", "KeyUp"};
+        QTest::newRow("Delete types no character")
+            << "12,00" << 1 << "\x7f" << QStringList{"KeyDown", "Change(1,00)", "KeyUp"};
+    }
+
+    void ordenDeEventos() {
+        QFETCH(QString, inicial);
+        QFETCH(int, caretInicial);
+        QFETCH(QString, tecla);
+        QFETCH(QStringList, eventos);
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, inicial, caretInicial, 0);
+        Oyente oyente;
+        oyente.escucha(caja);
+        teclea(caja->textBox(), tecla);
+        QCOMPARE(oyente.eventos, eventos);
+    }
+
+    void anfitrionCambiaLaTecla_data() {
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<int>("nueva");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<int>("keyPress");
+
+        QTest::newRow("KeyDown suppresses a digit") << "KeyDown"
+                                                    << "3" << 0 << "12,00" << 0;
+        QTest::newRow("KeyDown suppresses Delete") << "KeyDown"
+                                                   << "\x7f" << 0 << "12,00" << 0;
+        QTest::newRow("KeyPress drops a digit") << "KeyPress"
+                                                << "3" << 0 << "12,00" << 1;
+        QTest::newRow("KeyPress replaces a digit") << "KeyPress"
+                                                   << "3" << int('9') << "129,00" << 1;
+        QTest::newRow("KeyPress drops a backspace") << "KeyPress"
+                                                    << "\b" << 0 << "12,00" << 1;
+    }
+
+    void anfitrionCambiaLaTecla() {
+        QFETCH(QString, evento);
+        QFETCH(QString, tecla);
+        QFETCH(int, nueva);
+        QFETCH(QString, esperado);
+        QFETCH(int, keyPress);
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, QStringLiteral("12,00"), 2, 0);
+        int keyPressVistos = 0;
+        if (evento == QLatin1String("KeyDown"))
+            connect(caja, &TalEdit::KeyDown, this,
+                    [nueva](qint16& codigo, qint16&) { codigo = static_cast<qint16>(nueva); });
+        connect(caja, &TalEdit::KeyPress, this, [&, nueva](qint16& ascii) {
+            ++keyPressVistos;
+            if (evento == QLatin1String("KeyPress"))
+                ascii = static_cast<qint16>(nueva);
+        });
+        teclea(caja->textBox(), tecla);
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(keyPressVistos, keyPress);
+    }
+
+    // Enter and Esc belong to the host through KeyPress: they neither press a
+    // dialog's default button nor close the dialog.
+    void enterYEscQuedanEnLaCaja() {
+        QDialog dialogo;
+        auto* disposicion = new QVBoxLayout(&dialogo);
+        auto* caja = new TalEdit(&dialogo);
+        auto* boton = new QPushButton(QStringLiteral("Siguiente >>"), &dialogo);
+        boton->setDefault(true);
+        disposicion->addWidget(caja);
+        disposicion->addWidget(boton);
+        QSignalSpy pulsado(boton, &QPushButton::clicked);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        caja->setFocus();
+        teclea(caja->textBox(), QStringLiteral("\r\x1b"));
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(pulsado.size(), 0);
+    }
+
+    void cajaBloqueadaNoCambia() {
+        QVariantMap diseno = disenoCon(2);
+        diseno.insert(QStringLiteral("locked"), true);
+        TalEdit* caja = pantalla(diseno);
+        prepara(caja, QStringLiteral("12,00"), 2, 0);
+        Oyente oyente;
+        oyente.escucha(caja);
+        teclea(caja->textBox(), QStringLiteral("-7\b"));
+        QCOMPARE(caja->Text(), QStringLiteral("12,00"));
+        QCOMPARE(oyente.keyPress, (QList<int>{0, int('7'), 8}));
+    }
+
+    void cambioSinTeclaFueraDeRango() {
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, QStringLiteral("5,00"), 1, 0);
+        caja->textBox()->insert(QStringLiteral("99999999999999999999"));
+        QCOMPARE(caja->Text(), QStringLiteral("5,00"));
+        caja->textBox()->setCursorPosition(1);
+        caja->textBox()->insert(QStringLiteral("3"));
+        QCOMPARE(caja->Text(), QStringLiteral("53,00"));
+    }
+
+    void cajaNueva() {
+        ventana_ = std::make_unique<QWidget>();
+        auto* disposicion = new QVBoxLayout(ventana_.get());
+        caja_ = new TalEdit(ventana_.get());
+        otro_ = new QLineEdit(ventana_.get());
+        disposicion->addWidget(caja_);
+        disposicion->addWidget(otro_);
+        QCOMPARE(caja_->Text(), QStringLiteral("0"));
+        QCOMPARE(caja_->Decimales(), qint16(2));
+        ventana_->show();
+        QVERIFY(QTest::qWaitForWindowActive(ventana_.get()));
+        enfoca(caja_);
+        QCOMPARE(caja_->Text(), QStringLiteral("0,00"));
+        QCOMPARE(caja_->textBox()->selectedText(), QStringLiteral("0,00"));
+    }
+
+    void sinHighLightNoSelecciona() {
+        QVariantMap diseno = disenoCon(2);
+        diseno.insert(QStringLiteral("highlight"), false);
+        TalEdit* caja = pantalla(diseno);
+        caja->setText(QStringLiteral("12"));
+        otro_->setFocus();
+        QTest::keyClick(otro_, Qt::Key_Backtab);
+        QVERIFY(caja->textBox()->hasFocus());
+        QCOMPARE(caja->Text(), QStringLiteral("12,00"));
+        QVERIFY(!caja->textBox()->hasSelectedText());
+    }
+
+    void elAnfitrionVeElFoco() {
+        TalEdit* caja = pantalla(disenoCon(0));
+        otro_->setFocus();
+        FiltroFoco filtro;
+        caja->installEventFilter(&filtro);
+        caja->setFocus();
+        otro_->setFocus();
+        QCOMPARE(filtro.vistos, (QStringList{"FocusIn", "FocusOut"}));
+    }
+
+    void cargaDiseno_data() {
+        QTest::addColumn<QVariantMap>("diseno");
+        QTest::addColumn<QString>("cargado");
+        QTest::addColumn<QString>("conFoco");
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<int>("cambios");
+
+        QTest::newRow("two decimals, not stored") << QVariantMap{{"text", "0,00"}} << "0,00"
+                                                  << "0,00" << 2 << 1;
+        QTest::newRow("stored empty text") << QVariantMap{{"text", ""}} << "0"
+                                           << "0,00" << 2 << 2;
+        QTest::newRow("whole numbers") << QVariantMap{{"decimales", 0}, {"text", "0"}} << "0"
+                                       << "0" << 0 << 0;
+        QTest::newRow("three decimals")
+            << QVariantMap{{"decimales", 3}, {"text", "0,000"}} << "0,000"
+            << "0,000" << 3 << 1;
+        QTest::newRow("names in any case") << QVariantMap{{"TEXT", "-"}, {"Decimales", 1}} << "0"
+                                           << "0,0" << 1 << 2;
+        QTest::newRow("unformatted until the focus")
+            << QVariantMap{{"text", "12,3456"}} << "12,3456"
+            << "12,35" << 2 << 1;
+        QTest::newRow("no text stored") << QVariantMap{} << "TextBox"
+                                        << "0,00" << 2 << 1;
+    }
+
+    void cargaDiseno() {
+        QFETCH(QVariantMap, diseno);
+        QFETCH(QString, cargado);
+        QFETCH(QString, conFoco);
+        QFETCH(int, decimales);
+        QFETCH(int, cambios);
+
+        QWidget contenedor;
+        TalEdit caja(&contenedor);
+        QSignalSpy change(&caja, &TalEdit::Change);
+        QSignalSpy propiedad(&caja, &TalEdit::PropertyChanged);
+        caja.cargaPropiedades(diseno);
+        QCOMPARE(caja.Text(), cargado);
+        QCOMPARE(int(caja.Decimales()), decimales);
+        QCOMPARE(change.size(), cambios);
+        QCOMPARE(propiedad.size(), 0);
+
+        pantalla(diseno);
+        enfoca(caja_);
+        QCOMPARE(caja_->Text(), conFoco);
+    }
+
+    void guardaSoloLoDistinto() {
+        QWidget contenedor;
+        TalEdit nueva(&contenedor);
+        const QVariantMap guardado = nueva.guardaPropiedades();
+        QCOMPARE(guardado, (QVariantMap{{"Text", "0"}}));
+
+        TalEdit cargada(&contenedor);
+        cargada.cargaPropiedades(disenoCon(2));
+        QCOMPARE(cargada.guardaPropiedades(),
+                 (QVariantMap{{"Text", "0,00"}, {"BorderStyle", 1}, {"Alignment", 1}}));
+    }
+
+    void idaYVueltaDelDiseno() {
+        QPixmap icono(16, 16);
+        icono.fill(Qt::red);
+        const QFont arial(QStringLiteral("Arial"), 14);
+        // Every design property away from its default, in lower case as the
+        // host's designs write them.
+        const QVariantMap diseno{
+            {"backcolor", QVariant::fromValue<quint32>(0x80000005)},
+            {"forecolor", QVariant::fromValue<quint32>(0x000000FF)},
+            {"enabled", false},
+            {"font", arial},
+            {"borderstyle", 1},
+            {"tooltiptext", "Kilos"},
+            {"alignment", 1},
+            {"causesvalidation", false},
+            {"linkitem", "R1C1"},
+            {"linkmode", 2},
+            {"linktimeout", 100},
+            {"linktopic", "Hoja|Uno"},
+            {"locked", true},
+            {"maxlength", 12},
+            {"mouseicon", QVariant::fromValue(icono)},
+            {"mousepointer", 99},
+            {"oledragmode", 1},
+            {"oledropmode", 2},
+            {"passwordchar", "*"},
+            {"righttoleft", true},
+            {"text", "0,000"},
+            {"whatsthishelpid", 7},
+            {"limittext", "0123456789"},
+            {"limitduplicates", ""},
+            {"appearance", 0},
+            {"highlight", false},
+            {"decimales", 3},
+        };
+        QCOMPARE(diseno.size(), TalEdit::nombresPropiedades().size());
+
+        QWidget contenedor;
+        TalEdit caja(&contenedor);
+        caja.cargaPropiedades(diseno);
+        const QVariantMap guardado = caja.guardaPropiedades();
+        QCOMPARE(guardado.size(), diseno.size());
+        for (const QString& nombre : TalEdit::nombresPropiedades()) {
+            QVERIFY2(guardado.contains(nombre), qPrintable(nombre));
+            const QVariant valor = guardado.value(nombre);
+            const QVariant original = diseno.value(nombre.toLower());
+            if (nombre == QLatin1String("Font"))
+                QCOMPARE(valor.value<QFont>(), arial);
+            else if (nombre == QLatin1String("MouseIcon"))
+                QCOMPARE(valor.value<QPixmap>().toImage(), icono.toImage());
+            else
+                QCOMPARE(valor.toString(), original.toString());
+        }
+        // What the inner box does with them.
+        QLineEdit* box = caja.textBox();
+        QVERIFY(!box->isEnabled());
+        QVERIFY(box->isReadOnly());
+        QVERIFY(box->hasFrame());
+        QVERIFY(box->alignment() & Qt::AlignRight);
+        QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(box->font(), arial);
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 QGuiApplication::palette().color(QPalette::Active, QPalette::Base));
+        QCOMPARE(box->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    }
+
+    void ordenDelDiseno() {
+        const QStringList nombres = TalEdit::nombresPropiedades();
+        QCOMPARE(nombres.size(), 27);
+        QCOMPARE(nombres.first(), QStringLiteral("BackColor"));
+        QVERIFY(nombres.indexOf("Text") < nombres.indexOf("Decimales"));
+        QCOMPARE(nombres.last(), QStringLiteral("Decimales"));
+    }
+
+    void backColorPasaAlTextBox() {
+        QWidget contenedor;
+        TalEdit caja(&contenedor);
+        QSignalSpy propiedad(&caja, &TalEdit::PropertyChanged);
+        caja.setBackColor(0x00FF8000); // blue 0xFF, green 0x80, red 0x00
+        QCOMPARE(caja.textBox()->palette().color(QPalette::Base), QColor(0x00, 0x80, 0xFF));
+        QCOMPARE(caja.BackColor(), quint32(0x00FF8000));
+        QCOMPARE(propiedad.size(), 1);
+        QCOMPARE(propiedad.at(0).at(0).toString(), QStringLiteral("BackColor"));
+        QCOMPARE(caja.guardaPropiedades().value("BackColor").toUInt(), quint32(0x00FF8000));
+        // Through the property system as well.
+        QVERIFY(caja.setProperty("BackColor", QVariant::fromValue<quint32>(0x80000005)));
+        QCOMPARE(caja.textBox()->palette().color(QPalette::Base),
+                 QGuiApplication::palette().color(QPalette::Active, QPalette::Base));
+    }
+
+    void redimensionarCubreTodo() {
+        QWidget contenedor;
+        TalEdit caja(&contenedor);
+        QSignalSpy resize(&caja, &TalEdit::Resize);
+        contenedor.show();
+        for (const QSize tamano : {QSize(105, 21), QSize(3, 2), QSize(400, 60), QSize(1, 1)}) {
+            caja.resize(tamano);
+            QCOMPARE(caja.textBox()->geometry(), QRect(QPoint(0, 0), tamano));
+        }
+        QCOMPARE(resize.size(), 0);
+    }
+
+    void clicDelRaton() {
+        TalEdit* caja = pantalla(disenoCon(2));
+        QStringList eventos;
+        connect(caja, &TalEdit::MouseDown, this, [&](qint16& boton, qint16&, float& x, float&) {
+            eventos << QStringLiteral("MouseDown(%1,%2)").arg(boton).arg(x);
+        });
+        connect(caja, &TalEdit::MouseUp, this,
+                [&](qint16&, qint16&, float&, float&) { eventos << QStringLiteral("MouseUp"); });
+        connect(caja, &TalEdit::Click, this, [&] { eventos << QStringLiteral("Click"); });
+        QTest::mouseClick(caja->textBox(), Qt::LeftButton, {}, QPoint(4, 5));
+        QCOMPARE(eventos, (QStringList{"MouseDown(1,60)", "MouseUp", "Click"}));
+    }
+};
+
+QTEST_MAIN(TstTalEdit)
+#include "tst_TalEdit.moc"
