@@ -31,8 +31,9 @@ Q_DECLARE_METATYPE(quorvel::db::Value)
 
 namespace {
 
-// The text of a PDF, one entry per page, with runs of blanks and line breaks made one blank.
-QStringList TextoPdf(const QString& pdf) {
+// The text of a PDF, one entry per page, with runs of blanks and line breaks made one blank
+// (or as it stands, with `crudo`).
+QStringList TextoPdf(const QString& pdf, bool crudo = false) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"),
             {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
@@ -41,6 +42,8 @@ QStringList TextoPdf(const QString& pdf) {
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
         paginas.removeLast();
+    if (crudo)
+        return paginas;
     static const QRegularExpression blancos(QStringLiteral("\\s+"));
     for (auto& pagina : paginas) {
         // The PDF holds ligatures of "fi" and "fl" as single glyphs.
@@ -296,6 +299,20 @@ private slots:
             desde = i;
         }
         QVERIFY(!todo.contains(QStringLiteral("00121")));
+    }
+
+    // A memo keeps its line breaks on paper.
+    void memoConRenglones() {
+        db::Database fb;
+        fb.open(bases->ruta("FB.mdb"), bases->clave());
+        test::InsertaFila(fb, "BNotas",
+                          {{"IdEst", 7}, {"Detalle", "PRIMERA LÍNEA\nSEGUNDA LÍNEA"}});
+        auto inf = Abre("B14", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString ruta = bases->ruta("B14.pdf");
+        inf->escribePdf(ruta);
+        const QStringList lineas = TextoPdf(ruta, true).join(u'\n').split(u'\n');
+        QVERIFY2(lineas.contains(QStringLiteral("PRIMERA LÍNEA")), qPrintable(lineas.join(u'|')));
+        QVERIFY2(lineas.contains(QStringLiteral("SEGUNDA LÍNEA")), qPrintable(lineas.join(u'|')));
     }
 
     // Pages end between rows, never inside one; a list that goes on repeats its heading; a
