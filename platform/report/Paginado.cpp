@@ -150,8 +150,10 @@ std::vector<Pagina> Compagina(QTextDocument& doc, double alto) {
     while (desde < total - 0.5 || paginas.empty()) {
         Pagina p;
         p.desde = desde;
+        // A heading is repeated only while it leaves most of the page to the rows.
         for (const auto& l : m.listas)
-            if (l.finEncabezado > l.arriba && desde >= l.finEncabezado && desde < l.abajo - 0.5) {
+            if (l.finEncabezado > l.arriba && l.finEncabezado - l.arriba < alto / 2 &&
+                desde >= l.finEncabezado && desde < l.abajo - 0.5) {
                 p.encabezadoDesde = l.arriba;
                 p.encabezadoHasta = l.finEncabezado;
             }
