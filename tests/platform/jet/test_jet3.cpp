@@ -845,24 +845,32 @@ void TestJet3::damagedFilesAreRefused() {
 }
 
 void TestJet3::generatedCorpusNeverCrashes() {
-    // Mutations of a good file: whatever the bytes, the reader ends with
-    // tables or with an error, never with a crash or a hang.
-    const QByteArray good =
-        buildJet3Database(QStringLiteral("velmor"),
-                          {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20)}, kCreated);
+    // Mutations of our files and of the engine's: whatever the bytes, the
+    // reader ends with tables or with an error, never with a crash or a hang.
+    const std::vector<std::pair<QByteArray, QString>> seeds = {
+        {buildJet3Database(QStringLiteral("velmor"),
+                           {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20)}, kCreated),
+         QStringLiteral("velmor")},
+        {fixture(QStringLiteral("testV1997.mdb")), QString()},
+        {fixture(QStringLiteral("test2V1997.mdb")), QString()},
+        {fixture(QStringLiteral("db97-enc.mdb")), QString()},
+    };
     QRandomGenerator rng(20261214);
     int refused = 0;
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 2000; ++i) {
+        const auto& [good, password] = seeds[static_cast<size_t>(i) % seeds.size()];
         QByteArray image = good;
-        const int flips = 1 + static_cast<int>(rng.bounded(12));
+        const int flips = 1 + static_cast<int>(rng.bounded(20));
         for (int k = 0; k < flips; ++k) {
-            const auto at = static_cast<qsizetype>(rng.bounded(static_cast<quint32>(image.size())));
+            // Past the header, so that most inputs get beyond the password.
+            const auto at = static_cast<qsizetype>(
+                d::kPageSize + rng.bounded(static_cast<quint32>(image.size() - d::kPageSize)));
             image[at] = static_cast<char>(rng.bounded(256));
         }
         if (i % 10 == 0)
             image.truncate(static_cast<qsizetype>(rng.bounded(static_cast<quint32>(image.size()))));
         try {
-            const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
+            const Jet3Reader reader = Jet3Reader::fromImage(image, password);
             for (const QString& name : reader.tableNames())
                 reader.readTable(name);
         } catch (const JetError&) {
