@@ -18,8 +18,8 @@ using namespace detail;
 
 namespace {
 
-constexpr std::uint32_t kFirstContentPage =
-    6; // after header, global map and four system definitions
+// After the header, the global map and the four system definitions.
+constexpr std::uint32_t kFirstContentPage = 6;
 constexpr std::int32_t kTablesId = 0x0F000001;
 constexpr std::int32_t kDatabasesId = 0x0F000002;
 constexpr std::int32_t kRelationshipsId = 0x0F000003;
@@ -653,15 +653,15 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
     for (auto& l : leaves)
         l = sub.allocate();
 
-    // MSysObjects rows.
+    // The database's properties go to a long-value page of their own.
+    LongValueStore properties;
+    const QByteArray propertiesField = properties.store(sub, msysDbProperties());
+
     DataPages objects;
     objects.owner = 2;
-    LongValueStore properties;
     std::vector<std::pair<QByteArray, std::uint32_t>> parentNameKeys;
     std::vector<std::pair<QByteArray, std::uint32_t>> idKeys;
-    const std::vector<CatalogObject> catalog = catalogObjects(userTables);
-    std::vector<std::pair<QByteArray, const CatalogObject*>> rows;
-    for (const CatalogObject& o : catalog) {
+    for (const CatalogObject& o : catalogObjects(userTables)) {
         std::vector<Cell> cells(17);
         cells[0] = bytesCell(le(static_cast<std::uint32_t>(o.id), 4));
         cells[1] = bytesCell(le(static_cast<std::uint32_t>(o.parent), 4));
@@ -671,16 +671,19 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         cells[5] = bytesCell(doubleBytes(created));
         cells[6] = bytesCell(o.owner);
         cells[7] = bytesCell(le(static_cast<std::uint32_t>(o.flags), 4));
-        if (o.properties) {
-            QByteArray header(12, '\0');
-            cells[14] = bytesCell(header); // placeholder, same size as the real header
-        }
-        rows.emplace_back(encodeRow(defs[0], cells), &o);
+        if (o.properties)
+            cells[14] = bytesCell(propertiesField);
+        const std::uint32_t at = objects.add(sub, encodeRow(defs[0], cells));
+        const auto nameKey = indexKeyText(o.name);
+        if (!nameKey)
+            throw JetError(
+                QStringLiteral(
+                    "the table name \"%1\" may hold letters, digits, blanks, '-', '.' and '_' only")
+                    .arg(fromCp1252(o.name)));
+        parentNameKeys.emplace_back(
+            QByteArray(1, '\x7F') + indexKeyLong(o.parent) + QByteArray(1, '\x7F') + *nameKey, at);
+        idKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(o.id), at);
     }
-    // Objects pages come first, then ACE pages, then the properties page.
-    std::vector<std::uint32_t> objectPointers;
-    for (const auto& [row, o] : rows)
-        objectPointers.push_back(objects.add(sub, row));
 
     DataPages aceData;
     aceData.owner = 3;
@@ -695,37 +698,6 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         aceKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(a.object), at);
     }
 
-    // The database properties go to a long-value page; patch the MSysDb row.
-    for (size_t i = 0; i < catalog.size(); ++i) {
-        const CatalogObject& o = catalog[i];
-        if (o.properties) {
-            std::vector<Cell> cells(17);
-            cells[0] = bytesCell(le(static_cast<std::uint32_t>(o.id), 4));
-            cells[1] = bytesCell(le(static_cast<std::uint32_t>(o.parent), 4));
-            cells[2] = bytesCell(o.name);
-            cells[3] = bytesCell(le(static_cast<std::uint16_t>(o.type), 2));
-            cells[4] = bytesCell(doubleBytes(created));
-            cells[5] = bytesCell(doubleBytes(created));
-            cells[6] = bytesCell(o.owner);
-            cells[7] = bytesCell(le(static_cast<std::uint32_t>(o.flags), 4));
-            cells[14] = bytesCell(properties.store(sub, msysDbProperties()));
-            const std::uint32_t ptr = objectPointers[i];
-            for (auto& [p, b] : objects.pages)
-                if (p == ptr >> 8)
-                    b.row(static_cast<int>(ptr & 0xFF)) = encodeRow(defs[0], cells);
-        }
-        const auto nameKey = indexKeyText(o.name);
-        if (!nameKey)
-            throw JetError(
-                QStringLiteral(
-                    "the table name \"%1\" may hold letters, digits, blanks, '-', '.' and '_' only")
-                    .arg(fromCp1252(o.name)));
-        parentNameKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(o.parent) +
-                                        QByteArray(1, '\x7F') + *nameKey,
-                                    objectPointers[i]);
-        idKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(o.id), objectPointers[i]);
-    }
-
     sub.pages[leaves[0]] = buildIndexLeaf(2, parentNameKeys);
     sub.pages[leaves[1]] = buildIndexLeaf(2, idKeys);
     sub.pages[leaves[2]] = buildIndexLeaf(3, aceKeys);
@@ -734,7 +706,7 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         sub.pages[leaves[4 + static_cast<size_t>(i)]] = buildIndexLeaf(5, {});
 
     // Definitions: counts, maps and index roots.
-    defs[0].rowCount = static_cast<std::uint32_t>(catalog.size());
+    defs[0].rowCount = static_cast<std::uint32_t>(idKeys.size());
     defs[1].rowCount = static_cast<std::uint32_t>(aceKeys.size());
     defs[0].ownedMap = maps.request(objects.allPages());
     defs[0].freeMap = maps.request(objects.pagesWithRoom());
