@@ -462,6 +462,18 @@ std::optional<QByteArray> indexKeyText(const QByteArray& cp1252) {
     return key;
 }
 
+// Each key column is flagged 0x7F: ascending and not Null.
+std::optional<QByteArray> parentIdNameKey(std::int32_t parentId, const QByteArray& nameCp1252) {
+    const auto name = indexKeyText(nameCp1252);
+    if (!name)
+        return std::nullopt;
+    return QByteArray(1, '\x7F') + indexKeyLong(parentId) + QByteArray(1, '\x7F') + *name;
+}
+
+QByteArray idKey(std::int32_t id) {
+    return QByteArray(1, '\x7F') + indexKeyLong(id);
+}
+
 namespace {
 
 bool bytesLess(const QByteArray& a, const QByteArray& b) {

@@ -187,6 +187,10 @@ QByteArray inlineUsageMap(std::uint32_t startPage, const std::vector<std::uint32
 QByteArray indexKeyLong(std::int32_t value);
 // General sort order; nothing when a character has no code here.
 std::optional<QByteArray> indexKeyText(const QByteArray& cp1252);
+// Entries of the catalog's indexes: MSysObjects (ParentId, Name) and (Id),
+// MSysACEs (ObjectId); nothing when the name has no key.
+std::optional<QByteArray> parentIdNameKey(std::int32_t parentId, const QByteArray& nameCp1252);
+QByteArray idKey(std::int32_t id);
 // A leaf holding the given entries (key bytes without the row pointer) in
 // sorted order. Throws JetError when they do not fit one page.
 QByteArray buildIndexLeaf(std::uint32_t tablePage,

@@ -674,15 +674,14 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         if (o.properties)
             cells[14] = bytesCell(propertiesField);
         const std::uint32_t at = objects.add(sub, encodeRow(defs[0], cells));
-        const auto nameKey = indexKeyText(o.name);
+        const auto nameKey = parentIdNameKey(o.parent, o.name);
         if (!nameKey)
             throw JetError(
                 QStringLiteral(
                     "the table name \"%1\" may hold letters, digits, blanks, '-', '.' and '_' only")
                     .arg(fromCp1252(o.name)));
-        parentNameKeys.emplace_back(
-            QByteArray(1, '\x7F') + indexKeyLong(o.parent) + QByteArray(1, '\x7F') + *nameKey, at);
-        idKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(o.id), at);
+        parentNameKeys.emplace_back(*nameKey, at);
+        idKeys.emplace_back(idKey(o.id), at);
     }
 
     DataPages aceData;
@@ -695,7 +694,7 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         cells[2] = bytesCell(le(static_cast<std::uint32_t>(a.acm), 4));
         cells[3] = Cell{false, a.inheritable, {}};
         const std::uint32_t at = aceData.add(sub, encodeRow(defs[1], cells));
-        aceKeys.emplace_back(QByteArray(1, '\x7F') + indexKeyLong(a.object), at);
+        aceKeys.emplace_back(idKey(a.object), at);
     }
 
     sub.pages[leaves[0]] = buildIndexLeaf(2, parentNameKeys);

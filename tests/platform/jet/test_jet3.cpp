@@ -198,6 +198,31 @@ void compareWithMdbReader(const QString& path, const Jet3Reader& ours, const QSt
     }
 }
 
+// The catalog's index leaves of a file, rebuilt from its rows, must equal
+// what is written: same keys, same row pointers, same order.
+void checkCatalogIndexes(const QByteArray& image, const QString& password) {
+    const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+    std::vector<std::pair<QByteArray, std::uint32_t>> parentName, id, aces;
+    for (const auto& [pointer, v] : reader.rowsAt(2)) {
+        parentName.emplace_back(*d::parentIdNameKey(std::get<std::int32_t>(v[1]),
+                                                    *d::toCp1252(std::get<QString>(v[2]))),
+                                pointer);
+        id.emplace_back(d::idKey(std::get<std::int32_t>(v[0])), pointer);
+    }
+    for (const auto& [pointer, v] : reader.rowsAt(3))
+        aces.emplace_back(d::idKey(std::get<std::int32_t>(v[0])), pointer);
+    const d::TableDef objects = d::parseTableDef(page(image, 2));
+    const d::TableDef acl = d::parseTableDef(page(image, 3));
+    QCOMPARE(objects.rowCount, static_cast<std::uint32_t>(id.size()));
+    QCOMPARE(acl.rowCount, static_cast<std::uint32_t>(aces.size()));
+    const auto root = [&](const d::TableDef& def, size_t i) {
+        return static_cast<int>(def.realIndexes[i].rootPage);
+    };
+    comparePages(d::buildIndexLeaf(2, parentName), page(image, root(objects, 0)), root(objects, 0));
+    comparePages(d::buildIndexLeaf(2, id), page(image, root(objects, 1)), root(objects, 1));
+    comparePages(d::buildIndexLeaf(3, aces), page(image, root(acl, 0)), root(acl, 0));
+}
+
 QString textOf(const Value& v) {
     if (const auto* s = std::get_if<QString>(&v))
         return *s;
@@ -357,14 +382,14 @@ void TestJet3::systemIndexesRebuiltFromCatalogRows() {
     const Jet3Reader reader = Jet3Reader::fromImage(sample, QString());
     std::vector<std::pair<QByteArray, std::uint32_t>> parentName, id, aces;
     for (const auto& [pointer, v] : reader.rowsAt(2)) {
-        const auto name = d::indexKeyText(*d::toCp1252(std::get<QString>(v[2])));
-        QVERIFY(name);
-        parentName.emplace_back(
-            "\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[1])) + "\x7F" + *name, pointer);
-        id.emplace_back("\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[0])), pointer);
+        const auto key =
+            d::parentIdNameKey(std::get<std::int32_t>(v[1]), *d::toCp1252(std::get<QString>(v[2])));
+        QVERIFY(key);
+        parentName.emplace_back(*key, pointer);
+        id.emplace_back(d::idKey(std::get<std::int32_t>(v[0])), pointer);
     }
     for (const auto& [pointer, v] : reader.rowsAt(3))
-        aces.emplace_back("\x7F" + d::indexKeyLong(std::get<std::int32_t>(v[0])), pointer);
+        aces.emplace_back(d::idKey(std::get<std::int32_t>(v[0])), pointer);
     QCOMPARE(parentName.size(), size_t(19));
     QCOMPARE(aces.size(), size_t(58));
 
@@ -498,6 +523,7 @@ void TestJet3::roundTripsEdgeValues() {
     const QByteArray image =
         buildJet3Database(QStringLiteral("velmor"), {edges, empty, one}, kCreated);
     saveSample(QStringLiteral("edges.mdb"), image);
+    checkCatalogIndexes(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     QCOMPARE(reader.tableNames(), (QStringList{QStringLiteral("Edges"), QStringLiteral("Vacia"),
                                                QStringLiteral("Una")}));
@@ -657,6 +683,7 @@ void TestJet3::manyTablesWithLongNames() {
             3));
     const QByteArray image = buildJet3Database(QStringLiteral("velmor"), tables, kCreated);
     const QString path = saveSample(QStringLiteral("many-tables.mdb"), image);
+    checkCatalogIndexes(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     QCOMPARE(reader.tableNames().size(), 20);
     int code = 0;
