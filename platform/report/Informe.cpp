@@ -286,11 +286,18 @@ int Informe::imprime(QPrinter& impresora) {
         doc->setTextWidth(ancho);
         return doc;
     };
+    // The page number and count lie over the report's data, which is not copied per page.
     auto parte = [&](const QString& plantilla, const QString& pagina, const QString& paginas) {
-        mu::data d = datos_->raiz;
-        d.set("pagina", pagina.toStdString());
-        d.set("paginas", paginas.toStdString());
-        return documento(Renderiza(plantilla, d, nombre_));
+        mu::data numeros{mu::data::type::object};
+        numeros.set("pagina", pagina.toStdString());
+        numeros.set("paginas", paginas.toStdString());
+        mu::context<std::string> contexto(&datos_->raiz);
+        contexto.push(&numeros);
+        mu::mustache m(plantilla.toStdString());
+        if (!m.is_valid())
+            throw ErrorInforme(QStringLiteral("EL REPORTE %1 TIENE UN ERROR: %2")
+                                   .arg(nombre_, QString::fromStdString(m.error_message())));
+        return documento(QString::fromStdString(m.render(contexto)));
     };
 
     // Heading and foot take the same room on every page; they are measured with wide numbers.
