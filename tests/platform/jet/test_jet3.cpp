@@ -316,7 +316,7 @@ class TestJet3 : public QObject {
     Q_OBJECT
 
 private slots:
-    void fixturesArePresent();
+    void initTestCase();
     void systemDefinitionsMatchTheEngine();
     void systemIndexesRebuiltFromCatalogRows();
     void readsKnownFixtureValues_data();
@@ -338,10 +338,17 @@ private slots:
     void generatedCorpusNeverCrashes();
 };
 
-void TestJet3::fixturesArePresent() {
+void TestJet3::initTestCase() {
+    // Missing references fail the run at once rather than test by test.
     QVERIFY2(
         !fixturesDir().isEmpty(),
         "the Jet 3 fixtures are missing: expected ../shared/fixtures/jet3 beside the repository");
+    QVERIFY2(QFile::exists(QStringLiteral(QUORVEL_SOURCE_DIR
+                                          "/tests/platform/jet/node/node_modules/mdb-reader")),
+             "mdb-reader is not installed: run scripts/test.d/jet-node.sh (the test command does)");
+    int code = 0;
+    run(QStringLiteral("mdb-ver"), {fixturesDir() + QStringLiteral("/ucan_size97.mdb")}, &code);
+    QVERIFY2(code == 0, "mdb-ver did not run: install the Debian package mdbtools");
 }
 
 void TestJet3::systemDefinitionsMatchTheEngine() {
