@@ -83,6 +83,7 @@ private slots:
         QCOMPARE(v.CRV1()->objectName(), QStringLiteral("CRV1"));
         QVERIFY(!v.CRV1()->imprimirAlMostrar());
         QCOMPARE(v.Report()->formula(), QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        QVERIFY(v.CRV1()->paginas() > 0);
         for (int i = 1; i <= v.Report()->cantidadTablas(); ++i)
             QVERIFY(v.Report()->tabla(i).conectada());
         QVERIFY(v.Report()->cantidadSubinformes() > 0);
