@@ -576,6 +576,14 @@ void TalEdit::teclaAbajo(QKeyEvent* evento) {
     insertaCaracter(KeyAscii);
 }
 
+void TalEdit::caracterCompuesto(QChar caracterNuevo) {
+    if (caracterNuevo.unicode() < 32 || caracterNuevo.unicode() == 127)
+        return;
+    qint16 KeyAscii = static_cast<qint16>(caracterNuevo.unicode());
+    if (teclaPresionada(KeyAscii))
+        insertaCaracter(KeyAscii);
+}
+
 void TalEdit::teclaArriba(QKeyEvent* evento) {
     // A held key is released once.
     if (evento->isAutoRepeat()) {

@@ -204,6 +204,8 @@ private:
     // destroyed by a handler.
     bool teclaPresionada(qint16& KeyAscii);
     void insertaCaracter(qint16 KeyAscii);
+    // A character that arrives without a key (from an input method).
+    void caracterCompuesto(QChar caracter);
     // True when the text left by the key would hold a value beyond the range.
     bool excedeRango(qint16 KeyAscii) const;
 

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -133,6 +134,10 @@ void TextBox::keyReleaseEvent(QKeyEvent* evento) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* evento) {
+    // A host that passed the focus on at once (its filter saw the focus
+    // first) leaves nothing for the box to do.
+    if (!hasFocus())
+        return;
     const bool teniaSeleccion = hasSelectedText();
     const int caretAntes = cursorPosition();
     QLineEdit::focusInEvent(evento);
@@ -198,6 +203,19 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* evento) {
     emit control_->DblClick();
     if (vivo)
         QLineEdit::mouseDoubleClickEvent(evento);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* evento) {
+    // Characters composed by an input method are typed characters too: each
+    // passes the key handling instead of going straight into the text.
+    QPointer<TextBox> vivo(this);
+    const QString compuesto = evento->commitString();
+    evento->accept();
+    for (const QChar c : compuesto) {
+        control_->caracterCompuesto(c);
+        if (!vivo)
+            return;
+    }
 }
 
 } // namespace tallix

@@ -52,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
 
 private:
     TalEdit* control_;

@@ -508,6 +508,55 @@ private slots:
         QCOMPARE(caja->Text(), QStringLiteral("53,00"));
     }
 
+    // An input method delivers composed text instead of keys; it passes the
+    // same filter as typing.
+    void textoCompuestoPasaElFiltro_data() {
+        QTest::addColumn<QString>("compuesto");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QList<int>>("keyPress");
+        QTest::newRow("accented letter") << QString::fromUtf8("á") << "12,00" << QList<int>{0};
+        QTest::newRow("digits") << "34"
+                                << "1234,00" << QList<int>{'3', '4'};
+        QTest::newRow("comma") << ","
+                               << "12,00" << QList<int>{0};
+    }
+
+    void textoCompuestoPasaElFiltro() {
+        QFETCH(QString, compuesto);
+        QFETCH(QString, esperado);
+        QFETCH(QList<int>, keyPress);
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, QStringLiteral("12,00"), 2, 0);
+        Oyente oyente;
+        oyente.escucha(caja);
+        QInputMethodEvent evento;
+        evento.setCommitString(compuesto);
+        QCoreApplication::sendEvent(caja->textBox(), &evento);
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(oyente.keyPress, keyPress);
+    }
+
+    // A host may pass the focus on as soon as a box receives it.
+    void anfitrionPasaElFocoEnSeguida() {
+        TalEdit* caja = pantalla(disenoCon(2));
+        caja->setText(QStringLiteral("12,5"));
+        otro_->setFocus();
+        struct Desvia : QObject {
+            QWidget* destino;
+            explicit Desvia(QWidget* d) : destino(d) {}
+            bool eventFilter(QObject*, QEvent* evento) override {
+                if (evento->type() == QEvent::FocusIn)
+                    destino->setFocus();
+                return false;
+            }
+        } desvia(otro_);
+        caja->textBox()->installEventFilter(&desvia);
+        caja->setFocus();
+        QVERIFY(otro_->hasFocus());
+        QVERIFY(!caja->textBox()->hasSelectedText());
+        QCOMPARE(caja->Text(), QStringLiteral("12,50"));
+    }
+
     void cajaNueva() {
         ventana_ = std::make_unique<QWidget>();
         auto* disposicion = new QVBoxLayout(ventana_.get());
