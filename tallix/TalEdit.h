@@ -7,8 +7,20 @@
 // reference (a host that sets a key to 0 suppresses it).
 //
 // A screen creates a box, gives it its stored design with cargaPropiedades()
-// and then reads and writes Text. Focus gained and lost reach event filters
-// installed on the TalEdit itself, as for any other control.
+// and then reads and writes Text:
+//
+//     auto* IntText1_0 = new tallix::TalEdit(this);
+//     IntText1_0->setObjectName("IntText1_0");
+//     IntText1_0->cargaPropiedades({{"decimales", 3}, {"text", "0,000"},
+//                                   {"borderstyle", 1}, {"alignment", 1}});
+//     connect(IntText1_0, &tallix::TalEdit::KeyPress, this, [this](qint16& KeyAscii) {
+//         if (KeyAscii == 13) { ...; KeyAscii = 0; }
+//     });
+//
+// The handlers must be direct connections (the default within one thread) so
+// that what they change reaches the box. Focus goes to the inner text box
+// (the control's focus proxy); focus gained and lost also reach event
+// filters installed on the TalEdit itself.
 
 #include "tallix/TallixExport.h"
 
