@@ -56,10 +56,31 @@ struct FileImage {
     }
 };
 
-// Long-value rows of one Memo/OLE column, on pages of their own.
-struct LongValueStore {
+// Pages being filled, each with its number in the file.
+struct PageSet {
     std::vector<std::pair<std::uint32_t, PageBuilder>> pages;
 
+    std::vector<std::uint32_t> allPages() const {
+        std::vector<std::uint32_t> out;
+        for (const auto& [p, b] : pages)
+            out.push_back(p);
+        return out;
+    }
+    std::vector<std::uint32_t> pagesWithRoom() const {
+        std::vector<std::uint32_t> out;
+        for (const auto& [p, b] : pages)
+            if (b.freeSpace() > 0)
+                out.push_back(p);
+        return out;
+    }
+    void flush(FileImage& file) const {
+        for (const auto& [p, b] : pages)
+            file.pages[p] = b.build();
+    }
+};
+
+// Long-value rows of one Memo/OLE column, on pages of their own.
+struct LongValueStore : PageSet {
     // Returns the index of the page in `pages` and the row's number on it.
     std::pair<size_t, int> reserve(FileImage& file, int size) {
         if (pages.empty() || !pages.back().second.fits(size))
@@ -97,53 +118,17 @@ struct LongValueStore {
         put32(header.data() + 4, pointer(chain.front()));
         return header;
     }
-
-    std::vector<std::uint32_t> allPages() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            out.push_back(p);
-        return out;
-    }
-    std::vector<std::uint32_t> pagesWithRoom() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            if (b.freeSpace() > 0)
-                out.push_back(p);
-        return out;
-    }
-    void flush(FileImage& file) const {
-        for (const auto& [p, b] : pages)
-            file.pages[p] = b.build();
-    }
 };
 
 // Rows of one table packed into data pages it owns.
-struct DataPages {
+struct DataPages : PageSet {
     std::uint32_t owner = 0;
-    std::vector<std::pair<std::uint32_t, PageBuilder>> pages;
 
     std::uint32_t add(FileImage& file, const QByteArray& row) {
         if (pages.empty() || !pages.back().second.fits(static_cast<int>(row.size())))
             pages.emplace_back(file.allocate(), PageBuilder(owner));
         auto& [page, builder] = pages.back();
         return pageRow(page, static_cast<std::uint32_t>(builder.add(row)));
-    }
-    std::vector<std::uint32_t> allPages() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            out.push_back(p);
-        return out;
-    }
-    std::vector<std::uint32_t> pagesWithRoom() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            if (b.freeSpace() > 0)
-                out.push_back(p);
-        return out;
-    }
-    void flush(FileImage& file) const {
-        for (const auto& [p, b] : pages)
-            file.pages[p] = b.build();
     }
 };
 
@@ -156,17 +141,17 @@ struct UsageMaps {
         int row;
         std::vector<std::uint32_t> pages;
     };
-    std::vector<std::pair<std::uint32_t, PageBuilder>> mapPages;
+    PageSet mapPages;
     std::vector<Request> requests;
 
     void reservePages(FileImage& file, int rows) {
         const int perPage = (kPageSize - 10) / (kUsageMapRowSize + 2);
         for (int i = 0; i < (rows + perPage - 1) / perPage; ++i)
-            mapPages.emplace_back(file.allocate(), PageBuilder(0));
+            mapPages.pages.emplace_back(file.allocate(), PageBuilder(0));
     }
     // Hands out the next row slot; returns its row pointer.
     std::uint32_t request(std::vector<std::uint32_t> pages) {
-        for (auto& [p, b] : mapPages) {
+        for (auto& [p, b] : mapPages.pages) {
             if (b.fits(kUsageMapRowSize)) {
                 const int row = b.add(QByteArray(kUsageMapRowSize, '\0'));
                 requests.push_back(Request{p, row, std::move(pages)});
@@ -189,12 +174,11 @@ struct UsageMaps {
                 else
                     row = referenceMap(file, r.pages, 0, 0);
             }
-            for (auto& [p, b] : mapPages)
+            for (auto& [p, b] : mapPages.pages)
                 if (p == r.page)
                     b.row(r.row) = row;
         }
-        for (const auto& [p, b] : mapPages)
-            file.pages[p] = b.build();
+        mapPages.flush(file);
     }
 
     // A map of bitmap pages, each covering 16,352 pages. Pages from
