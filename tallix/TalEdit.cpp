@@ -462,6 +462,28 @@ void TalEdit::resizeEvent(QResizeEvent* evento) {
     textBox_->setGeometry(0, 0, evento->size().width(), evento->size().height());
 }
 
+void TalEdit::keyPressEvent(QKeyEvent* evento) {
+    if (evento == subeDelTextBox_) {
+        // Left alone by the text box: it goes on to the screen.
+        subeDelTextBox_ = nullptr;
+        evento->ignore();
+        return;
+    }
+    // Whatever the text box does not take has already gone on to the screen.
+    QCoreApplication::sendEvent(textBox_, evento);
+    evento->accept();
+}
+
+void TalEdit::keyReleaseEvent(QKeyEvent* evento) {
+    if (evento == subeDelTextBox_) {
+        subeDelTextBox_ = nullptr;
+        evento->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(textBox_, evento);
+    evento->accept();
+}
+
 // ---------------------------------------------------------------------------
 // Own members
 

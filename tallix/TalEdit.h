@@ -201,6 +201,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    // Keys sent to the control itself are typed into its text box.
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
 
 private:
     friend class TextBox;
@@ -240,6 +243,8 @@ private:
     // The text as the last change handling left it, restored when an edit
     // produces a value beyond the range.
     QString ultimoTexto_;
+    // A key the text box left alone, on its way up to the screen.
+    const QKeyEvent* subeDelTextBox_ = nullptr;
 };
 
 } // namespace tallix

@@ -126,11 +126,17 @@ void TextBox::aplicaPuntero() {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* evento) {
+    QPointer<TalEdit> control = control_;
     control_->teclaAbajo(evento);
+    if (control)
+        control_->subeDelTextBox_ = evento->isAccepted() ? nullptr : evento;
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* evento) {
+    QPointer<TalEdit> control = control_;
     control_->teclaArriba(evento);
+    if (control)
+        control_->subeDelTextBox_ = evento->isAccepted() ? nullptr : evento;
 }
 
 void TextBox::focusInEvent(QFocusEvent* evento) {

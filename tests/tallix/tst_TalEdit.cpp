@@ -486,6 +486,33 @@ private slots:
         QCOMPARE(pulsado.size(), 0);
     }
 
+    // Keys sent to the control rather than to its text box are typed all the
+    // same, and a key neither takes goes on to the screen once.
+    void teclasEnviadasAlControl() {
+        struct Pantalla : QWidget {
+            int teclas = 0;
+            void keyPressEvent(QKeyEvent* evento) override {
+                ++teclas;
+                evento->accept();
+            }
+        } pantallaPropia;
+        auto* caja = new TalEdit(&pantallaPropia);
+        caja->cargaPropiedades(disenoCon(2));
+        Oyente oyente;
+        oyente.escucha(caja);
+        pantallaPropia.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pantallaPropia));
+        caja->setFocus();
+        QTest::keyClicks(caja, QStringLiteral("12"));
+        QCOMPARE(caja->Text(), QStringLiteral("12,00"));
+        QCOMPARE(oyente.keyPress, (QList<int>{'1', '2'}));
+        QCOMPARE(pantallaPropia.teclas, 0);
+        for (QWidget* destino :
+             {static_cast<QWidget*>(caja), static_cast<QWidget*>(caja->textBox())})
+            QTest::keyClick(destino, Qt::Key_F5);
+        QCOMPARE(pantallaPropia.teclas, 2);
+    }
+
     void cajaBloqueadaNoCambia() {
         QVariantMap diseno = disenoCon(2);
         diseno.insert(QStringLiteral("locked"), true);
