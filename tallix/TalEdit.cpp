@@ -217,7 +217,7 @@ quint32 colorOle(const QVariant& valor) {
 }
 
 QFont fuente(const QVariant& valor) {
-    if (valor.canConvert<QFont>() && valor.typeId() == QMetaType::QFont)
+    if (valor.typeId() == QMetaType::QFont)
         return valor.value<QFont>();
     QFont leida;
     leida.fromString(valor.toString());

@@ -193,7 +193,7 @@ signals:
     void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
     void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
-    // Part of the event set, never raised.
+    // One of the control's events; never raised.
     void Resize();
     void Change();
     // A design property was written: the container should save the design.
