@@ -1,0 +1,44 @@
+#include "app/Pantallas.h"
+
+#include <QHash>
+
+namespace quorvel {
+
+namespace {
+
+QHash<QString, FabricaPantalla>& Registro() {
+    static QHash<QString, FabricaPantalla> registro;
+    return registro;
+}
+
+std::function<void(const QString&)>& Observador() {
+    static std::function<void(const QString&)> observador;
+    return observador;
+}
+
+} // namespace
+
+void RegistraPantalla(const QString& nombre, FabricaPantalla fabrica) {
+    Registro().insert(nombre, std::move(fabrica));
+}
+
+bool ExistePantalla(const QString& nombre) {
+    return Registro().contains(nombre);
+}
+
+void MuestraPantalla(const QString& nombre, QWidget* padre) {
+    if (Observador()) {
+        Observador()(nombre);
+        return;
+    }
+    const auto it = Registro().constFind(nombre);
+    if (it == Registro().constEnd())
+        return;
+    ui::Cadena::Ejecuta(*it, padre);
+}
+
+void ObservaPantallas(std::function<void(const QString&)> observador) {
+    Observador() = std::move(observador);
+}
+
+} // namespace quorvel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvel {
+
+// Registers the shell's own screens (FEstable, HabilitaEstab) by name.
+void RegistraPantallasShell();
+
+} // namespace quorvel
