@@ -16,6 +16,11 @@ namespace quorvel {
 EditorRenglones::EditorRenglones(int limite, const QString& patronClave, QWidget* parent)
     : ui::PantallaCadena(parent), NroUsado(std::size_t(limite) + 1, 0), limite_(limite),
       patronClave_(patronClave) {
+    // The screens are laid out for the classic 8-point dialog font.
+    QFont letra(QStringLiteral("MS Sans Serif"));
+    letra.setPointSize(8);
+    setFont(letra);
+
     LabelTitulo = new QLabel(this);
     LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
     LabelTitulo->setAutoFillBackground(true);

@@ -106,8 +106,8 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(500, QStringLiteral("000")
                                "Planta / Establecimiento"};
     const QRect lugares[] = {
         ui::RectTwips(180, 690, 1200, 255), ui::RectTwips(180, 1095, 1200, 255),
-        ui::RectTwips(300, 1650, 1800, 255), ui::RectTwips(5100, 1650, 1440, 255),
-        ui::RectTwips(300, 2055, 1800, 255)};
+        ui::RectTwips(195, 1650, 1965, 255), ui::RectTwips(5100, 1650, 1440, 255),
+        ui::RectTwips(195, 2055, 1965, 255)};
     for (int i = 0; i < 5; ++i) {
         Label1[i] = new QLabel(QString::fromUtf8(etiquetas[i]), this);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));

@@ -17,6 +17,9 @@ HabilitaEstab::HabilitaEstab(QWidget* parent) : ui::PantallaCadena(parent) {
     setFixedSize(ui::TamanoTwips(8235, 4770));
     setStyleSheet(QStringLiteral("quorvel--HabilitaEstab { border: 2px outset palette(mid); }"));
 
+    QFont letra(QStringLiteral("MS Sans Serif"));
+    letra.setPointSize(8);
+    setFont(letra);
     QFont negrita(QStringLiteral("MS Sans Serif"));
     negrita.setPointSizeF(9.75);
     negrita.setBold(true);
