@@ -9,8 +9,15 @@
 namespace quorvel {
 
 // Screens of other libraries are reached by name: each library registers a
-// factory for the screens the main menu opens (from main.cpp, through its own
-// registration function, since a static library drops unreferenced code).
+// factory for the screens the main menu opens. A static library drops code
+// nobody references, so registration is explicit: a library offers
+// "<folder>/RegistraPantallas.h" declaring quorvel::RegistraPantallas<Name>()
+// (forms/general: RegistraPantallasGeneral, forms/categorization:
+// ...Categorizacion, complexity: ...Complejidad, output: ...Salida,
+// forms/waste_industrial: ...ResiduosIndustriales, forms/waste_nonindustrial:
+// ...ResiduosNoIndustriales, renewal: ...Renovacion, forms/impact: ...Impacto,
+// forms/gaseous: ...Gaseosos, forms/pressure: ...Presion), and main.cpp calls
+// it when the header exists.
 using FabricaPantalla = ui::PantallaCadena::Fabrica;
 
 void RegistraPantalla(const QString& nombre, FabricaPantalla fabrica);
