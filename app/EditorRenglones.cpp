@@ -233,6 +233,7 @@ void EditorRenglones::Grabar() {
         LV1->quitaItem(LV1->buscaNumero(NroActual));
     M().ItemLista = LV1->agregaItem(formatoClave(NroActual), TextosLista());
     NroUsado[std::size_t(NroActual)] = 1;
+    DespuesDeGrabar();
     MuestraAgrega();
 }
 

@@ -90,6 +90,9 @@ protected:
     // Writes row `numero` (adding it when it is not stored) and whatever the
     // instance saves with it. Throws db::DbError when the engine refuses.
     virtual void GrabaRenglon(qint16 numero) = 0;
+    // Further work once the row is saved and listed (a parent list opens the
+    // list of the saved row's children here).
+    virtual void DespuesDeGrabar() {}
     // The texts of the list columns after the number, from the entry controls.
     virtual QStringList TextosLista() const = 0;
     // Deletes row `numero` and the rows that go with it.
