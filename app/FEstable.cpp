@@ -23,6 +23,12 @@ namespace quorvel {
 namespace {
 
 const QString kMascaraCuit = QStringLiteral("##-########/#");
+// Design of the two number boxes: whole numbers, a framed box on the window
+// background like the text boxes beside them.
+const QVariantMap kDisenoNumero{{QStringLiteral("decimales"), 0},
+                                {QStringLiteral("text"), QStringLiteral("0")},
+                                {QStringLiteral("borderstyle"), 1},
+                                {QStringLiteral("backcolor"), 0x80000005u}};
 const QString kIndustriaIncorrecta =
     QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA");
 
@@ -130,14 +136,12 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(500, QStringLiteral("000")
 
     IntText1_0 = new tallix::TalEdit(this);
     IntText1_0->setObjectName(QStringLiteral("IntText1_0"));
-    IntText1_0->setDecimales(0);
-    IntText1_0->setText(QStringLiteral("0"));
+    IntText1_0->cargaPropiedades(kDisenoNumero);
     IntText1_0->setGeometry(ui::RectTwips(2160, 1620, 1575, 315));
 
     IntText1_1 = new tallix::TalEdit(this);
     IntText1_1->setObjectName(QStringLiteral("IntText1_1"));
-    IntText1_1->setDecimales(0);
-    IntText1_1->setText(QStringLiteral("0"));
+    IntText1_1->cargaPropiedades(kDisenoNumero);
     IntText1_1->setGeometry(ui::RectTwips(6600, 1620, 1575, 315));
 
     Text1_1 = new QLineEdit(this);
@@ -200,15 +204,15 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(500, QStringLiteral("000")
     movimientos_->alEnter(Text1_1, MaskEdBox1);
     movimientos_->alEsc(Text1_1, IntText1_1);
 
-    const QList<QObject*> vigilados = {MaskEdBox1, IntText1_0, IntText1_0->textBox(), IntText1_1,
-                                       IntText1_1->textBox()};
-    for (QObject* w : vigilados)
+    // A number box reports its focus to filters on the box itself.
+    for (QObject* w : {static_cast<QObject*>(MaskEdBox1), static_cast<QObject*>(IntText1_0),
+                       static_cast<QObject*>(IntText1_1)})
         w->installEventFilter(this);
 }
 
 bool FEstable::eventFilter(QObject* objeto, QEvent* evento) {
-    const bool esNumero = objeto == IntText1_0 || objeto == IntText1_0->textBox();
-    const bool esIndustria = objeto == IntText1_1 || objeto == IntText1_1->textBox();
+    const bool esNumero = objeto == IntText1_0;
+    const bool esIndustria = objeto == IntText1_1;
     if (evento->type() == QEvent::FocusIn && esNumero) {
         // The establishment number is shown, never typed.
         IntText1_1->setFocus();
@@ -264,6 +268,8 @@ void FEstable::VaciaCuit() {
     MaskEdBox1->setMask(QString());
     MaskEdBox1->setText(QString());
     MaskEdBox1->setMask(kMascaraCuit);
+    // Typing starts again at the first place.
+    MaskEdBox1->setCursorPosition(0);
 }
 
 bool FEstable::MuestraRenglon(QTreeWidgetItem* /*item*/, qint16 numero) {

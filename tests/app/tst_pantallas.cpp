@@ -17,6 +17,7 @@
 #include "tallix/TalEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ private slots:
     void estadosDelEditor();
     void errorDeLectura();
     void verificacionesAlSalirDelCampo();
+    void camposConElTeclado();
     void listaLlena();
     void textoConComillas();
     void eliminaEnCascada();
@@ -786,6 +788,46 @@ void TstPantallas::verificacionesAlSalirDelCampo() {
     QTest::keyClick(f.Text1_0, Qt::Key_Escape);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(f.isVisible());
+    f.hide();
+}
+
+// The field checks and moves as the keyboard reaches them on a shown screen.
+void TstPantallas::camposConElTeclado() {
+    FEstable f;
+    f.Carga();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.Command1[0]->setFocus();
+    f.Agrega();
+    // The hidden Agrega hands the focus on along the tab order.
+    QCOMPARE(QApplication::focusWidget(), f.Command1[3]);
+
+    ui::CapturaMensajes c;
+    f.MaskEdBox1->setFocus();
+    QTest::keyClicks(f.MaskEdBox1, QStringLiteral("2012345678"));
+    c.espera(QStringLiteral("EL Nº DE CUIT NO ESTA COMPLETO"));
+    QTest::keyClick(f.MaskEdBox1, Qt::Key_Tab);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(f.MaskEdBox1->ClipText(), QString());
+    QVERIFY(f.MaskEdBox1->hasFocus());
+
+    QTest::keyClicks(f.MaskEdBox1, QStringLiteral("20123456786"));
+    QTest::keyClick(f.MaskEdBox1, Qt::Key_Return);
+    QVERIFY(f.Text1_0->hasFocus());
+    QTest::keyClicks(f.Text1_0, QStringLiteral("acme sa"));
+    QCOMPARE(f.Text1_0->text(), QStringLiteral("ACME SA"));
+
+    // The establishment number never keeps the focus.
+    f.IntText1_0->setFocus();
+    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1);
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345679"));
+    c.espera(QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA"), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1);
     f.hide();
 }
 
