@@ -10,9 +10,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace quorvel {
 
@@ -27,6 +31,42 @@ const QString kNoIndustrial =
 const QString kTituloResiduos =
     QStringLiteral("DECLARACIÓN JURADA GENERADORES DE RESIDUOS ESPECIALES");
 
+// The program's icon: its initial on a dark brown disc.
+QIcon Icono() {
+    QPixmap imagen(64, 64);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x80, 0x40, 0x00));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(2, 2, 60, 60);
+    QFont letra(QStringLiteral("Arial"));
+    letra.setBold(true);
+    letra.setPixelSize(40);
+    p.setFont(letra);
+    p.setPen(Qt::white);
+    p.drawText(imagen.rect(), Qt::AlignCenter, QStringLiteral("M"));
+    return QIcon(imagen);
+}
+
+// White background with the program's name drawn faintly in the middle.
+class Fondo : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        QFont letra(QStringLiteral("Arial"));
+        letra.setBold(true);
+        letra.setPixelSize(std::max(24, height() / 6));
+        p.setFont(letra);
+        p.setPen(QColor(0xEE, 0xE4, 0xD8));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Mivra"));
+    }
+};
+
 } // namespace
 
 FPrincipal::FPrincipal(QWidget* parent) : QMainWindow(parent) {
@@ -38,7 +78,8 @@ FPrincipal::FPrincipal(QWidget* parent) : QMainWindow(parent) {
     fondo.setColor(QPalette::Window, Qt::white);
     setPalette(fondo);
 
-    auto* centro = new QWidget(this);
+    setWindowIcon(Icono());
+    auto* centro = new Fondo(this);
     setCentralWidget(centro);
 
     Label2 = new QLabel(QStringLiteral("Versión 1.0.0"), centro);
