@@ -231,6 +231,10 @@ private slots:
             QCOMPARE(inf->formula(), QStringLiteral("{AEstablecimiento.IdEst}=7"));
             inf->setFormula("{AEstablecimiento.Periodo}=2001");
             QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->genera());
+            // A PDF that cannot be written is a failure, not an empty success.
+            inf->setFormula("{AEstablecimiento.IdEst}=7");
+            QVERIFY_THROWS_EXCEPTION(ErrorInforme,
+                                     inf->escribePdf(bases->ruta("no/existe/B4.pdf")));
         }
         {
             auto inf = Informe::Abre(bases->ruta("B4.rpt"));
