@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 namespace quorvel {
 
@@ -58,6 +59,9 @@ int EjecutaPrograma(const QString& carpetaPrograma) {
     RegistraPantallasShell();
 
     FPrincipal principal;
+    // Cover the screen even where no window manager maximises a borderless window.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        principal.setGeometry(pantalla->availableGeometry());
     principal.showMaximized();
     principal.Activa();
     const int codigo = QApplication::exec();
