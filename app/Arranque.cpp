@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QScreen>
 
 namespace quorvel {
@@ -57,6 +58,10 @@ int EjecutaPrograma(const QString& carpetaPrograma) {
         return 1;
     }
     RegistraPantallasShell();
+    // The screens were laid out for the classic dialog faces; the metric-compatible
+    // Liberation faces keep captions inside their twip-sized controls.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 
     FPrincipal principal;
     // Cover the screen even where no window manager maximises a borderless window.
