@@ -1,0 +1,207 @@
+#include "forms/general/FA2.h"
+
+#include "app/Module1.h"
+#include "app/ModuloSQL.h"
+#include "forms/general/FA21.h"
+#include "forms/general/Colores.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CursorEspera.h"
+#include "platform/ui/Geometria.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+struct Casilla {
+    const char* caption;
+    const char* columna;
+    int largo;
+    int xEtiqueta, anchoEtiqueta, x, ancho, fila;
+    QColor color;
+};
+
+// Items in the order the page writes them; positions in twips, by row.
+const Casilla Casillas[22] = {
+    {"2.1.1 Calle 1 (Al frente)", "Calle", 80, 240, 2400, 2700, 5000, 0, AzulItem},
+    {"2.1.2 N°", "NRO", 10, 7850, 800, 8700, 1300, 0, AzulItem},
+    {"2.1.3 Cuerpo", "Cuerpo", 10, 240, 1200, 1500, 1000, 1, {}},
+    {"2.1.4 Piso", "Piso", 10, 2700, 900, 3600, 1000, 1, {}},
+    {"2.1.5 Dpto.", "Dpto", 10, 4800, 900, 5700, 1000, 1, {}},
+    {"2.1.6 Calle 2 (Lateral Izquierdo)", "CalleLI", 80, 240, 3000, 3300, 6700, 2, {}},
+    {"2.1.7 Calle 3 (Lateral Derecho)", "CalleLD", 80, 240, 3000, 3300, 6700, 3, {}},
+    {"2.1.8 Calle 4 (Posterior)", "CalleP", 80, 240, 3000, 3300, 6700, 4, {}},
+    {"2.1.9 Ruta", "Ruta", 80, 240, 1200, 1500, 5000, 5, AzulItem},
+    {"2.1.10 Km.", "Km", 10, 6700, 1000, 7700, 1300, 5, AzulItem},
+    {"2.1.11 Localidad", "Localidad", 80, 240, 1500, 1800, 4700, 6, RojoItem},
+    {"2.1.12 C.P.", "CP", 10, 6700, 1000, 7700, 1300, 6, RojoItem},
+    {"2.1.13 Partido", "Partido", 80, 240, 1500, 1800, 4700, 7, RojoItem},
+    {"2.1.14 Teléfono", "Telefono", 80, 240, 1500, 1800, 3000, 8, {}},
+    {"2.1.15 Fax", "Fax", 80, 5000, 800, 5800, 3000, 8, {}},
+    {"2.1.16 E-Mail", "EMail", 80, 240, 1500, 1800, 5000, 9, {}},
+    {"2.1.17 Circunscripción", "Circ", 10, 240, 1900, 2150, 900, 10, {}},
+    {"2.1.18 Sección", "Sec", 10, 3200, 1300, 4500, 900, 10, {}},
+    {"2.1.19 Quintas", "Quintas", 10, 5550, 1300, 6850, 900, 10, {}},
+    {"2.1.20 Parcelas", "Parcelas", 10, 7900, 1300, 9200, 900, 10, {}},
+    {"en X:", "SCGX", 10, 600, 600, 1200, 1500, 12, {}},
+    {"en Y:", "SCGY", 10, 3000, 600, 3600, 1500, 12, {}},
+};
+
+constexpr int Ancho = 10500;
+constexpr int Alto = 7400;
+constexpr int PrimeraFila = 1150;
+constexpr int Paso = 420;
+constexpr int AltoCasilla = 315;
+
+int FilaY(int fila) { return PrimeraFila + fila * Paso; }
+
+const QString MensajeSinFila = QStringLiteral("ERROR ARCHIVO DOMICILIO REAL");
+
+} // namespace
+
+FA2::FA2(QWidget* parent)
+    : PaginaRegistro(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Real)"), Ancho, Alto,
+                     QStringLiteral("LabelTitulo"), parent) {
+    setObjectName(QStringLiteral("FA2"));
+    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.1 Domicilio Real"), 240, 700, 4000, 285,
+             true);
+
+    int etiqueta = 1;
+    for (int i = 0; i < 22; ++i) {
+        const Casilla& c = Casillas[i];
+        const int y = FilaY(c.fila);
+        if (i == 20) {
+            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
+                     QStringLiteral("2.1.21 Sistema de Coordenadas Geográficas (Referido a "
+                                    "Coordenadas Gauss-Kruger)"),
+                     240, FilaY(11) + 60, 9800, 285);
+        }
+        QLabel* l = Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
+                             QString::fromUtf8(c.caption), c.xEtiqueta, y + 30, c.anchoEtiqueta,
+                             AltoCasilla);
+        if (c.color.isValid())
+            ColoreaEtiqueta(l, c.color);
+        text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
+        campo({QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta, {}, {}, nullptr,
+               i == 0});
+        text1_[i]->installEventFilter(this);
+    }
+
+    // The district list lies over its box and shows only while in use.
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("Combo1_0"));
+    combo_->setEditable(false);
+    combo_->setGeometry(text1_[12]->geometry());
+    combo_->hide();
+    combo_->installEventFilter(this);
+    ui::ConvierteAMayusculas(combo_);
+    setTabOrder(text1_[12], combo_);
+    setTabOrder(combo_, text1_[13]);
+
+    QList<QWidget*> orden;
+    for (QLineEdit* t : text1_)
+        orden.append(t);
+    ordenCampos(orden, false);
+    movimiento()->alEnter(text1_[21], text1_[0]);
+    movimiento()->alEnter(combo_, text1_[13]);
+
+    chequeo({[this] { return EnBlanco(text1_[0]); }, QStringLiteral("DEBE INGRESAR UNA CALLE"),
+             text1_[0]});
+    chequeo({[this] { return EnBlanco(text1_[1]); }, QStringLiteral("DEBE INGRESAR UN NÚMERO"),
+             text1_[1]});
+    chequeo({[this] { return EnBlanco(text1_[10]); },
+             QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"), text1_[10]});
+    chequeo({[this] { return EnBlanco(text1_[11]); },
+             QStringLiteral("DEBE INGRESAR UN CODIGO POSTAL"), text1_[11]});
+    chequeo({[this] { return EnBlanco(text1_[12]) || combo_->currentIndex() < 0; },
+             QStringLiteral("DEBE INGRESAR UN PARTIDO"), text1_[12]});
+
+    boton(0, QStringLiteral("Siguiente >>"), Accion::Graba,
+          [] { return std::make_unique<FA21>(); });
+    boton(1, QStringLiteral("Salir"), Accion::Cierra, {}, false);
+}
+
+bool FA2::Carga() {
+    ui::CursorEspera cursor;
+    Module1& m = M();
+
+    combo_->clear();
+    m.CantRegistros = AbrePartidos(-1);
+    QStringList partidos;
+    for (; !m.RsTrabajo.Eof(); m.RsTrabajo.MoveNext())
+        partidos.append(m.RsTrabajo.field(QStringLiteral("Partido")).toText());
+    m.RsTrabajo.Close();
+    std::sort(partidos.begin(), partidos.end(),
+              [](const QString& a, const QString& b) { return db::compareSpanish(a, b) < 0; });
+    combo_->addItems(partidos);
+    combo_->setCurrentIndex(-1);
+
+    LimpiaCampos();
+    m.CantRegistros = AbreADoReal(m.IdEstActual);
+    if (m.CantRegistros == 0) {
+        cursor.restaura();
+        ui::MuestraAviso(MensajeSinFila);
+        return false;
+    }
+    LlenaCampos(m.RsADoReal);
+    combo_->setCurrentIndex(combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    m.RsADoReal.Close();
+    text1_[0]->setFocus();
+    return true;
+}
+
+PaginaRegistro::Resultado FA2::Graba() {
+    if (!Valida())
+        return Resultado::NoGrabado;
+    Module1& m = M();
+    m.CantRegistros = AbreADoReal(m.IdEstActual);
+    if (m.CantRegistros == 0) {
+        ui::MuestraAviso(MensajeSinFila);
+        return Resultado::Cierra;
+    }
+    m.RsADoReal.Edit();
+    EscribeCampos(m.RsADoReal);
+    m.RsADoReal.Update();
+    m.RsADoReal.Close();
+    return Resultado::Grabado;
+}
+
+void FA2::MuestraLista() {
+    combo_->show();
+    combo_->raise();
+    combo_->setFocus(Qt::OtherFocusReason);
+}
+
+void FA2::CierraLista() {
+    text1_[12]->setText(combo_->currentIndex() >= 0 ? combo_->currentText() : QString());
+    combo_->hide();
+}
+
+bool FA2::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) {
+        if (objeto == text1_[12]) {
+            MuestraLista();
+        } else if (objeto == text1_[10] && combo_->currentIndex() < 0) {
+            // The district is asked for before the locality.
+            MuestraLista();
+        } else if (objeto != combo_) {
+            combo_->hide();
+        }
+    } else if (evento->type() == QEvent::FocusOut && objeto == combo_) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        // The list's own drop-down and a message box take the focus for a while only.
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+            CierraLista();
+    }
+    return PaginaRegistro::eventFilter(objeto, evento);
+}
+
+} // namespace quorvel

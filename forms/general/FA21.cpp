@@ -1,0 +1,126 @@
+#include "forms/general/FA21.h"
+
+#include "app/Module1.h"
+#include "app/ModuloSQL.h"
+#include "forms/general/Colores.h"
+#include "platform/ui/CursorEspera.h"
+#include "platform/ui/MovimientoCampos.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quorvel {
+
+namespace {
+
+struct Casilla {
+    const char* caption;
+    const char* columna;
+    int largo;
+    int xEtiqueta, anchoEtiqueta, x, ancho, fila;
+    QColor color;
+};
+
+// Items in the order the page writes them; positions in twips, by row.
+const Casilla Casillas[17] = {
+    {"2.2.1 Calle", "Calle", 80, 240, 1200, 1500, 5500, 0, AzulItem},
+    {"2.2.2 N°", "NRO", 10, 7200, 800, 8000, 1300, 0, AzulItem},
+    {"2.2.3 Cuerpo", "Cuerpo", 10, 240, 1200, 1500, 1000, 1, {}},
+    {"2.2.4 Piso", "Piso", 10, 2700, 900, 3600, 1000, 1, {}},
+    {"2.2.5 Dpto.", "Dpto", 10, 4800, 900, 5700, 1000, 1, {}},
+    {"2.2.6 Ruta", "Ruta", 80, 240, 1200, 1500, 5000, 2, AzulItem},
+    {"2.2.7 Km.", "Km", 10, 6700, 1000, 7700, 1300, 2, AzulItem},
+    {"2.2.8 Localidad", "Localidad", 80, 240, 1500, 1800, 4700, 3, RojoItem},
+    {"2.2.9 C.P.", "CP", 10, 6700, 1000, 7700, 1300, 3, RojoItem},
+    {"2.2.10 Partido", "Partido", 80, 240, 1500, 1800, 4700, 4, RojoItem},
+    {"2.2.11 Teléfono", "Telefono", 80, 240, 1500, 1800, 3000, 5, {}},
+    {"2.2.12 Fax", "Fax", 80, 5000, 800, 5800, 3000, 5, {}},
+    {"2.2.13 E-Mail", "EMail", 80, 240, 1500, 1800, 5000, 6, {}},
+    {"2.2.14 Circunscripción", "Circ", 10, 240, 1900, 2150, 900, 7, {}},
+    {"2.2.15 Sección", "Sec", 10, 3200, 1300, 4500, 900, 7, {}},
+    {"2.2.16 Quintas", "Quintas", 10, 5550, 1300, 6850, 900, 7, {}},
+    {"2.2.17 Parcelas", "Parcelas", 10, 7900, 1300, 9200, 900, 7, {}},
+};
+
+constexpr int Ancho = 10500;
+constexpr int Alto = 5300;
+constexpr int PrimeraFila = 1150;
+constexpr int Paso = 420;
+constexpr int AltoCasilla = 315;
+
+} // namespace
+
+FA21::FA21(QWidget* parent)
+    : PaginaRegistro(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Legal)"), Ancho, Alto,
+                     QStringLiteral("LabelTitulo"), parent) {
+    setObjectName(QStringLiteral("FA21"));
+    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.2 Domicilio Legal"), 240, 700, 4000,
+             285, true);
+
+    for (int i = 0; i < 17; ++i) {
+        const Casilla& c = Casillas[i];
+        const int y = PrimeraFila + c.fila * Paso;
+        // Captions 1 to 5, then 9 to 20, as the official form numbers them.
+        const int etiqueta = i < 5 ? i + 1 : i + 4;
+        QLabel* l = Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta),
+                             QString::fromUtf8(c.caption), c.xEtiqueta, y + 30, c.anchoEtiqueta,
+                             AltoCasilla);
+        if (c.color.isValid())
+            ColoreaEtiqueta(l, c.color);
+        text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
+        campo({QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta});
+    }
+
+    QList<QWidget*> orden;
+    for (QLineEdit* t : text1_)
+        orden.append(t);
+    ordenCampos(orden, false);
+    movimiento()->alEnter(text1_[16], text1_[0]);
+
+    chequeo({[this] { return EnBlanco(text1_[0]); }, QStringLiteral("DEBE INGRESAR UNA CALLE"),
+             text1_[0]});
+    chequeo({[this] { return EnBlanco(text1_[1]); }, QStringLiteral("DEBE INGRESAR UN NÚMERO"),
+             text1_[1]});
+    chequeo({[this] { return EnBlanco(text1_[7]); }, QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"),
+             text1_[7]});
+    chequeo({[this] { return EnBlanco(text1_[8]); },
+             QStringLiteral("DEBE INGRESAR UN CODIGO POSTAL"), text1_[8]});
+    chequeo({[this] { return EnBlanco(text1_[9]); }, QStringLiteral("DEBE INGRESAR UN PARTIDO"),
+             text1_[9]});
+
+    boton(0, QStringLiteral("Terminar"), Accion::Graba);
+    boton(1, QStringLiteral("Salir"), Accion::Cierra, {}, false);
+}
+
+bool FA21::Carga() {
+    ui::CursorEspera cursor;
+    Module1& m = M();
+    LimpiaCampos();
+    m.CantRegistros = AbreEmpresa(m.CuitActual);
+    if (m.CantRegistros != 0) {
+        LlenaCampos(m.RsEmpresas);
+        m.RsEmpresas.Close();
+    }
+    text1_[0]->setFocus();
+    return true;
+}
+
+PaginaRegistro::Resultado FA21::Graba() {
+    if (!Valida())
+        return Resultado::NoGrabado;
+    Module1& m = M();
+    m.CantRegistros = AbreEmpresa(m.CuitActual);
+    if (m.CantRegistros != 0) {
+        m.RsEmpresas.Edit();
+    } else {
+        m.RsEmpresas.AddNew();
+        m.RsEmpresas.setField(QStringLiteral("CUIT"), m.CuitActual);
+    }
+    m.RsEmpresas.setField(QStringLiteral("RazonSocial"), m.RazonSocialActual);
+    EscribeCampos(m.RsEmpresas);
+    m.RsEmpresas.Update();
+    m.RsEmpresas.Close();
+    return Resultado::Grabado;
+}
+
+} // namespace quorvel

@@ -1,0 +1,92 @@
+#pragma once
+
+// The rubro and activity pickers: a record navigator over a list of codes and
+// names, a large label showing the name of the current row, and "Correcto" /
+// "Cancelar". Each picker reads its rows when it is created, positions the
+// navigator on the code A-1 shows, and on "Correcto" writes the current row
+// into A-1's boxes.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace quorvel {
+
+class FA1;
+
+// The record navigator: first, previous, next and last, with a caption in
+// its middle that its picker writes.
+class Navegador : public QWidget {
+    Q_OBJECT
+public:
+    explicit Navegador(QWidget* parent = nullptr);
+
+    int RecordCount() const { return cuenta_; }
+    // The current row, or -1 when there is none (an empty list).
+    int Posicion() const { return posicion_; }
+    QString Caption() const;
+    void setCaption(const QString& texto);
+
+    void setCuenta(int cuenta);
+    void MoveFirst() { mueveA(0); }
+    void MovePrevious() { mueveA(posicion_ - 1); }
+    void MoveNext() { mueveA(posicion_ + 1); }
+    void MoveLast() { mueveA(cuenta_ - 1); }
+
+signals:
+    // The current row changed.
+    void Reposition();
+
+private:
+    void mueveA(int fila);
+
+    int cuenta_ = 0;
+    int posicion_ = -1;
+    QLabel* caption_ = nullptr;
+};
+
+class Selector : public QDialog {
+    Q_OBJECT
+public:
+    struct Fila {
+        std::int32_t codigo = 0;
+        QString nombre;
+    };
+
+    void Command1_Click(int indice);
+
+    Navegador* Data1() const { return data1_; }
+    QLabel* Label2() const { return label2_; }
+    QPushButton* Command1(int indice) const { return command1_[indice]; }
+    // The row the navigator stands on, or nullptr when the list is empty.
+    const Fila* FilaActual() const;
+
+protected:
+    Selector(FA1& a1, const QString& objectName, const QString& encabezado, QWidget* parent);
+
+    // Loads the rows and stands on the row of `codigo` (the first row when
+    // none has it).
+    void Llena(QList<Fila> filas, std::int32_t codigo);
+    // The navigator's caption for the current row.
+    virtual QString Caption(const Fila& fila, int cuenta) const = 0;
+    // Writes the chosen row into A-1.
+    virtual void Escribe(const Fila& fila) = 0;
+
+    FA1& a1_;
+    QLabel* label3_ = nullptr;
+
+private:
+    void Actualiza();
+
+    QList<Fila> filas_;
+    Navegador* data1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command1_[2] = {nullptr, nullptr};
+};
+
+} // namespace quorvel
