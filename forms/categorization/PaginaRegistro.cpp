@@ -22,15 +22,19 @@ namespace quorvel {
 
 namespace {
 
-constexpr int AltoTitulo = 555;    // twips
-constexpr int AnchoBoton = 1455;   // twips
-constexpr int AltoBoton = 405;     // twips
-constexpr int MargenBoton = 150;   // twips
+constexpr int AltoTitulo = 555;  // twips
+constexpr int AnchoBoton = 1455; // twips
+constexpr int AltoBoton = 405;   // twips
+constexpr int MargenBoton = 150; // twips
 
 using tallix::TalEdit;
 
-TalEdit* ComoNumero(QWidget* w) { return qobject_cast<TalEdit*>(w); }
-const TalEdit* ComoNumero(const QWidget* w) { return qobject_cast<const TalEdit*>(w); }
+TalEdit* ComoNumero(QWidget* w) {
+    return qobject_cast<TalEdit*>(w);
+}
+const TalEdit* ComoNumero(const QWidget* w) {
+    return qobject_cast<const TalEdit*>(w);
+}
 
 } // namespace
 
@@ -61,7 +65,8 @@ PaginaRegistro::PaginaRegistro(const QString& titulo, int anchoTwips, int altoTw
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         b->setAutoDefault(false);
         const int x = anchoTwips - (2 - i) * (AnchoBoton + MargenBoton);
-        b->setGeometry(ui::RectTwips(x, altoTwips - AltoBoton - MargenBoton, AnchoBoton, AltoBoton));
+        b->setGeometry(
+            ui::RectTwips(x, altoTwips - AltoBoton - MargenBoton, AnchoBoton, AltoBoton));
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         command1_[i] = b;
     }
@@ -70,7 +75,9 @@ PaginaRegistro::PaginaRegistro(const QString& titulo, int anchoTwips, int altoTw
 
 PaginaRegistro::~PaginaRegistro() = default;
 
-QPushButton* PaginaRegistro::Command1(int indice) const { return command1_[indice]; }
+QPushButton* PaginaRegistro::Command1(int indice) const {
+    return command1_[indice];
+}
 
 void PaginaRegistro::boton(int indice, const QString& caption, Accion accion,
                            ui::PantallaCadena::Fabrica siguiente, bool visible) {
@@ -163,8 +170,8 @@ ui::DateBox* PaginaRegistro::Fecha(const QString& nombre, int x, int y, int anch
     return d;
 }
 
-ui::MaskEdBox* PaginaRegistro::Mascara(const QString& nombre, const QString& mascara, int x,
-                                       int y, int ancho, int alto) {
+ui::MaskEdBox* PaginaRegistro::Mascara(const QString& nombre, const QString& mascara, int x, int y,
+                                       int ancho, int alto) {
     auto* m = new ui::MaskEdBox(mascara, this);
     m->setObjectName(nombre);
     m->setGeometry(ui::RectTwips(x, y, ancho, alto));

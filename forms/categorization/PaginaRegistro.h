@@ -11,7 +11,7 @@
 //         configura({&AbreBPersonal, &M().RsBPersonal, SiFalta::Fatal,
 //                    QStringLiteral("ERROR, BASE DE DATOS BPersonal")});
 //         auto* total = Numero(QStringLiteral("IntText1_0"), 6000, 1200, 1500, 300, 0);
-//         campo({QStringLiteral("Total"), total, GuardaTexto::ComoEsta, "###,###,##0"});
+//         campo(Campo::DeNumero(QStringLiteral("Total"), total, QStringLiteral("###,###,##0")));
 //         chequeo({[=] { return ValorEntero(total) == 0; }, QStringLiteral("..."), total});
 //         boton(0, QStringLiteral("<< Anterior"), Accion::Graba, [] { return ...FB1...; });
 //         boton(1, QStringLiteral("Siguiente >>"), Accion::Graba, [] { return ...FB3...; });
@@ -89,6 +89,42 @@ public:
         ui::ParSiNo* par = nullptr;   // yes/no pair (control unused)
         bool recortaAlCargar = false; // texts: show the stored value trimmed
         QString tabla;                // pages over several tables: the column's table
+
+        // A text box (or a combo, a date box, a masked box).
+        static Campo De(const QString& columna, QWidget* control,
+                        GuardaTexto guarda = GuardaTexto::Recortado) {
+            Campo c;
+            c.columna = columna;
+            c.control = control;
+            c.guarda = guarda;
+            return c;
+        }
+        // A number box shown at load through `patron`.
+        static Campo DeNumero(const QString& columna, QWidget* numero, const QString& patron) {
+            Campo c = De(columna, numero);
+            c.patron = patron;
+            return c;
+        }
+        static Campo DePar(const QString& columna, ui::ParSiNo* par) {
+            Campo c;
+            c.columna = columna;
+            c.par = par;
+            return c;
+        }
+        static Campo DeGrupo(const QString& columna, const QList<QCheckBox*>& grupo) {
+            Campo c;
+            c.columna = columna;
+            c.grupo = grupo;
+            return c;
+        }
+        Campo& en(const QString& nombreTabla) {
+            tabla = nombreTabla;
+            return *this;
+        }
+        Campo& cargaRecortado() {
+            recortaAlCargar = true;
+            return *this;
+        }
     };
 
     // One check of a save: when falla() holds, the message is shown, `despues`
@@ -98,6 +134,10 @@ public:
         QString mensaje;
         QWidget* foco = nullptr;
         std::function<void()> despues;
+
+        Chequeo(std::function<bool()> f, QString m, QWidget* enfoca = nullptr,
+                std::function<void()> luego = {})
+            : falla(std::move(f)), mensaje(std::move(m)), foco(enfoca), despues(std::move(luego)) {}
     };
 
     // Where the page's row lives.
@@ -152,15 +192,16 @@ protected:
     ui::MovimientoCampos* movimiento() const { return movimiento_; }
 
     // ---- Controls, placed in twips ------------------------------------------
-    QLabel* Etiqueta(const QString& nombre, const QString& texto, int x, int y, int ancho,
-                     int alto, bool negrita = false);
+    QLabel* Etiqueta(const QString& nombre, const QString& texto, int x, int y, int ancho, int alto,
+                     bool negrita = false);
     // One-line text box; typed characters are turned into upper case.
     QLineEdit* Texto(const QString& nombre, int x, int y, int ancho, int alto, int largo = 0);
     // Multi-line text box (Enter stays a line break) with at most `largo` characters.
     QPlainTextEdit* TextoMultilinea(const QString& nombre, int x, int y, int ancho, int alto,
                                     int largo = 0);
     // Number box with `decimales` decimals, right-aligned on white.
-    tallix::TalEdit* Numero(const QString& nombre, int x, int y, int ancho, int alto, int decimales);
+    tallix::TalEdit* Numero(const QString& nombre, int x, int y, int ancho, int alto,
+                            int decimales);
     ui::DateBox* Fecha(const QString& nombre, int x, int y, int ancho, int alto);
     ui::MaskEdBox* Mascara(const QString& nombre, const QString& mascara, int x, int y, int ancho,
                            int alto);

@@ -103,8 +103,7 @@ FA1::FA1(QWidget* parent)
         if (auto* l = qobject_cast<QLineEdit*>(t))
             connect(l, &QLineEdit::textChanged, l, [l](const QString& s) { l->setToolTip(s); });
         else if (auto* p = qobject_cast<QPlainTextEdit*>(t))
-            connect(p, &QPlainTextEdit::textChanged, p,
-                    [p] { p->setToolTip(p->toPlainText()); });
+            connect(p, &QPlainTextEdit::textChanged, p, [p] { p->setToolTip(p->toPlainText()); });
     }
     for (TalEdit* n : intText1_)
         n->installEventFilter(this);
@@ -122,8 +121,8 @@ FA1::FA1(QWidget* parent)
     chequeo({[this] { return !pares_[0]->contestado(); },
              QStringLiteral("DEBE MARCAR SI LA INDUSTRIA ES A INSTALARSE O PREEXISTENTE")});
     for (int s = 0; s < 4; ++s)
-        chequeo({[this, s] { return !pares_[5 + s]->contestado(); },
-                 QString::fromLatin1(marcas[s])});
+        chequeo(
+            {[this, s] { return !pares_[5 + s]->contestado(); }, QString::fromLatin1(marcas[s])});
     chequeo({[this] { return EnBlanco(text1_[0]); },
              QStringLiteral("FALTA INGRESAR LA RAZON SOCIAL (Punto 1.1)"), text1_[0],
              [this] { FijaTexto(text1_[0], QString()); }});
@@ -144,8 +143,7 @@ FA1::FA1(QWidget* parent)
         chequeo({[this, k] { return !fecha_[k]->vacia() && !fecha_[k]->valida(); }, AvisoFecha,
                  fecha_[k], [this, k] { fecha_[k]->limpia(); }});
 
-    boton(0, QStringLiteral("Siguiente >>"), Accion::Graba,
-          [] { return std::make_unique<FA2>(); });
+    boton(0, QStringLiteral("Siguiente >>"), Accion::Graba, [] { return std::make_unique<FA2>(); });
     boton(1, QStringLiteral("Salir"), Accion::Cierra);
 }
 
@@ -160,13 +158,12 @@ void FA1::ConstruyeEstablecimiento() {
 
     pares_[0] = Par(QStringLiteral("Check0"), 360, 720, 1800, QStringLiteral("Preexistente"),
                     QStringLiteral("A Instalarse"));
-    campo({QStringLiteral("Preexistente"), nullptr, GuardaTexto::Recortado, {}, {}, pares_[0],
-           false, TablaEst});
+    campo(Campo::DePar(QStringLiteral("Preexistente"), pares_[0]).en(TablaEst));
     connect(pares_[0], &ui::ParSiNo::Click, this, [this] { MuestraBloqueCertificados(); });
 
     auto item = [this](int n, const QString& texto, int y, bool requerido, int ancho = 1900) {
-        QLabel* l = Etiqueta(QStringLiteral("Label2_%1").arg(n), texto, 360, y + 30, ancho,
-                             AltoCasilla);
+        QLabel* l =
+            Etiqueta(QStringLiteral("Label2_%1").arg(n), texto, 360, y + 30, ancho, AltoCasilla);
         if (requerido)
             ColoreaEtiqueta(l, RojoItem);
         return l;
@@ -193,29 +190,26 @@ void FA1::ConstruyeEstablecimiento() {
     }
 
     item(2, QStringLiteral("1.3 Rubro Específico"), 1800, true);
-    text1_[2] = Texto(QStringLiteral("Text1_2"), XCasilla, 1800, Ancho - XCasilla - 360,
-                      AltoCasilla);
-    campo({QStringLiteral("Especifico"), text1_[2], GuardaTexto::Recortado, {}, {}, nullptr, true,
-           TablaEst});
+    text1_[2] =
+        Texto(QStringLiteral("Text1_2"), XCasilla, 1800, Ancho - XCasilla - 360, AltoCasilla);
+    campo(Campo::De(QStringLiteral("Especifico"), text1_[2]).en(TablaEst).cargaRecortado());
 
     item(3, QStringLiteral("Apoderado"), 2190, false);
-    text1_[3] = Texto(QStringLiteral("Text1_3"), XCasilla, 2190, Ancho - XCasilla - 360,
-                      AltoCasilla, 1000);
-    campo({QStringLiteral("Apoderados"), text1_[3], GuardaTexto::Recortado, {}, {}, nullptr, false,
-           TablaEst});
+    text1_[3] =
+        Texto(QStringLiteral("Text1_3"), XCasilla, 2190, Ancho - XCasilla - 360, AltoCasilla, 1000);
+    campo(Campo::De(QStringLiteral("Apoderados"), text1_[3]).en(TablaEst));
 
     item(4, QStringLiteral("1.4 CUIT"), 2580, true);
     cuit_ = Mascara(QStringLiteral("MaskEdBox1"), MascaraCuit, XCasilla, 2580, 1800, AltoCasilla);
 
     item(5, QStringLiteral("1.5 Adjuntar Estatutos de la Empresa Folio N°"), 2970, false, 4200);
     text1_[4] = Texto(QStringLiteral("Text1_4"), 4600, 2970, 1300, AltoCasilla, 10);
-    campo({QStringLiteral("Estatutos"), text1_[4], GuardaTexto::Recortado, {}, {}, nullptr, false,
-           TablaEst});
-    Etiqueta(QStringLiteral("Label2_6"), QStringLiteral("1.6 Adjuntar Actas de Directorio Folio N°"),
-             6100, 3000, 3900, AltoCasilla);
+    campo(Campo::De(QStringLiteral("Estatutos"), text1_[4]).en(TablaEst));
+    Etiqueta(QStringLiteral("Label2_6"),
+             QStringLiteral("1.6 Adjuntar Actas de Directorio Folio N°"), 6100, 3000, 3900,
+             AltoCasilla);
     text1_[5] = Texto(QStringLiteral("Text1_5"), 10000, 2970, 1340, AltoCasilla, 10);
-    campo({QStringLiteral("Actas"), text1_[5], GuardaTexto::Recortado, {}, {}, nullptr, false,
-           TablaEst});
+    campo(Campo::De(QStringLiteral("Actas"), text1_[5]).en(TablaEst));
 }
 
 void FA1::ConstruyeCertificados() {
@@ -238,19 +232,17 @@ void FA1::ConstruyeCertificados() {
         bloque17_.append(pares_[k + 1]->no());
         bloque17_.append(Etiqueta(QStringLiteral("Label1_%1").arg(12 + k), QStringLiteral("N°"),
                                   4300, y + 30, 400, AltoCasilla));
-        text1_[6 + k] = Texto(QStringLiteral("Text1_%1").arg(6 + k), 4700, y, 2800, AltoCasilla, 20);
+        text1_[6 + k] =
+            Texto(QStringLiteral("Text1_%1").arg(6 + k), 4700, y, 2800, AltoCasilla, 20);
         bloque17_.append(text1_[6 + k]);
         bloque17_.append(Etiqueta(QStringLiteral("Label1_%1").arg(16 + k), QStringLiteral("Fecha"),
                                   7800, y + 30, 700, AltoCasilla));
         fecha_[k] = Fecha(QStringLiteral("DateText1_%1").arg(k), 8500, y, 1400, AltoCasilla);
         bloque17_.append(fecha_[k]);
 
-        campo({QString::fromLatin1(c.flag), nullptr, GuardaTexto::Recortado, {}, {},
-               pares_[k + 1], false, TablaCert});
-        campo({QString::fromLatin1(c.numero), text1_[6 + k], GuardaTexto::Recortado, {}, {},
-               nullptr, false, TablaCert});
-        campo({QString::fromLatin1(c.fecha), fecha_[k], GuardaTexto::Recortado, {}, {}, nullptr,
-               false, TablaCert});
+        campo(Campo::DePar(QString::fromLatin1(c.flag), pares_[k + 1]).en(TablaCert));
+        campo(Campo::De(QString::fromLatin1(c.numero), text1_[6 + k]).en(TablaCert));
+        campo(Campo::De(QString::fromLatin1(c.fecha), fecha_[k]).en(TablaCert));
 
         // The pair follows the number: "Si" exactly when a number is filled.
         connect(pares_[k + 1], &ui::ParSiNo::Click, this, [this, k] { ParSigueNumero(k); });
@@ -270,9 +262,9 @@ void FA1::ConstruyeMedio() {
     constexpr int AltoMultilinea = 510;
 
     etiqueta(1, QStringLiteral("1.8.1 Principales Actividades Económicas"), 5880);
-    text1_[10] = TextoMultilinea(QStringLiteral("Text1_10"), X, 5880, AnchoMedio, AltoMultilinea, 200);
-    campo({QStringLiteral("PAE"), text1_[10], GuardaTexto::Recortado, {}, {}, nullptr, false,
-           TablaMedio});
+    text1_[10] =
+        TextoMultilinea(QStringLiteral("Text1_10"), X, 5880, AnchoMedio, AltoMultilinea, 200);
+    campo(Campo::De(QStringLiteral("PAE"), text1_[10]).en(TablaMedio));
 
     etiqueta(2, QStringLiteral("1.8.2 C.I.I.U."), 6450);
     text1_[11] = Texto(QStringLiteral("Text1_11"), X, 6450, 1300, AltoCasilla, 8);
@@ -285,10 +277,9 @@ void FA1::ConstruyeMedio() {
     }
     // Columns in the order the page writes them.
     for (int s = 0; s < 4; ++s)
-        campo({QString::fromLatin1(Servicios[s].columna), nullptr, GuardaTexto::Recortado, {}, {},
-               pares_[5 + s], false, TablaMedio});
-    campo({QStringLiteral("CIIU"), text1_[11], GuardaTexto::Recortado, {}, {}, nullptr, false,
-           TablaMedio});
+        campo(
+            Campo::DePar(QString::fromLatin1(Servicios[s].columna), pares_[5 + s]).en(TablaMedio));
+    campo(Campo::De(QStringLiteral("CIIU"), text1_[11]).en(TablaMedio));
 
     struct Texto18 {
         int indice;
@@ -315,8 +306,7 @@ void FA1::ConstruyeMedio() {
             text1_[t.indice] = Texto(nombre, X, y, AnchoMedio, AltoCasilla, 200);
             y += AltoCasilla + 75;
         }
-        campo({QString::fromLatin1(t.columna), text1_[t.indice], GuardaTexto::Recortado, {}, {},
-               nullptr, false, TablaMedio});
+        campo(Campo::De(QString::fromLatin1(t.columna), text1_[t.indice]).en(TablaMedio));
     }
 }
 
@@ -346,11 +336,17 @@ void FA1::ConstruyeMovimientos() {
 
 // ---- Access ------------------------------------------------------------------------
 
-QLineEdit* FA1::Text1(int i) const { return qobject_cast<QLineEdit*>(text1_[i]); }
+QLineEdit* FA1::Text1(int i) const {
+    return qobject_cast<QLineEdit*>(text1_[i]);
+}
 
-QWidget* FA1::Text1Control(int i) const { return text1_[i]; }
+QWidget* FA1::Text1Control(int i) const {
+    return text1_[i];
+}
 
-bool FA1::BloqueCertificadosVisible() const { return !shape2_->isHidden(); }
+bool FA1::BloqueCertificadosVisible() const {
+    return !shape2_->isHidden();
+}
 
 std::int32_t FA1::Codigo(int i) const {
     return static_cast<std::int32_t>(ui::LeeEntero(intText1_[i]->Text()).value_or(0));
@@ -381,6 +377,7 @@ bool FA1::Carga() {
             FijaTexto(text1_[0], m.RazonSocialActual);
         MuestraBloqueCertificados();
         cierraTodo();
+        pares_[0]->si()->setFocus();
         return true;
     }
 
@@ -449,6 +446,7 @@ bool FA1::Carga() {
     LlenaCampos(m.RsAMedio, TablaMedio);
     MuestraBloqueCertificados();
     cierraTodo();
+    pares_[0]->si()->setFocus();
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     bool Carga() override;
 
     // Controls, by their names on the page.
-    QLineEdit* Text1(int i) const;            // one-line boxes
-    QWidget* Text1Control(int i) const;       // any of Text1(0..16)
+    QLineEdit* Text1(int i) const;      // one-line boxes
+    QWidget* Text1Control(int i) const; // any of Text1(0..16)
     tallix::TalEdit* IntText1(int i) const { return intText1_[i]; }
     ui::MaskEdBox* MaskEdBox1() const { return cuit_; }
     ui::DateBox* DateText1(int k) const { return fecha_[k]; }

@@ -2,8 +2,8 @@
 
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
-#include "forms/general/FA21.h"
 #include "forms/general/Colores.h"
+#include "forms/general/FA21.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
@@ -61,7 +61,9 @@ constexpr int PrimeraFila = 1150;
 constexpr int Paso = 420;
 constexpr int AltoCasilla = 315;
 
-int FilaY(int fila) { return PrimeraFila + fila * Paso; }
+int FilaY(int fila) {
+    return PrimeraFila + fila * Paso;
+}
 
 const QString MensajeSinFila = QStringLiteral("ERROR ARCHIVO DOMICILIO REAL");
 
@@ -84,14 +86,18 @@ FA2::FA2(QWidget* parent)
                                     "Coordenadas Gauss-Kruger)"),
                      240, FilaY(11) + 60, 9800, 285);
         }
-        QLabel* l = Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
-                             QString::fromUtf8(c.caption), c.xEtiqueta, y + 30, c.anchoEtiqueta,
-                             AltoCasilla);
+        QLabel* l =
+            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++), QString::fromUtf8(c.caption),
+                     c.xEtiqueta, y + 30, c.anchoEtiqueta, AltoCasilla);
         if (c.color.isValid())
             ColoreaEtiqueta(l, c.color);
         text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
-        campo({QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta, {}, {}, nullptr,
-               i == 0});
+        Campo campoCasilla =
+            Campo::De(QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta);
+        // A street stored with blanks around it shows trimmed.
+        if (i == 0)
+            campoCasilla.cargaRecortado();
+        campo(campoCasilla);
         text1_[i]->installEventFilter(this);
     }
 
@@ -117,8 +123,8 @@ FA2::FA2(QWidget* parent)
              text1_[0]});
     chequeo({[this] { return EnBlanco(text1_[1]); }, QStringLiteral("DEBE INGRESAR UN NÚMERO"),
              text1_[1]});
-    chequeo({[this] { return EnBlanco(text1_[10]); },
-             QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"), text1_[10]});
+    chequeo({[this] { return EnBlanco(text1_[10]); }, QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"),
+             text1_[10]});
     chequeo({[this] { return EnBlanco(text1_[11]); },
              QStringLiteral("DEBE INGRESAR UN CODIGO POSTAL"), text1_[11]});
     chequeo({[this] { return EnBlanco(text1_[12]) || combo_->currentIndex() < 0; },
@@ -152,7 +158,8 @@ bool FA2::Carga() {
         return false;
     }
     LlenaCampos(m.RsADoReal);
-    combo_->setCurrentIndex(combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    combo_->setCurrentIndex(
+        combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
     m.RsADoReal.Close();
     text1_[0]->setFocus();
     return true;

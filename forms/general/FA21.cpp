@@ -54,21 +54,21 @@ FA21::FA21(QWidget* parent)
     : PaginaRegistro(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Legal)"), Ancho, Alto,
                      QStringLiteral("LabelTitulo"), parent) {
     setObjectName(QStringLiteral("FA21"));
-    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.2 Domicilio Legal"), 240, 700, 4000,
-             285, true);
+    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.2 Domicilio Legal"), 240, 700, 4000, 285,
+             true);
 
     for (int i = 0; i < 17; ++i) {
         const Casilla& c = Casillas[i];
         const int y = PrimeraFila + c.fila * Paso;
         // Captions 1 to 5, then 9 to 20, as the official form numbers them.
         const int etiqueta = i < 5 ? i + 1 : i + 4;
-        QLabel* l = Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta),
-                             QString::fromUtf8(c.caption), c.xEtiqueta, y + 30, c.anchoEtiqueta,
-                             AltoCasilla);
+        QLabel* l =
+            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta), QString::fromUtf8(c.caption),
+                     c.xEtiqueta, y + 30, c.anchoEtiqueta, AltoCasilla);
         if (c.color.isValid())
             ColoreaEtiqueta(l, c.color);
         text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
-        campo({QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta});
+        campo(Campo::De(QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta));
     }
 
     QList<QWidget*> orden;

@@ -18,10 +18,10 @@ FActividad::FActividad(FA1& a1, QWidget* parent)
                parent ? parent : &a1) {
     ui::CursorEspera cursor;
     Module1& m = M();
-    const auto rubro = static_cast<std::int32_t>(
-        ui::LeeEntero(a1_.IntText1(0)->Text()).value_or(0));
-    const auto actividad = static_cast<std::int32_t>(
-        ui::LeeEntero(a1_.IntText1(1)->Text()).value_or(0));
+    const auto rubro =
+        static_cast<std::int32_t>(ui::LeeEntero(a1_.IntText1(0)->Text()).value_or(0));
+    const auto actividad =
+        static_cast<std::int32_t>(ui::LeeEntero(a1_.IntText1(1)->Text()).value_or(0));
 
     m.CantRegistros = AbreRubro(rubro);
     label3_->setText(m.CantRegistros != 0 ? m.RsRubros.field(QStringLiteral("Rubro")).toText()
@@ -37,9 +37,8 @@ FActividad::FActividad(FA1& a1, QWidget* parent)
             {db::Value(rubro)}, db::RecordsetKind::Snapshot);
     QList<Fila> filas;
     for (; !rs.Eof(); rs.MoveNext())
-        filas.append(
-            {static_cast<std::int32_t>(rs.field(QStringLiteral("CodActividad")).toLong()),
-             rs.field(QStringLiteral("Actividad")).toText()});
+        filas.append({static_cast<std::int32_t>(rs.field(QStringLiteral("CodActividad")).toLong()),
+                      rs.field(QStringLiteral("Actividad")).toText()});
     rs.Close();
     Llena(std::move(filas), actividad);
 }

@@ -36,9 +36,13 @@ Navegador::Navegador(QWidget* parent) : QWidget(parent) {
     boton("Data1_Ultimo", QStringLiteral("▶|"), [this] { MoveLast(); });
 }
 
-QString Navegador::Caption() const { return caption_->text(); }
+QString Navegador::Caption() const {
+    return caption_->text();
+}
 
-void Navegador::setCaption(const QString& texto) { caption_->setText(texto); }
+void Navegador::setCaption(const QString& texto) {
+    caption_->setText(texto);
+}
 
 void Navegador::setCuenta(int cuenta) {
     cuenta_ = cuenta;
@@ -56,8 +60,7 @@ void Navegador::mueveA(int fila) {
 
 // ---- Picker --------------------------------------------------------------------
 
-Selector::Selector(FA1& a1, const QString& objectName, const QString& encabezado,
-                   QWidget* parent)
+Selector::Selector(FA1& a1, const QString& objectName, const QString& encabezado, QWidget* parent)
     : QDialog(parent), a1_(a1) {
     setObjectName(objectName);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
