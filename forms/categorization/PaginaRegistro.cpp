@@ -101,7 +101,8 @@ QLabel* PaginaRegistro::Etiqueta(const QString& nombre, const QString& texto, in
     auto* l = new QLabel(texto, this);
     l->setObjectName(nombre);
     l->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    l->setWordWrap(true);
+    // A caption wraps only where it was given room for more than one line.
+    l->setWordWrap(alto > 400);
     if (negrita) {
         QFont f = l->font();
         f.setBold(true);
@@ -159,6 +160,7 @@ TalEdit* PaginaRegistro::Numero(const QString& nombre, int x, int y, int ancho, 
     n->cargaPropiedades({{QStringLiteral("Text"), texto},
                          {QStringLiteral("Decimales"), decimales},
                          {QStringLiteral("Alignment"), 1},
+                         {QStringLiteral("BorderStyle"), 1},
                          {QStringLiteral("BackColor"), 0x00FFFFFFu}});
     return n;
 }

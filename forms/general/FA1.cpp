@@ -35,7 +35,7 @@ namespace {
 using tallix::TalEdit;
 
 constexpr int Ancho = 11700;
-constexpr int Alto = 10500;
+constexpr int Alto = 10650;
 constexpr int AltoCasilla = 315;
 constexpr int XCasilla = 2300;
 
@@ -255,25 +255,28 @@ void FA1::ConstruyeMedio() {
     Etiqueta(QStringLiteral("Label3_0"), QStringLiteral("1.8 Medio Socio-Económico"), 360, 5550,
              4000, 285, true);
     auto etiqueta = [this](int n, const QString& texto, int y) {
-        Etiqueta(QStringLiteral("Label3_%1").arg(n), texto, 360, y + 30, 3400, AltoCasilla);
+        Etiqueta(QStringLiteral("Label3_%1").arg(n), texto, 360, y + 30, 3700, AltoCasilla);
     };
-    constexpr int X = 3800;
+    constexpr int X = 4100;
     constexpr int AnchoMedio = Ancho - X - 360;
-    constexpr int AltoMultilinea = 510;
+    constexpr int AltoMultilinea = 450;
 
     etiqueta(1, QStringLiteral("1.8.1 Principales Actividades Económicas"), 5880);
     text1_[10] =
         TextoMultilinea(QStringLiteral("Text1_10"), X, 5880, AnchoMedio, AltoMultilinea, 200);
+
     campo(Campo::De(QStringLiteral("PAE"), text1_[10]).en(TablaMedio));
 
-    etiqueta(2, QStringLiteral("1.8.2 C.I.I.U."), 6450);
-    text1_[11] = Texto(QStringLiteral("Text1_11"), X, 6450, 1300, AltoCasilla, 8);
+    etiqueta(2, QStringLiteral("1.8.2 C.I.I.U."), 6420);
+    text1_[11] = Texto(QStringLiteral("Text1_11"), X, 6420, 1300, AltoCasilla, 8);
 
+    // The four services, two to a line.
     for (int s = 0; s < 4; ++s) {
-        const int x = 360 + s * 2800;
-        Etiqueta(QStringLiteral("Label4_%1").arg(s), QString::fromUtf8(Servicios[s].caption), x,
-                 6870, 1600, AltoCasilla);
-        pares_[5 + s] = Par(QStringLiteral("Check%1").arg(5 + s), x + 1600, 6870, 560);
+        const int x = 360 + (s % 2) * 3740;
+        const int y = 6840 + (s / 2) * 360;
+        Etiqueta(QStringLiteral("Label4_%1").arg(s), QString::fromUtf8(Servicios[s].caption), x, y,
+                 2000, AltoCasilla);
+        pares_[5 + s] = Par(QStringLiteral("Check%1").arg(5 + s), x + 2040, y, 600);
     }
     // Columns in the order the page writes them.
     for (int s = 0; s < 4; ++s)
@@ -294,7 +297,7 @@ void FA1::ConstruyeMedio() {
         {15, "1.8.10 Salas de Asistencia", "Salas", false},
         {16, "1.8.11 Establecimientos Educacionales", "EstEdu", true},
     };
-    int y = 7260;
+    int y = 7590;
     for (int n = 0; n < 5; ++n) {
         const Texto18& t = textos[n];
         etiqueta(3 + n, QString::fromUtf8(t.caption), y);

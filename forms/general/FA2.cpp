@@ -31,32 +31,32 @@ struct Casilla {
 
 // Items in the order the page writes them; positions in twips, by row.
 const Casilla Casillas[22] = {
-    {"2.1.1 Calle 1 (Al frente)", "Calle", 80, 240, 2400, 2700, 5000, 0, AzulItem},
-    {"2.1.2 N°", "NRO", 10, 7850, 800, 8700, 1300, 0, AzulItem},
-    {"2.1.3 Cuerpo", "Cuerpo", 10, 240, 1200, 1500, 1000, 1, {}},
-    {"2.1.4 Piso", "Piso", 10, 2700, 900, 3600, 1000, 1, {}},
-    {"2.1.5 Dpto.", "Dpto", 10, 4800, 900, 5700, 1000, 1, {}},
-    {"2.1.6 Calle 2 (Lateral Izquierdo)", "CalleLI", 80, 240, 3000, 3300, 6700, 2, {}},
-    {"2.1.7 Calle 3 (Lateral Derecho)", "CalleLD", 80, 240, 3000, 3300, 6700, 3, {}},
-    {"2.1.8 Calle 4 (Posterior)", "CalleP", 80, 240, 3000, 3300, 6700, 4, {}},
-    {"2.1.9 Ruta", "Ruta", 80, 240, 1200, 1500, 5000, 5, AzulItem},
-    {"2.1.10 Km.", "Km", 10, 6700, 1000, 7700, 1300, 5, AzulItem},
-    {"2.1.11 Localidad", "Localidad", 80, 240, 1500, 1800, 4700, 6, RojoItem},
-    {"2.1.12 C.P.", "CP", 10, 6700, 1000, 7700, 1300, 6, RojoItem},
-    {"2.1.13 Partido", "Partido", 80, 240, 1500, 1800, 4700, 7, RojoItem},
-    {"2.1.14 Teléfono", "Telefono", 80, 240, 1500, 1800, 3000, 8, {}},
-    {"2.1.15 Fax", "Fax", 80, 5000, 800, 5800, 3000, 8, {}},
-    {"2.1.16 E-Mail", "EMail", 80, 240, 1500, 1800, 5000, 9, {}},
-    {"2.1.17 Circunscripción", "Circ", 10, 240, 1900, 2150, 900, 10, {}},
-    {"2.1.18 Sección", "Sec", 10, 3200, 1300, 4500, 900, 10, {}},
-    {"2.1.19 Quintas", "Quintas", 10, 5550, 1300, 6850, 900, 10, {}},
-    {"2.1.20 Parcelas", "Parcelas", 10, 7900, 1300, 9200, 900, 10, {}},
-    {"en X:", "SCGX", 10, 600, 600, 1200, 1500, 12, {}},
-    {"en Y:", "SCGY", 10, 3000, 600, 3600, 1500, 12, {}},
+    {"2.1.1 Calle 1 (Al frente)", "Calle", 80, 240, 2600, 2900, 5200, 0, AzulItem},
+    {"2.1.2 N°", "NRO", 10, 8300, 800, 9150, 1300, 0, AzulItem},
+    {"2.1.3 Cuerpo", "Cuerpo", 10, 240, 1300, 1600, 1000, 1, {}},
+    {"2.1.4 Piso", "Piso", 10, 2850, 1000, 3900, 1000, 1, {}},
+    {"2.1.5 Dpto.", "Dpto", 10, 5150, 1100, 6300, 1000, 1, {}},
+    {"2.1.6 Calle 2 (Lateral Izquierdo)", "CalleLI", 80, 240, 3200, 3500, 6950, 2, {}},
+    {"2.1.7 Calle 3 (Lateral Derecho)", "CalleLD", 80, 240, 3200, 3500, 6950, 3, {}},
+    {"2.1.8 Calle 4 (Posterior)", "CalleP", 80, 240, 3200, 3500, 6950, 4, {}},
+    {"2.1.9 Ruta", "Ruta", 80, 240, 1300, 1600, 5000, 5, AzulItem},
+    {"2.1.10 Km.", "Km", 10, 6850, 1200, 8100, 1300, 5, AzulItem},
+    {"2.1.11 Localidad", "Localidad", 80, 240, 1600, 1900, 4700, 6, RojoItem},
+    {"2.1.12 C.P.", "CP", 10, 6850, 1200, 8100, 1300, 6, RojoItem},
+    {"2.1.13 Partido", "Partido", 80, 240, 1600, 1900, 4700, 7, RojoItem},
+    {"2.1.14 Teléfono", "Telefono", 80, 240, 1600, 1900, 3400, 8, {}},
+    {"2.1.15 Fax", "Fax", 80, 5450, 1050, 6550, 3400, 8, {}},
+    {"2.1.16 E-Mail", "EMail", 80, 240, 1600, 1900, 5000, 9, {}},
+    {"2.1.17 Circunscripción", "Circ", 10, 240, 2400, 2700, 1000, 10, {}},
+    {"2.1.18 Sección", "Sec", 10, 4000, 1500, 5550, 1000, 10, {}},
+    {"2.1.19 Quintas", "Quintas", 10, 240, 2400, 2700, 1000, 11, {}},
+    {"2.1.20 Parcelas", "Parcelas", 10, 4000, 1500, 5550, 1000, 11, {}},
+    {"en X:", "SCGX", 10, 600, 600, 1200, 1500, 13, {}},
+    {"en Y:", "SCGY", 10, 3000, 600, 3600, 1500, 13, {}},
 };
 
-constexpr int Ancho = 10500;
-constexpr int Alto = 7400;
+constexpr int Ancho = 11000;
+constexpr int Alto = 7800;
 constexpr int PrimeraFila = 1150;
 constexpr int Paso = 420;
 constexpr int AltoCasilla = 315;
@@ -84,7 +84,7 @@ FA2::FA2(QWidget* parent)
             Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
                      QStringLiteral("2.1.21 Sistema de Coordenadas Geográficas (Referido a "
                                     "Coordenadas Gauss-Kruger)"),
-                     240, FilaY(11) + 60, 9800, 285);
+                     240, FilaY(12) + 60, 10500, 285);
         }
         QLabel* l =
             Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++), QString::fromUtf8(c.caption),

@@ -23,27 +23,27 @@ struct Casilla {
 
 // Items in the order the page writes them; positions in twips, by row.
 const Casilla Casillas[17] = {
-    {"2.2.1 Calle", "Calle", 80, 240, 1200, 1500, 5500, 0, AzulItem},
-    {"2.2.2 N°", "NRO", 10, 7200, 800, 8000, 1300, 0, AzulItem},
-    {"2.2.3 Cuerpo", "Cuerpo", 10, 240, 1200, 1500, 1000, 1, {}},
-    {"2.2.4 Piso", "Piso", 10, 2700, 900, 3600, 1000, 1, {}},
-    {"2.2.5 Dpto.", "Dpto", 10, 4800, 900, 5700, 1000, 1, {}},
-    {"2.2.6 Ruta", "Ruta", 80, 240, 1200, 1500, 5000, 2, AzulItem},
-    {"2.2.7 Km.", "Km", 10, 6700, 1000, 7700, 1300, 2, AzulItem},
-    {"2.2.8 Localidad", "Localidad", 80, 240, 1500, 1800, 4700, 3, RojoItem},
-    {"2.2.9 C.P.", "CP", 10, 6700, 1000, 7700, 1300, 3, RojoItem},
-    {"2.2.10 Partido", "Partido", 80, 240, 1500, 1800, 4700, 4, RojoItem},
-    {"2.2.11 Teléfono", "Telefono", 80, 240, 1500, 1800, 3000, 5, {}},
-    {"2.2.12 Fax", "Fax", 80, 5000, 800, 5800, 3000, 5, {}},
-    {"2.2.13 E-Mail", "EMail", 80, 240, 1500, 1800, 5000, 6, {}},
-    {"2.2.14 Circunscripción", "Circ", 10, 240, 1900, 2150, 900, 7, {}},
-    {"2.2.15 Sección", "Sec", 10, 3200, 1300, 4500, 900, 7, {}},
-    {"2.2.16 Quintas", "Quintas", 10, 5550, 1300, 6850, 900, 7, {}},
-    {"2.2.17 Parcelas", "Parcelas", 10, 7900, 1300, 9200, 900, 7, {}},
+    {"2.2.1 Calle", "Calle", 80, 240, 1300, 1600, 5500, 0, AzulItem},
+    {"2.2.2 N°", "NRO", 10, 7400, 800, 8250, 1300, 0, AzulItem},
+    {"2.2.3 Cuerpo", "Cuerpo", 10, 240, 1300, 1600, 1000, 1, {}},
+    {"2.2.4 Piso", "Piso", 10, 2850, 1000, 3900, 1000, 1, {}},
+    {"2.2.5 Dpto.", "Dpto", 10, 5150, 1100, 6300, 1000, 1, {}},
+    {"2.2.6 Ruta", "Ruta", 80, 240, 1300, 1600, 5000, 2, AzulItem},
+    {"2.2.7 Km.", "Km", 10, 6850, 1200, 8100, 1300, 2, AzulItem},
+    {"2.2.8 Localidad", "Localidad", 80, 240, 1600, 1900, 4700, 3, RojoItem},
+    {"2.2.9 C.P.", "CP", 10, 6850, 1200, 8100, 1300, 3, RojoItem},
+    {"2.2.10 Partido", "Partido", 80, 240, 1600, 1900, 4700, 4, RojoItem},
+    {"2.2.11 Teléfono", "Telefono", 80, 240, 1600, 1900, 3400, 5, {}},
+    {"2.2.12 Fax", "Fax", 80, 5450, 1050, 6550, 3400, 5, {}},
+    {"2.2.13 E-Mail", "EMail", 80, 240, 1600, 1900, 5000, 6, {}},
+    {"2.2.14 Circunscripción", "Circ", 10, 240, 2400, 2700, 1000, 7, {}},
+    {"2.2.15 Sección", "Sec", 10, 4000, 1500, 5550, 1000, 7, {}},
+    {"2.2.16 Quintas", "Quintas", 10, 240, 2400, 2700, 1000, 8, {}},
+    {"2.2.17 Parcelas", "Parcelas", 10, 4000, 1500, 5550, 1000, 8, {}},
 };
 
 constexpr int Ancho = 10500;
-constexpr int Alto = 5300;
+constexpr int Alto = 5600;
 constexpr int PrimeraFila = 1150;
 constexpr int Paso = 420;
 constexpr int AltoCasilla = 315;
