@@ -1,0 +1,222 @@
+// The one-record page kind on its own: add and fatal rules, loading and saving
+// each kind of control, the checks, the text storage rules and the buttons.
+
+#include "Entorno.h"
+
+#include "app/ModuloSQL.h"
+#include "forms/categorization/PaginaRegistro.h"
+#include "platform/ui/Mensajes.h"
+#include "tallix/TalEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace quorvel;
+using quorvel::db::Currency;
+using quorvel::db::Value;
+using quorvel::test::Cuenta;
+
+namespace {
+
+db::Database& B() {
+    return *M().BaseB;
+}
+
+class PaginaSiguiente : public ui::PantallaCadena {};
+
+// A page over BGenerales with the add rule: a number, a group of exclusive
+// boxes, a list and a check on the number's whole value.
+class PaginaAlta : public PaginaRegistro {
+public:
+    PaginaAlta() : PaginaRegistro(QStringLiteral("B-1 Prueba"), 9000, 4000) {
+        configura({&AbreBGenerales, &M().RsBGenerales, SiFalta::Alta, {}});
+        numero = Numero(QStringLiteral("IntText1_0"), 3000, 800, 1800, 315, 2);
+        campo(
+            Campo::DeNumero(QStringLiteral("SupTotal"), numero, QStringLiteral("###,###,##0.00")));
+        for (int i = 0; i < 3; ++i) {
+            auto* b = new QCheckBox(this);
+            b->setObjectName(QStringLiteral("Check1_%1").arg(i));
+            b->setAutoExclusive(true);
+            zona.append(b);
+        }
+        campo(Campo::DeGrupo(QStringLiteral("Zona"), zona));
+        lista = new QComboBox(this);
+        lista->addItems({QStringLiteral("NO"), QStringLiteral("SI")});
+        campo(Campo::De(QStringLiteral("PresentoRE"), lista));
+        chequeo({[this] { return ValorEntero(numero) == 0; },
+                 QStringLiteral("DEBE INGRESAR LA SUPERFICIE"), numero});
+        boton(0, QStringLiteral("Siguiente >>"), Accion::Graba,
+              [] { return std::make_unique<PaginaSiguiente>(); });
+        boton(1, QStringLiteral("Salir"), Accion::Cierra);
+    }
+    tallix::TalEdit* numero;
+    QList<QCheckBox*> zona;
+    QComboBox* lista;
+};
+
+// A page over BRiesgoAmb with the fatal rule and one text of each storage rule.
+class PaginaFatal : public PaginaRegistro {
+public:
+    explicit PaginaFatal(GuardaTexto guarda)
+        : PaginaRegistro(QStringLiteral("B-3 Prueba"), 9000, 4000) {
+        configura({&AbreBRiesgoAmb, &M().RsTrabajo, SiFalta::Fatal,
+                   QStringLiteral("ERROR, BASE DE DATOS BRiesgoAmbiental")});
+        texto = TextoMultilinea(QStringLiteral("Text1_0"), 300, 800, 6000, 900);
+        campo(Campo::De(QStringLiteral("EquiInstTexto"), texto, guarda));
+        boton(0, QStringLiteral("<< Anterior"), Accion::Graba);
+        boton(1, QStringLiteral("Siguiente >>"), Accion::Graba);
+    }
+    QPlainTextEdit* texto;
+};
+
+} // namespace
+
+class TstPaginaRegistro : public QObject {
+    Q_OBJECT
+    test::Entorno entorno;
+
+private slots:
+    void init() { QVERIFY2(entorno.abre(), qPrintable(entorno.bases->error())); }
+    void cleanup() { entorno.cierra(); }
+
+    void altaYModificacion();
+    void chequeoNoGraba();
+    void valorEntero_data();
+    void valorEntero();
+    void salirNoGraba();
+    void filaFaltanteTermina();
+    void guardaTexto_data();
+    void guardaTexto();
+};
+
+void TstPaginaRegistro::altaYModificacion() {
+    {
+        PaginaAlta p;
+        QVERIFY(p.Carga());
+        QCOMPARE(M().ModoAlta, qint16(-1));
+        QCOMPARE(p.numero->Text(), QStringLiteral("0,00"));
+        QCOMPARE(p.lista->currentIndex(), 0);
+        p.numero->setText(QStringLiteral("1234,5"));
+        p.zona[2]->setChecked(true);
+        p.lista->setCurrentIndex(1);
+        ui::CapturaMensajes c;
+        p.Command1_Click(0);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(p.cerrada());
+        QVERIFY(dynamic_cast<PaginaSiguiente*>(p.creaSiguiente().get()));
+    }
+    QCOMPARE(Cuenta(B(), QStringLiteral("BGenerales")), 1);
+    QCOMPARE(B().scalar(QStringLiteral("SELECT SupTotal FROM BGenerales WHERE IdEst = 7")),
+             Value(*Currency::fromText(QStringLiteral("1234.5"))));
+    QCOMPARE(B().scalar(QStringLiteral("SELECT Zona FROM BGenerales")), Value(2));
+    QCOMPARE(B().scalar(QStringLiteral("SELECT PresentoRE FROM BGenerales")), Value(1));
+
+    PaginaAlta p;
+    QVERIFY(p.Carga());
+    QCOMPARE(M().ModoAlta, qint16(0));
+    QCOMPARE(p.numero->Text(), QStringLiteral("1234,50"));
+    QVERIFY(p.zona[2]->isChecked());
+    QCOMPARE(p.lista->currentIndex(), 1);
+    p.numero->setText(QStringLiteral("7"));
+    ui::CapturaMensajes c;
+    p.Command1_Click(0);
+    QCOMPARE(Cuenta(B(), QStringLiteral("BGenerales")), 1);
+    QCOMPARE(B().scalar(QStringLiteral("SELECT SupTotal FROM BGenerales")),
+             Value(Currency::fromUnits(7)));
+}
+
+void TstPaginaRegistro::chequeoNoGraba() {
+    PaginaAlta p;
+    QVERIFY(p.Carga());
+    ui::CapturaMensajes c;
+    c.espera(QStringLiteral("DEBE INGRESAR LA SUPERFICIE"));
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(!p.cerrada());
+    QCOMPARE(Cuenta(B(), QStringLiteral("BGenerales")), 0);
+    // Once corrected, the next press saves the row once.
+    p.numero->setText(QStringLiteral("3"));
+    c.limpia();
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(Cuenta(B(), QStringLiteral("BGenerales")), 1);
+}
+
+void TstPaginaRegistro::valorEntero_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<qint64>("entero");
+    QTest::newRow("0,4") << "0,4" << qint64(0);
+    QTest::newRow("2,5") << "2,5" << qint64(2);
+    QTest::newRow("3,5") << "3,5" << qint64(4);
+    QTest::newRow("-2,5") << "-2,5" << qint64(-2);
+    QTest::newRow("1234,51") << "1234,51" << qint64(1235);
+}
+
+// Checks on numbers read the box's whole value, a half going to the even neighbour.
+void TstPaginaRegistro::valorEntero() {
+    QFETCH(QString, texto);
+    QFETCH(qint64, entero);
+    PaginaAlta p;
+    p.numero->setText(texto);
+    QCOMPARE(PaginaRegistro::ValorEntero(p.numero), entero);
+}
+
+void TstPaginaRegistro::salirNoGraba() {
+    PaginaAlta p;
+    QVERIFY(p.Carga());
+    p.numero->setText(QStringLiteral("5"));
+    p.Command1_Click(1);
+    QVERIFY(p.cerrada());
+    QVERIFY(!p.tieneSiguiente());
+    QCOMPARE(Cuenta(B(), QStringLiteral("BGenerales")), 0);
+}
+
+void TstPaginaRegistro::filaFaltanteTermina() {
+    PaginaFatal p(PaginaRegistro::GuardaTexto::ComoEsta);
+    ui::CapturaMensajes c;
+    c.esperaTerminacion(QStringLiteral("ERROR, BASE DE DATOS BRiesgoAmbiental"));
+    QVERIFY(!p.Carga());
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(c.terminado());
+}
+
+void TstPaginaRegistro::guardaTexto_data() {
+    using G = PaginaRegistro::GuardaTexto;
+    QTest::addColumn<int>("regla");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("recortado") << int(G::Recortado) << "  A B  "
+                               << "A B";
+    QTest::newRow("recortado vacio") << int(G::Recortado) << "   "
+                                     << "";
+    QTest::newRow("blanco") << int(G::BlancoSiVacio) << "  A B  "
+                            << "A B";
+    QTest::newRow("blanco vacio") << int(G::BlancoSiVacio) << ""
+                                  << " ";
+    QTest::newRow("como esta") << int(G::ComoEsta) << "  A\nB  "
+                               << "  A\nB  ";
+    QTest::newRow("como esta vacio") << int(G::ComoEsta) << ""
+                                     << "";
+}
+
+void TstPaginaRegistro::guardaTexto() {
+    QFETCH(int, regla);
+    QFETCH(QString, texto);
+    QFETCH(QString, guardado);
+    B().exec(QStringLiteral("INSERT INTO BRiesgoAmb (IdEst) VALUES (7)"));
+    PaginaFatal p(static_cast<PaginaRegistro::GuardaTexto>(regla));
+    QVERIFY(p.Carga());
+    QCOMPARE(p.texto->toPlainText(), QString()); // Null loads as the empty text
+    p.texto->setPlainText(texto);
+    ui::CapturaMensajes c;
+    p.Command1_Click(0); // the back button saves as well
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(p.cerrada());
+    QCOMPARE(B().scalar(QStringLiteral("SELECT EquiInstTexto FROM BRiesgoAmb")), Value(guardado));
+}
+
+QTEST_MAIN(TstPaginaRegistro)
+#include "tst_pagina_registro.moc"
