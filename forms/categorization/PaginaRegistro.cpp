@@ -45,6 +45,10 @@ PaginaRegistro::PaginaRegistro(const QString& titulo, int anchoTwips, int altoTw
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
     setAutoFillBackground(true);
+    // The pages are laid out for the classic 8-point dialog font.
+    QFont dialogo(QStringLiteral("MS Sans Serif"));
+    dialogo.setPointSize(8);
+    setFont(dialogo);
 
     titulo_ = new QLabel(titulo, this);
     titulo_->setObjectName(nombreTitulo);

@@ -18,6 +18,9 @@ FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(ui::TamanoTwips(5400, 1800));
+    QFont dialogo(QStringLiteral("MS Sans Serif"));
+    dialogo.setPointSize(8);
+    setFont(dialogo);
 
     auto* marco = new QLabel(this);
     marco->setFrameShape(QFrame::Box);

@@ -67,6 +67,9 @@ Selector::Selector(FA1& a1, const QString& objectName, const QString& encabezado
     setWindowTitle(QString());
     setModal(true);
     setFixedSize(ui::TamanoTwips(6600, 3900));
+    QFont dialogo(QStringLiteral("MS Sans Serif"));
+    dialogo.setPointSize(8);
+    setFont(dialogo);
 
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
