@@ -88,6 +88,12 @@ void PaginaRegistro::boton(int indice, const QString& caption, Accion accion,
     command1_[indice]->setText(caption);
     command1_[indice]->setVisible(visible);
     botones_[indice] = {accion, std::move(siguiente)};
+    // The buttons come after the page's fields when tabbing.
+    QWidget* ultimo = this;
+    while (ultimo->nextInFocusChain() != this)
+        ultimo = ultimo->nextInFocusChain();
+    if (ultimo != command1_[indice])
+        QWidget::setTabOrder(ultimo, command1_[indice]);
 }
 
 void PaginaRegistro::ordenCampos(const QList<QWidget*>& orden, bool conEsc) {
