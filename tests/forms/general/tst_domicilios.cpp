@@ -352,6 +352,7 @@ void TstDomicilios::legalEmpresaConocida() {
 void TstDomicilios::formularioDesdeElMenu() {
     FPrincipal principal;
     QStringList paginas;
+    QStringList avisos; // messages nobody expected
     ui::Cadena::FijaMuestra([&](QDialog& d) {
         paginas << d.objectName();
         ui::CapturaMensajes c;
@@ -374,7 +375,7 @@ void TstDomicilios::formularioDesdeElMenu() {
             a21->Command1_Click(0);
         }
         if (!c.ok())
-            qWarning("%s", qPrintable(c.informe()));
+            avisos << c.informe();
         return int(QDialog::Accepted);
     });
     Control<QAction>(&principal, QStringLiteral("Mnu0201"))->trigger();

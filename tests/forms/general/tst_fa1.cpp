@@ -269,6 +269,7 @@ void TstFA1::reabreYModifica() {
         Escribe(p, 16, QStringLiteral("ESCUELA 4"));
         ui::CapturaMensajes c;
         p.Command1_Click(0);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
         QVERIFY(p.cerrada());
     }
     FA1 p;
@@ -317,6 +318,7 @@ void TstFA1::grabacionTodoONada() {
     A().exec(QStringLiteral("DROP TABLE AMedio"));
     ui::CapturaMensajes c;
     QVERIFY_THROWS_EXCEPTION(db::DbError, p.Command1_Click(0));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(!p.cerrada());
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 0, t);
