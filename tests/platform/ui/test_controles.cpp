@@ -74,6 +74,7 @@ private slots:
     void maskEdBoxVaciadoYFoco();
     void dateBox_data();
     void dateBox();
+    void dateBoxAsignado();
     void listaVista();
     void listaVistaCasillasYClick();
     void parSiNoClick_data();
@@ -292,6 +293,30 @@ void TestControles::dateBox() {
     QCOMPARE(box->Dias().has_value(), valida);
     if (valida)
         QCOMPARE(FormatoFecha(*box->Dias()), texto);
+}
+
+void TestControles::dateBoxAsignado() {
+    DateBox box;
+    QCOMPARE(box.Text(), DateBox::TextoVacio());
+    box.setDias(36955);
+    QCOMPARE(box.Text(), QString("05/03/2001"));
+    QCOMPARE(box.Dias(), std::optional<double>(36955));
+    // A list column's single blank, the empty text, no date and the zero
+    // date all leave the box empty.
+    box.setText(" ");
+    QVERIFY(box.vacia());
+    box.setText("01/01/2024");
+    QCOMPARE(box.Fecha(), std::optional<QDate>(QDate(2024, 1, 1)));
+    box.setText("");
+    QCOMPARE(box.Text().trimmed(), QString("/  /"));
+    box.setDiasOVacia(36955);
+    QVERIFY(!box.vacia());
+    box.setDiasOVacia(0.0);
+    QVERIFY(box.vacia());
+    box.setDiasOVacia(36955);
+    box.setDiasOVacia(std::nullopt);
+    QVERIFY(box.vacia());
+    QVERIFY(!box.Dias().has_value());
 }
 
 void TestControles::listaVista() {
