@@ -12,6 +12,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/ParSiNo.h"
+#include "platform/ui/SelectorCarpeta.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -85,6 +86,7 @@ private slots:
     void mayusculas();
     void focoEntreControles();
     void cursorEspera();
+    void selectorCarpeta();
     void cadenaDeTresPantallas();
     void pantallaIgnoraEnterYEsc();
 };
@@ -631,6 +633,39 @@ void TestControles::cursorEspera() {
         QVERIFY(QGuiApplication::overrideCursor());
     }
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestControles::selectorCarpeta() {
+    SelectorCarpeta cf;
+    cf.setObjectName("CF1");
+    cf.setTituloDialogo(
+        "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar");
+    QSignalSpy cambios(&cf, &SelectorCarpeta::Cambio);
+    cf.setValor("/media/disco/");
+    QCOMPARE(cf.Valor(), QString("/media/disco/"));
+    QCOMPARE(cambios.count(), 1);
+    cf.setValor("/media/disco/");
+    QCOMPARE(cambios.count(), 1);
+
+    QString tituloVisto, inicialVisto;
+    QString respuesta = "/tmp/entrega";
+    const auto anterior =
+        SelectorCarpeta::FijaDialogo([&](QWidget*, const QString& t, const QString& i) {
+            tituloVisto = t;
+            inicialVisto = i;
+            return respuesta;
+        });
+    cf.findChild<QToolButton*>()->click();
+    QCOMPARE(tituloVisto, cf.tituloDialogo());
+    QCOMPARE(inicialVisto, QString("/media/disco/"));
+    QCOMPARE(cf.Valor(), QString("/tmp/entrega"));
+    QCOMPARE(cambios.count(), 2);
+    // A cancelled dialog keeps the folder.
+    respuesta.clear();
+    cf.eligeCarpeta();
+    QCOMPARE(cf.Valor(), QString("/tmp/entrega"));
+    QCOMPARE(cambios.count(), 2);
+    SelectorCarpeta::FijaDialogo(anterior);
 }
 
 namespace {

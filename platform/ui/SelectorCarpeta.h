@@ -1,0 +1,53 @@
+#pragma once
+
+// Drive and folder chooser of the exchange-disk screens: shows the chosen
+// folder as text and opens a folder dialog from its button. Screens read
+// only its value. The dialog goes through a replaceable hook so tests choose
+// the folder without a window; on the virtual test display a dialog nobody
+// scripted stops the process instead of waiting.
+
+#include <QLineEdit>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+
+#include <functional>
+
+namespace quorvel::ui {
+
+class SelectorCarpeta : public QWidget {
+    Q_OBJECT
+public:
+    explicit SelectorCarpeta(QWidget* parent = nullptr);
+
+    // The chosen folder as text, as it was chosen or set (with or without a
+    // trailing separator).
+    QString Valor() const { return carpeta_->text(); }
+    // Sets the folder; Cambio is emitted when the value changes.
+    void setValor(const QString& carpeta);
+
+    void setTituloDialogo(const QString& titulo) { titulo_ = titulo; }
+    QString tituloDialogo() const { return titulo_; }
+
+    // Opens the folder dialog (what the button does). A chosen folder
+    // becomes the value; a cancelled dialog leaves it as it was.
+    void eligeCarpeta();
+
+    // The dialog: receives the parent, the title and the current value, and
+    // returns the chosen folder or the empty text when cancelled. Returns the
+    // previous hook; an empty hook restores the system's folder dialog.
+    using Dialogo =
+        std::function<QString(QWidget* padre, const QString& titulo, const QString& inicial)>;
+    static Dialogo FijaDialogo(Dialogo dialogo);
+
+signals:
+    // The folder changed (by the dialog or by setValor).
+    void Cambio(const QString& carpeta);
+
+private:
+    QLineEdit* carpeta_;
+    QToolButton* boton_;
+    QString titulo_;
+};
+
+} // namespace quorvel::ui
