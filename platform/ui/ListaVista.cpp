@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 namespace quorvel::ui {
 
@@ -182,6 +183,12 @@ void ListaVista::keyPressEvent(QKeyEvent* event) {
     QTreeWidgetItem* despues = currentItem();
     if (despues && despues != antes)
         emit ItemClick(despues);
+}
+
+void ListaVista::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int horizontal = horizontalScrollBar()->value();
+    QTreeWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(horizontal);
 }
 
 } // namespace quorvel::ui

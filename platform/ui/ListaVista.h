@@ -62,6 +62,10 @@ public:
     void ordena(int columna);
     int columnaOrden() const { return columnaOrden_; }
 
+    // Brings an item's row into view without scrolling sideways: clicking a
+    // wide column must not shift the first columns out of sight.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // An item was clicked (or reached with the arrow keys).
     void ItemClick(QTreeWidgetItem* item);
