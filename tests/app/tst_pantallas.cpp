@@ -828,6 +828,20 @@ void TstPantallas::camposConElTeclado() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
             QApplication::focusWidget() == f.IntText1_1);
+
+    // Leaving by Tab runs the check once, not once per focus notification.
+    c.limpia();
+    c.espera(QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA"), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(c.mensajes().size(), 1);
+    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1);
+    c.limpia();
+    f.IntText1_1->setText(QStringLiteral("12345672"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(f.Text1_1->hasFocus());
     f.hide();
 }
 
