@@ -268,8 +268,6 @@ void FEstable::VaciaCuit() {
     MaskEdBox1->setMask(QString());
     MaskEdBox1->setText(QString());
     MaskEdBox1->setMask(kMascaraCuit);
-    // Typing starts again at the first place.
-    MaskEdBox1->setCursorPosition(0);
 }
 
 bool FEstable::MuestraRenglon(QTreeWidgetItem* /*item*/, qint16 numero) {

@@ -34,6 +34,8 @@ void MaskEdBox::setMask(const QString& mask) {
     mask_ = mask;
     aplicaMascara();
     setText(QString());
+    // A freshly masked box is typed from its first place.
+    setCursorPosition(0);
 }
 
 void MaskEdBox::setPromptChar(QChar prompt) {

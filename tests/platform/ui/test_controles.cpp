@@ -234,6 +234,10 @@ void TestControles::maskEdBoxVaciadoYFoco() {
     box->setMask("##-########/#");
     QCOMPARE(box->Text(), QString("__-________/_"));
     QCOMPARE(box->ClipText().trimmed(), QString());
+    // Typing into the re-masked box starts at its first place.
+    box->setFocus();
+    QTest::keyClicks(box, "27");
+    QCOMPARE(box->ClipText(), QString("27"));
 
     // Typing over a filled place replaces it; Backspace empties the place.
     box->setText("20-12345678/6");
