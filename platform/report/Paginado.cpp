@@ -7,7 +7,12 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include <QPaintDevice>
+
 #include <algorithm>
+
+// Qt's own reference resolution, by which the text layout scales the lengths of the HTML.
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace quorvel::report {
 
@@ -49,6 +54,24 @@ public:
 private:
     QRectF rect(const QTextBlock& b) const { return lay_->blockBoundingRect(b); }
 
+    // The layout places a table's rectangle at the text of its first cell; the table's border,
+    // spacing and that cell's padding lie above it, and a page cut there would leave them (a
+    // coloured band's top, say) at the foot of the previous page.
+    QRectF rectTabla(QTextTable* tabla) const {
+        const QTextTableFormat f = tabla->format();
+        const QTextTableCellFormat celda = tabla->cellAt(0, 0).format().toTableCellFormat();
+        const double relleno = celda.hasProperty(QTextFormat::TableCellTopPadding)
+                                   ? celda.topPadding()
+                                   : f.cellPadding();
+        double arriba = f.cellSpacing() + relleno;
+        if (f.border() > 0)
+            arriba += 2 * f.border() + (f.borderCollapse() ? 0.5 : 0);
+        // Laid out for a printer, those lengths are in the printer's units.
+        if (const QPaintDevice* d = lay_->paintDevice())
+            arriba *= double(d->logicalDpiY()) / qt_defaultDpiY();
+        return lay_->frameBoundingRect(tabla).translated(0, -arriba);
+    }
+
     void mideBloque(const QTextBlock& b, bool cortable) {
         const QRectF r = rect(b);
         const auto politica = b.blockFormat().pageBreakPolicy();
@@ -68,7 +91,7 @@ private:
     }
 
     void mideTabla(QTextTable* tabla) {
-        const QRectF marco = lay_->frameBoundingRect(tabla);
+        const QRectF marco = rectTabla(tabla);
         const auto politica = tabla->format().pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
             forzados.push_back(marco.top());

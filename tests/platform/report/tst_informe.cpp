@@ -13,6 +13,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -341,7 +343,12 @@ private slots:
             if (!tabla)
                 tabla = qobject_cast<QTextTable*>(f);
         QVERIFY(tabla);
-        const QRectF marco = lay->frameBoundingRect(tabla);
+        const double ultimaFila =
+            lay->blockBoundingRect(tabla->cellAt(tabla->rows() - 1, 1).lastCursorPosition().block())
+                .bottom();
+        const double texto = lay->blockBoundingRect(doc.begin()).bottom();
+        const double encabezado =
+            lay->blockBoundingRect(tabla->cellAt(0, 0).firstCursorPosition().block()).top();
         for (std::size_t i = 0; i < paginas.size(); ++i) {
             const auto& p = paginas[i];
             QVERIFY(p.hasta - p.desde + p.altoEncabezado() <= alto + 0.01);
@@ -355,14 +362,70 @@ private slots:
                         .bottom();
                 QVERIFY2(!(p.hasta > y0 && p.hasta < y1), qPrintable(QString::number(f)));
             }
-            const bool dentro = p.desde > marco.top() && p.desde < marco.bottom() - 1;
+            const bool dentro = p.desde > encabezado && p.desde < ultimaFila;
             QCOMPARE(p.altoEncabezado() > 0, dentro);
+            // The repeated heading takes the table's top border along with its rows.
             if (dentro)
-                QCOMPARE(p.encabezadoDesde, marco.top());
+                QVERIFY(p.encabezadoDesde < encabezado && p.encabezadoDesde >= texto);
         }
-        // The last table starts a page of its own.
+        // The last table starts a page of its own, border included.
         QTextTable* ultima = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().last());
-        QCOMPARE(paginas.back().desde, lay->frameBoundingRect(ultima).top());
+        const double final =
+            lay->blockBoundingRect(ultima->cellAt(0, 0).firstCursorPosition().block()).top();
+        QVERIFY(paginas.back().desde < final);
+        QVERIFY(paginas.back().desde >= ultimaFila);
+    }
+
+    // A page that ends before a table forced onto the next page carries nothing of it: not
+    // its border, not the top of its coloured band.
+    void corteAntesDeTabla_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<int>("ppp"); // resolution of the device laid out for; 0 for none
+        const QString relleno = QStringLiteral("cellspacing=\"0\" cellpadding=\"3\"");
+        QTest::newRow("relleno") << relleno << 0;
+        QTest::newRow("relleno, impresora") << relleno << 600;
+        QTest::newRow("borde") << "border=\"1\" cellspacing=\"0\" cellpadding=\"2\"" << 0;
+        QTest::newRow("borde colapsado") << "border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                                            "style=\"border-collapse: collapse;\""
+                                         << 0;
+        QTest::newRow("borde y espacio, impresora")
+            << "border=\"3\" cellspacing=\"4\" cellpadding=\"2\"" << 600;
+    }
+    void corteAntesDeTabla() {
+        QFETCH(QString, tabla);
+        QFETCH(int, ppp);
+        QTextDocument doc;
+        QImage dispositivo(1, 1, QImage::Format_RGB32);
+        if (ppp > 0) {
+            dispositivo.setDotsPerMeterX(qRound(ppp / 0.0254));
+            dispositivo.setDotsPerMeterY(qRound(ppp / 0.0254));
+            doc.documentLayout()->setPaintDevice(&dispositivo);
+        }
+        const QString estilo =
+            tabla.contains(u"style=")
+                ? tabla.replace(QStringLiteral("style=\""),
+                                QStringLiteral("style=\"page-break-before: always; "))
+                : tabla + QStringLiteral(" style=\"page-break-before: always;\"");
+        doc.setHtml(QStringLiteral("<p>Texto</p><table width=\"100%\" %1><tr><td "
+                                   "style=\"background-color: #ff0000;\">Banda</td></tr></table>")
+                        .arg(estilo));
+        doc.setTextWidth(400);
+        const auto paginas = Compagina(doc, 1000);
+        QCOMPARE(paginas.size(), std::size_t(2));
+        const double texto = doc.documentLayout()->blockBoundingRect(doc.begin()).bottom();
+        // Draw the first page as the report does and look below the paragraph.
+        const auto& p = paginas.front();
+        QImage img(400, int(p.hasta - p.desde) + 1, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter pintor(&img);
+            pintor.translate(0, -p.desde);
+            doc.drawContents(&pintor, QRectF(0, p.desde, 400, p.hasta - p.desde));
+        }
+        for (int y = int(texto) + 1; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                QVERIFY2(img.pixel(x, y) == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
     }
 
     // Every template prints a filled establishment: the identity at the head of every page,
