@@ -21,16 +21,7 @@ namespace quorvel {
 
 namespace {
 
-struct Casilla {
-    const char* caption;
-    const char* columna;
-    int largo;
-    int xEtiqueta, anchoEtiqueta, x, ancho, fila;
-    QColor color;
-};
-
-// Items in the order the page writes them; positions in twips, by row.
-const Casilla Casillas[22] = {
+const CasillaDomicilio Casillas[22] = {
     {"2.1.1 Calle 1 (Al frente)", "Calle", 80, 240, 2600, 2900, 5200, 0, AzulItem},
     {"2.1.2 N°", "NRO", 10, 8300, 800, 9150, 1300, 0, AzulItem},
     {"2.1.3 Cuerpo", "Cuerpo", 10, 240, 1300, 1600, 1000, 1, {}},
@@ -57,47 +48,26 @@ const Casilla Casillas[22] = {
 
 constexpr int Ancho = 11000;
 constexpr int Alto = 7800;
-constexpr int PrimeraFila = 1150;
-constexpr int Paso = 420;
-constexpr int AltoCasilla = 315;
-
-int FilaY(int fila) {
-    return PrimeraFila + fila * Paso;
-}
 
 const QString MensajeSinFila = QStringLiteral("ERROR ARCHIVO DOMICILIO REAL");
 
 } // namespace
 
 FA2::FA2(QWidget* parent)
-    : PaginaRegistro(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Real)"), Ancho, Alto,
-                     QStringLiteral("LabelTitulo"), parent) {
+    : PaginaDomicilio(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Real)"),
+                      QStringLiteral("2.1 Domicilio Real"), Ancho, Alto, parent) {
     setObjectName(QStringLiteral("FA2"));
-    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.1 Domicilio Real"), 240, 700, 4000, 285,
-             true);
 
     int etiqueta = 1;
     for (int i = 0; i < 22; ++i) {
-        const Casilla& c = Casillas[i];
-        const int y = FilaY(c.fila);
         if (i == 20) {
             Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
                      QStringLiteral("2.1.21 Sistema de Coordenadas Geográficas (Referido a "
                                     "Coordenadas Gauss-Kruger)"),
                      240, FilaY(12) + 60, 10500, 285);
         }
-        QLabel* l =
-            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++), QString::fromUtf8(c.caption),
-                     c.xEtiqueta, y + 30, c.anchoEtiqueta, AltoCasilla);
-        if (c.color.isValid())
-            ColoreaEtiqueta(l, c.color);
-        text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
-        Campo campoCasilla =
-            Campo::De(QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta);
         // A street stored with blanks around it shows trimmed.
-        if (i == 0)
-            campoCasilla.cargaRecortado();
-        campo(campoCasilla);
+        text1_[i] = ColocaCasilla(Casillas[i], i, etiqueta++, i == 0);
         text1_[i]->installEventFilter(this);
     }
 
@@ -119,16 +89,8 @@ FA2::FA2(QWidget* parent)
     movimiento()->alEnter(text1_[21], text1_[0]);
     movimiento()->alEnter(combo_, text1_[13]);
 
-    chequeo({[this] { return EnBlanco(text1_[0]); }, QStringLiteral("DEBE INGRESAR UNA CALLE"),
-             text1_[0]});
-    chequeo({[this] { return EnBlanco(text1_[1]); }, QStringLiteral("DEBE INGRESAR UN NÚMERO"),
-             text1_[1]});
-    chequeo({[this] { return EnBlanco(text1_[10]); }, QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"),
-             text1_[10]});
-    chequeo({[this] { return EnBlanco(text1_[11]); },
-             QStringLiteral("DEBE INGRESAR UN CODIGO POSTAL"), text1_[11]});
-    chequeo({[this] { return EnBlanco(text1_[12]) || combo_->currentIndex() < 0; },
-             QStringLiteral("DEBE INGRESAR UN PARTIDO"), text1_[12]});
+    ChequeosDomicilio(text1_[0], text1_[1], text1_[10], text1_[11], text1_[12],
+                      [this] { return EnBlanco(text1_[12]) || combo_->currentIndex() < 0; });
 
     boton(0, QStringLiteral("Siguiente >>"), Accion::Graba,
           [] { return std::make_unique<FA21>(); });

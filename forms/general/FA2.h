@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/categorization/PaginaRegistro.h"
+#include "forms/general/PaginaDomicilio.h"
 
 class QComboBox;
 class QLineEdit;
@@ -11,7 +11,7 @@ namespace quorvel {
 // The row exists from A-1's first save; this page only edits it. Texts are
 // stored exactly as typed. The district is chosen from a list laid over its
 // box; it is asked for before the locality.
-class FA2 : public PaginaRegistro {
+class FA2 : public PaginaDomicilio {
     Q_OBJECT
 public:
     explicit FA2(QWidget* parent = nullptr);

@@ -13,16 +13,7 @@ namespace quorvel {
 
 namespace {
 
-struct Casilla {
-    const char* caption;
-    const char* columna;
-    int largo;
-    int xEtiqueta, anchoEtiqueta, x, ancho, fila;
-    QColor color;
-};
-
-// Items in the order the page writes them; positions in twips, by row.
-const Casilla Casillas[17] = {
+const CasillaDomicilio Casillas[17] = {
     {"2.2.1 Calle", "Calle", 80, 240, 1300, 1600, 5500, 0, AzulItem},
     {"2.2.2 N°", "NRO", 10, 7400, 800, 8250, 1300, 0, AzulItem},
     {"2.2.3 Cuerpo", "Cuerpo", 10, 240, 1300, 1600, 1000, 1, {}},
@@ -44,32 +35,17 @@ const Casilla Casillas[17] = {
 
 constexpr int Ancho = 10500;
 constexpr int Alto = 5600;
-constexpr int PrimeraFila = 1150;
-constexpr int Paso = 420;
-constexpr int AltoCasilla = 315;
 
 } // namespace
 
 FA21::FA21(QWidget* parent)
-    : PaginaRegistro(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Legal)"), Ancho, Alto,
-                     QStringLiteral("LabelTitulo"), parent) {
+    : PaginaDomicilio(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Legal)"),
+                      QStringLiteral("2.2 Domicilio Legal"), Ancho, Alto, parent) {
     setObjectName(QStringLiteral("FA21"));
-    Etiqueta(QStringLiteral("Label1_0"), QStringLiteral("2.2 Domicilio Legal"), 240, 700, 4000, 285,
-             true);
 
-    for (int i = 0; i < 17; ++i) {
-        const Casilla& c = Casillas[i];
-        const int y = PrimeraFila + c.fila * Paso;
-        // Captions 1 to 5, then 9 to 20, as the official form numbers them.
-        const int etiqueta = i < 5 ? i + 1 : i + 4;
-        QLabel* l =
-            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta), QString::fromUtf8(c.caption),
-                     c.xEtiqueta, y + 30, c.anchoEtiqueta, AltoCasilla);
-        if (c.color.isValid())
-            ColoreaEtiqueta(l, c.color);
-        text1_[i] = Texto(QStringLiteral("Text1_%1").arg(i), c.x, y, c.ancho, AltoCasilla, c.largo);
-        campo(Campo::De(QString::fromLatin1(c.columna), text1_[i], GuardaTexto::ComoEsta));
-    }
+    // Captions 1 to 5, then 9 to 20, as the official form numbers them.
+    for (int i = 0; i < 17; ++i)
+        text1_[i] = ColocaCasilla(Casillas[i], i, i < 5 ? i + 1 : i + 4);
 
     QList<QWidget*> orden;
     for (QLineEdit* t : text1_)
@@ -77,16 +53,8 @@ FA21::FA21(QWidget* parent)
     ordenCampos(orden, false);
     movimiento()->alEnter(text1_[16], text1_[0]);
 
-    chequeo({[this] { return EnBlanco(text1_[0]); }, QStringLiteral("DEBE INGRESAR UNA CALLE"),
-             text1_[0]});
-    chequeo({[this] { return EnBlanco(text1_[1]); }, QStringLiteral("DEBE INGRESAR UN NÚMERO"),
-             text1_[1]});
-    chequeo({[this] { return EnBlanco(text1_[7]); }, QStringLiteral("DEBE INGRESAR UNA LOCALIDAD"),
-             text1_[7]});
-    chequeo({[this] { return EnBlanco(text1_[8]); },
-             QStringLiteral("DEBE INGRESAR UN CODIGO POSTAL"), text1_[8]});
-    chequeo({[this] { return EnBlanco(text1_[9]); }, QStringLiteral("DEBE INGRESAR UN PARTIDO"),
-             text1_[9]});
+    ChequeosDomicilio(text1_[0], text1_[1], text1_[7], text1_[8], text1_[9],
+                      [this] { return EnBlanco(text1_[9]); });
 
     boton(0, QStringLiteral("Terminar"), Accion::Graba);
     boton(1, QStringLiteral("Salir"), Accion::Cierra, {}, false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/categorization/PaginaRegistro.h"
+#include "forms/general/PaginaDomicilio.h"
 
 class QLineEdit;
 
@@ -10,7 +10,7 @@ namespace quorvel {
 // row of Empresas under the CUIT that A-1 saved, shared by every establishment
 // of the company. "Terminar" creates the row when the company has none yet and
 // rewrites the company name that A-1 saved.
-class FA21 : public PaginaRegistro {
+class FA21 : public PaginaDomicilio {
     Q_OBJECT
 public:
     explicit FA21(QWidget* parent = nullptr);
