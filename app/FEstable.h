@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditorRenglones.h"
+#include "pages/EditorRenglones.h"
 
 class QFrame;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/categorization/PaginaRegistro.h"
+#include "pages/PaginaRegistro.h"
 
 class QFrame;
 class QLineEdit;

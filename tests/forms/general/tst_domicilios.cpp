@@ -2,7 +2,7 @@
 // address in Empresas), and form A walked as a user does from the main menu,
 // with the menu's entry checks that form A then decides.
 
-#include "Entorno.h"
+#include "tests/support/Entorno.h"
 
 #include "app/FPrincipal.h"
 #include "app/ModuloSQL.h"

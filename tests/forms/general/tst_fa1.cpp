@@ -2,7 +2,7 @@
 // (first save with the starting rows, later saves), field behaviour, the
 // rubro and activity pickers and the plant-name dialog.
 
-#include "Entorno.h"
+#include "tests/support/Entorno.h"
 
 #include "app/ModuloSQL.h"
 #include "forms/general/FA1.h"
@@ -40,7 +40,7 @@ db::Database& A() {
     return *M().BaseA;
 }
 
-Value Campo(const QString& tabla, const QString& columna, int idEst = test::Entorno::IdEst) {
+Value LeeCampo(const QString& tabla, const QString& columna, int idEst = test::Entorno::IdEst) {
     return A().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE IdEst = ?").arg(columna, tabla),
                       {idEst});
 }
@@ -226,34 +226,34 @@ void TstFA1::primeraGrabacion() {
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal", "AMedio"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 1, t);
     const QString est = QStringLiteral("AEstablecimiento");
-    QCOMPARE(Campo(est, "Planta"), Value("PLANTA NORTE"));
-    QCOMPARE(Campo(est, "Preexistente"), Value(0));
-    QCOMPARE(Campo(est, "CUIT"), Value(kCuit));
-    QCOMPARE(Campo(est, "CodRubro"), Value(15));
-    QCOMPARE(Campo(est, "CodActividad"), Value(1511));
-    QCOMPARE(Campo(est, "Apoderados"), Value("JUAN PEREZ"));
-    QCOMPARE(Campo(est, "Estatutos"), Value("12"));
-    QCOMPARE(Campo(est, "Actas"), Value(""));
-    QCOMPARE(Campo(est, "Especifico"), Value("FRIGORIFICO"));
+    QCOMPARE(LeeCampo(est, "Planta"), Value("PLANTA NORTE"));
+    QCOMPARE(LeeCampo(est, "Preexistente"), Value(0));
+    QCOMPARE(LeeCampo(est, "CUIT"), Value(kCuit));
+    QCOMPARE(LeeCampo(est, "CodRubro"), Value(15));
+    QCOMPARE(LeeCampo(est, "CodActividad"), Value(1511));
+    QCOMPARE(LeeCampo(est, "Apoderados"), Value("JUAN PEREZ"));
+    QCOMPARE(LeeCampo(est, "Estatutos"), Value("12"));
+    QCOMPARE(LeeCampo(est, "Actas"), Value(""));
+    QCOMPARE(LeeCampo(est, "Especifico"), Value("FRIGORIFICO"));
 
     const QString cert = QStringLiteral("ACertificados");
-    QCOMPARE(Campo(cert, "Radicacion"), Value(1));
-    QCOMPARE(Campo(cert, "RaNro"), Value("R-55"));
-    QCOMPARE(Campo(cert, "RaFecha").toDate(), QDate(2001, 3, 5));
-    QCOMPARE(Campo(cert, "Funcionamiento"), Value(1));
-    QCOMPARE(Campo(cert, "FuNro"), Value("F-9"));
-    QVERIFY(Campo(cert, "FuFecha").isNull());
-    QCOMPARE(Campo(cert, "Subsistencia"), Value(0));
-    QCOMPARE(Campo(cert, "SuNro"), Value(""));
+    QCOMPARE(LeeCampo(cert, "Radicacion"), Value(1));
+    QCOMPARE(LeeCampo(cert, "RaNro"), Value("R-55"));
+    QCOMPARE(LeeCampo(cert, "RaFecha").toDate(), QDate(2001, 3, 5));
+    QCOMPARE(LeeCampo(cert, "Funcionamiento"), Value(1));
+    QCOMPARE(LeeCampo(cert, "FuNro"), Value("F-9"));
+    QVERIFY(LeeCampo(cert, "FuFecha").isNull());
+    QCOMPARE(LeeCampo(cert, "Subsistencia"), Value(0));
+    QCOMPARE(LeeCampo(cert, "SuNro"), Value(""));
 
     const QString medio = QStringLiteral("AMedio");
-    QCOMPARE(Campo(medio, "PAE"), Value("GANADERIA\nTAMBOS"));
-    QCOMPARE(Campo(medio, "Agua"), Value(1));
-    QCOMPARE(Campo(medio, "Gas"), Value(0));
-    QCOMPARE(Campo(medio, "Electricidad"), Value(1));
-    QCOMPARE(Campo(medio, "Salas"), Value("SALA 1"));
-    QCOMPARE(Campo(medio, "Accesos"), Value("")); // empty text, not Null
-    QVERIFY(Campo(QStringLiteral("ADoReal"), "Calle").isNull());
+    QCOMPARE(LeeCampo(medio, "PAE"), Value("GANADERIA\nTAMBOS"));
+    QCOMPARE(LeeCampo(medio, "Agua"), Value(1));
+    QCOMPARE(LeeCampo(medio, "Gas"), Value(0));
+    QCOMPARE(LeeCampo(medio, "Electricidad"), Value(1));
+    QCOMPARE(LeeCampo(medio, "Salas"), Value("SALA 1"));
+    QCOMPARE(LeeCampo(medio, "Accesos"), Value("")); // empty text, not Null
+    QVERIFY(LeeCampo(QStringLiteral("ADoReal"), "Calle").isNull());
 
     QCOMPARE(M().CuitActual, kCuit);
     QCOMPARE(M().RazonSocialActual, QStringLiteral("LACTEOS DEL SUR SA"));
@@ -296,7 +296,7 @@ void TstFA1::reabreYModifica() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal", "AMedio"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 1, t);
-    QCOMPARE(Campo(QStringLiteral("AMedio"), "EstEdu"), Value("ESCUELA 5"));
+    QCOMPARE(LeeCampo(QStringLiteral("AMedio"), "EstEdu"), Value("ESCUELA 5"));
 }
 
 void TstFA1::salirNoGraba() {
@@ -397,7 +397,7 @@ void TstFA1::faltaFilaAlGrabar() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(p.cerrada());
     QVERIFY(!p.tieneSiguiente());
-    QVERIFY(Campo(QStringLiteral("AEstablecimiento"), "Apoderados").isNull());
+    QVERIFY(LeeCampo(QStringLiteral("AEstablecimiento"), "Apoderados").isNull());
 }
 
 // The "Si"/"No" pair of a certificate follows its number; a date needs a number.
@@ -837,8 +837,8 @@ void TstFA1::plantaDeEstablecimientoNuevo() {
                                      QStringLiteral("FPlanta")}));
     QVERIFY(p.cerrada());
     QCOMPARE(M().PlantaActual, QStringLiteral("SUR"));
-    QCOMPARE(Campo(QStringLiteral("AEstablecimiento"), "Planta", 0), Value("SUR"));
-    QCOMPARE(Campo(QStringLiteral("AEstablecimiento"), "CodActividad", 0), Value(1511));
+    QCOMPARE(LeeCampo(QStringLiteral("AEstablecimiento"), "Planta", 0), Value("SUR"));
+    QCOMPARE(LeeCampo(QStringLiteral("AEstablecimiento"), "CodActividad", 0), Value(1511));
 }
 
 void TstFA1::nombreDePlanta_data() {

@@ -1,4 +1,4 @@
-#include "app/EditorRenglones.h"
+#include "pages/EditorRenglones.h"
 
 #include "app/Module1.h"
 #include "platform/db/DbError.h"

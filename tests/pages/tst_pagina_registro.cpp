@@ -1,10 +1,10 @@
 // The one-record page kind on its own: add and fatal rules, loading and saving
 // each kind of control, the checks, the text storage rules and the buttons.
 
-#include "Entorno.h"
+#include "tests/support/Entorno.h"
 
 #include "app/ModuloSQL.h"
-#include "forms/categorization/PaginaRegistro.h"
+#include "pages/PaginaRegistro.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
 

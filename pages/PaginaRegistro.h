@@ -19,6 +19,7 @@
 //
 // Tests fill the controls, call Command1_Click(i) and read the rows.
 
+#include "pages/Campo.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Cadena.h"
@@ -53,12 +54,9 @@ namespace quorvel {
 class PaginaRegistro : public ui::PantallaCadena {
     Q_OBJECT
 public:
-    // How the text of a text box is stored.
-    enum class GuardaTexto {
-        Recortado,     // trimmed; the empty box as the empty text
-        BlancoSiVacio, // trimmed; the empty box as one blank
-        ComoEsta,      // exactly as the box holds it, untrimmed
-    };
+    using GuardaTexto = quorvel::GuardaTexto;
+    using Campo = quorvel::Campo;
+    using Chequeo = quorvel::Chequeo;
 
     // What a missing row does at load.
     enum class SiFalta {
@@ -70,74 +68,6 @@ public:
     enum class Accion {
         Graba,  // run the checks, save, then open the neighbour (or end the chain)
         Cierra, // close without checking or saving
-    };
-
-    // One control and its column. The control decides how the value travels:
-    //   QLineEdit / QPlainTextEdit   text, stored as `guarda` says; Null loads as ""
-    //   TalEdit                      number: loaded through `patron`, saved as a Currency
-    //   QComboBox                    index of the chosen item
-    //   group of QCheckBox           index of the ticked box
-    //   ParSiNo                      1 when "Si" is ticked, else 0; 0 loads "No", any other
-    //                                value (Null included) loads "Si"
-    //   DateBox                      a date, or Null for an empty box
-    struct Campo {
-        QString columna;
-        QWidget* control = nullptr;
-        GuardaTexto guarda = GuardaTexto::Recortado;
-        QString patron;               // number boxes: the display pattern used at load
-        QList<QCheckBox*> grupo;      // exclusive check-box group (control unused)
-        ui::ParSiNo* par = nullptr;   // yes/no pair (control unused)
-        bool recortaAlCargar = false; // texts: show the stored value trimmed
-        QString tabla;                // pages over several tables: the column's table
-
-        // A text box (or a combo, a date box, a masked box).
-        static Campo De(const QString& columna, QWidget* control,
-                        GuardaTexto guarda = GuardaTexto::Recortado) {
-            Campo c;
-            c.columna = columna;
-            c.control = control;
-            c.guarda = guarda;
-            return c;
-        }
-        // A number box shown at load through `patron`.
-        static Campo DeNumero(const QString& columna, QWidget* numero, const QString& patron) {
-            Campo c = De(columna, numero);
-            c.patron = patron;
-            return c;
-        }
-        static Campo DePar(const QString& columna, ui::ParSiNo* par) {
-            Campo c;
-            c.columna = columna;
-            c.par = par;
-            return c;
-        }
-        static Campo DeGrupo(const QString& columna, const QList<QCheckBox*>& grupo) {
-            Campo c;
-            c.columna = columna;
-            c.grupo = grupo;
-            return c;
-        }
-        Campo& en(const QString& nombreTabla) {
-            tabla = nombreTabla;
-            return *this;
-        }
-        Campo& cargaRecortado() {
-            recortaAlCargar = true;
-            return *this;
-        }
-    };
-
-    // One check of a save: when falla() holds, the message is shown, `despues`
-    // runs (if any), the focus goes to `foco` (if any) and nothing is saved.
-    struct Chequeo {
-        std::function<bool()> falla;
-        QString mensaje;
-        QWidget* foco = nullptr;
-        std::function<void()> despues;
-
-        Chequeo(std::function<bool()> f, QString m, QWidget* enfoca = nullptr,
-                std::function<void()> luego = {})
-            : falla(std::move(f)), mensaje(std::move(m)), foco(enfoca), despues(std::move(luego)) {}
     };
 
     // Where the page's row lives.

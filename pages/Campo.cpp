@@ -1,0 +1,179 @@
+#include "pages/Campo.h"
+
+#include "platform/ui/DateBox.h"
+#include "platform/ui/Formato.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/ParSiNo.h"
+#include "tallix/TalEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+using tallix::TalEdit;
+
+TalEdit* ComoNumero(QWidget* w) {
+    return qobject_cast<TalEdit*>(w);
+}
+const TalEdit* ComoNumero(const QWidget* w) {
+    return qobject_cast<const TalEdit*>(w);
+}
+
+} // namespace
+
+// ---- Values of controls --------------------------------------------------------------------
+
+QString TextoDe(const QWidget* control) {
+    if (const auto* m = qobject_cast<const ui::MaskEdBox*>(control))
+        return m->Text();
+    if (const auto* n = ComoNumero(control))
+        return n->Text();
+    if (const auto* t = qobject_cast<const QLineEdit*>(control))
+        return t->text();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(control))
+        return p->toPlainText();
+    if (const auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentText();
+    return {};
+}
+
+void FijaTexto(QWidget* control, const QString& texto) {
+    if (auto* n = ComoNumero(control))
+        n->setText(texto);
+    else if (auto* t = qobject_cast<QLineEdit*>(control))
+        t->setText(texto);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        p->setPlainText(texto);
+}
+
+db::Currency ValorDe(const QWidget* numero) {
+    const auto v = ui::LeeMoneda(TextoDe(numero));
+    return db::Currency::fromRaw(v.value_or(0));
+}
+
+std::int64_t ValorEntero(const QWidget* numero) {
+    return ValorDe(numero).toUnitsRounded();
+}
+
+bool EnBlanco(const QWidget* control) {
+    return TextoDe(control).trimmed().isEmpty();
+}
+
+// ---- Load and save ---------------------------------------------------------------
+
+void LimpiaCampos(const QList<Campo>& campos) {
+    for (const Campo& c : campos) {
+        if (c.par) {
+            c.par->limpia();
+        } else if (!c.grupo.isEmpty()) {
+            for (QCheckBox* b : c.grupo)
+                b->setChecked(false);
+        } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
+            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        } else if (auto* fecha = qobject_cast<ui::DateBox*>(c.control)) {
+            fecha->limpia();
+        } else if (ComoNumero(c.control)) {
+            FijaTexto(c.control, QStringLiteral("0"));
+        } else {
+            FijaTexto(c.control, QString());
+        }
+    }
+}
+
+void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QString& tabla) {
+    for (const Campo& c : campos) {
+        if (!tabla.isEmpty() && c.tabla != tabla)
+            continue;
+        const db::Value v = rs.field(c.columna);
+        if (c.par) {
+            c.par->cargaValor(!v.isNull() && v.toLong() == 0 ? 0 : 1);
+        } else if (!c.grupo.isEmpty()) {
+            const auto i = v.toLong();
+            if (i >= 0 && i < c.grupo.size())
+                c.grupo[int(i)]->setChecked(true);
+        } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
+            const auto i = v.toLong();
+            if (i >= 0 && i < combo->count())
+                combo->setCurrentIndex(int(i));
+        } else if (auto* fecha = qobject_cast<ui::DateBox*>(c.control)) {
+            if (v.isNull())
+                fecha->limpia();
+            else
+                fecha->setDiasOVacia(v.toDias());
+        } else if (ComoNumero(c.control)) {
+            FijaTexto(c.control, ui::FormatoMoneda(v.toCurrency().raw(), c.patron));
+        } else {
+            const QString texto = v.toText();
+            FijaTexto(c.control, c.recortaAlCargar ? texto.trimmed() : texto);
+        }
+    }
+}
+
+db::Value ValorCampo(const Campo& c) {
+    db::Value v;
+    if (c.par) {
+        v = c.par->valor();
+    } else if (!c.grupo.isEmpty()) {
+        int marcada = 0;
+        for (int i = 0; i < c.grupo.size(); ++i) {
+            if (c.grupo[i]->isChecked()) {
+                marcada = i;
+                break;
+            }
+        }
+        v = marcada;
+    } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
+        v = std::max(combo->currentIndex(), 0);
+    } else if (auto* fecha = qobject_cast<ui::DateBox*>(c.control)) {
+        const auto dias = fecha->Dias();
+        v = dias ? db::Value::fecha(*dias) : db::Value();
+    } else if (ComoNumero(c.control)) {
+        v = ValorDe(c.control);
+    } else {
+        const QString texto = TextoDe(c.control);
+        switch (c.guarda) {
+        case GuardaTexto::Recortado:
+            v = texto.trimmed();
+            break;
+        case GuardaTexto::BlancoSiVacio:
+            v = texto.trimmed().isEmpty() ? QStringLiteral(" ") : texto.trimmed();
+            break;
+        case GuardaTexto::ComoEsta:
+            v = texto;
+            break;
+        }
+    }
+    return v;
+}
+
+void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla) {
+    for (const Campo& c : campos) {
+        if (!tabla.isEmpty() && c.tabla != tabla)
+            continue;
+        rs.setField(c.columna, ValorCampo(c));
+    }
+}
+
+bool Valida(const QList<Chequeo>& chequeos) {
+    for (const Chequeo& c : chequeos) {
+        if (!c.falla())
+            continue;
+        ui::MuestraAviso(c.mensaje);
+        if (c.despues)
+            c.despues();
+        if (c.foco)
+            c.foco->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorvel

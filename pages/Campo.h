@@ -1,0 +1,131 @@
+#pragma once
+
+// The field and check tables shared by the page kinds. A page lists its
+// controls with the columns they edit (Campo) and its checks in the order the
+// user meets them (Chequeo); the page kind loads, clears, stores and checks
+// through these tables, so a screen never writes that code again.
+
+#include "platform/db/Currency.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QWidget;
+
+namespace quorvel {
+
+namespace ui {
+class ParSiNo;
+}
+
+// How the text of a text box is stored.
+enum class GuardaTexto {
+    Recortado,     // trimmed; the empty box as the empty text
+    BlancoSiVacio, // trimmed; the empty box as one blank
+    ComoEsta,      // exactly as the box holds it, untrimmed
+};
+
+// One control and its column. The control decides how the value travels:
+//   QLineEdit / QPlainTextEdit   text, stored as `guarda` says; Null loads as ""
+//   TalEdit                      number: loaded through `patron`, saved as a Currency
+//   QComboBox                    index of the chosen item
+//   group of QCheckBox           index of the ticked box
+//   ParSiNo                      1 when "Si" is ticked, else 0; 0 loads "No", any other
+//                                value (Null included) loads "Si"
+//   DateBox                      a date, or Null for an empty box
+struct Campo {
+    QString columna;
+    QWidget* control = nullptr;
+    GuardaTexto guarda = GuardaTexto::Recortado;
+    QString patron;               // number boxes: the display pattern used at load
+    QList<QCheckBox*> grupo;      // exclusive check-box group (control unused)
+    ui::ParSiNo* par = nullptr;   // yes/no pair (control unused)
+    bool recortaAlCargar = false; // texts: show the stored value trimmed
+    QString tabla;                // pages over several tables: the column's table
+
+    // A text box (or a combo, a date box, a masked box).
+    static Campo De(const QString& columna, QWidget* control,
+                    GuardaTexto guarda = GuardaTexto::Recortado) {
+        Campo c;
+        c.columna = columna;
+        c.control = control;
+        c.guarda = guarda;
+        return c;
+    }
+    // A number box shown at load through `patron`.
+    static Campo DeNumero(const QString& columna, QWidget* numero, const QString& patron) {
+        Campo c = De(columna, numero);
+        c.patron = patron;
+        return c;
+    }
+    static Campo DePar(const QString& columna, ui::ParSiNo* par) {
+        Campo c;
+        c.columna = columna;
+        c.par = par;
+        return c;
+    }
+    static Campo DeGrupo(const QString& columna, const QList<QCheckBox*>& grupo) {
+        Campo c;
+        c.columna = columna;
+        c.grupo = grupo;
+        return c;
+    }
+    Campo& en(const QString& nombreTabla) {
+        tabla = nombreTabla;
+        return *this;
+    }
+    Campo& cargaRecortado() {
+        recortaAlCargar = true;
+        return *this;
+    }
+};
+
+// One check of a save: when falla() holds, the message is shown, `despues`
+// runs (if any), the focus goes to `foco` (if any) and nothing is saved.
+struct Chequeo {
+    std::function<bool()> falla;
+    QString mensaje;
+    QWidget* foco = nullptr;
+    std::function<void()> despues;
+
+    Chequeo(std::function<bool()> f, QString m, QWidget* enfoca = nullptr,
+            std::function<void()> luego = {})
+        : falla(std::move(f)), mensaje(std::move(m)), foco(enfoca), despues(std::move(luego)) {}
+};
+
+// ---- Values of controls ------------------------------------------------------
+
+// The text a control holds (line edit, multi-line box, masked box with its
+// literals, number box, combo), and writing it.
+QString TextoDe(const QWidget* control);
+void FijaTexto(QWidget* control, const QString& texto);
+// A number box's value (a Currency) and its whole value (half to even).
+db::Currency ValorDe(const QWidget* numero);
+std::int64_t ValorEntero(const QWidget* numero);
+// Blank after trimming.
+bool EnBlanco(const QWidget* control);
+
+// ---- The tables at work ------------------------------------------------------
+
+// Controls to their cleared state: texts "", numbers "0", lists to the first
+// item, pairs to "No", dates empty.
+void LimpiaCampos(const QList<Campo>& campos);
+// Each control from its column of the current row (only the fields of `tabla`
+// when one is named).
+void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QString& tabla = {});
+// The value a field's control stands for, as its column stores it.
+db::Value ValorCampo(const Campo& campo);
+// Each column from its control, in table order (only the fields of `tabla`
+// when one is named).
+void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla = {});
+// Runs the checks in order; false at the first that fails (after its message,
+// its `despues` step and the focus move).
+bool Valida(const QList<Chequeo>& chequeos);
+
+} // namespace quorvel
