@@ -1,0 +1,119 @@
+#pragma once
+
+// Screens are laid out from tables. A screen lists its controls once, each with
+// its kind, its name, its place in twips and what that kind needs (a caption,
+// a mask, the items of a list, a maximum length, the decimals of a number), and
+// pairs every entry control with the label that captions it. Coloca() builds
+// the whole table on the screen; the screen then finds its controls by name.
+//
+//     const Pieza kPiezas[] = {
+//         {Tipo::Etiqueta, "Label1_0", 120, 600, 2000, 255, "Nombre Comercial"},
+//         {Tipo::Texto, "Text1_0", 120, 840, 9255, 285, {}, 80, "Label1_0"},
+//         {Tipo::Numero, "IntText1_0", 1500, 3120, 1575, 315, {}, 3, "Label1_7"},
+//         {Tipo::Combo, "Combo1", 120, 3120, 1035, 315, "Kg.|Litros|m³", 0, "Label1_6"},
+//     };
+//     Coloca(this, kPiezas);
+//     auto* cantidad = Control<tallix::TalEdit>(this, "IntText1_0");
+//
+// Fonts and the black title band of every screen are set here too, so that
+// no screen sets them itself.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+#include <span>
+
+class QLabel;
+class QWidget;
+
+namespace quorvel {
+
+namespace ui {
+class ParSiNo;
+}
+
+// The kinds of control a layout table places.
+enum class Tipo {
+    Etiqueta,   // QLabel: texto is its caption
+    Texto,      // QLineEdit: largo is its maximum length (0: none)
+    Multilinea, // QPlainTextEdit: Enter stays a line break; largo as above
+    Numero,     // tallix::TalEdit: largo is its number of decimals
+    Fecha,      // ui::DateBox ("dd/mm/yyyy")
+    Mascara,    // ui::MaskEdBox: texto is the mask ("##-########/#")
+    Combo,      // QComboBox, a drop-down list without typing: texto holds its items, split by "|"
+    Casilla,    // QCheckBox: texto is its caption
+    Par,        // ui::ParSiNo named `nombre`, boxes nombre_0 / nombre_1 side by side, each `ancho`
+                // wide; texto "Si|No" (the default when empty)
+    Marco,      // QFrame drawn as a box (a frame around a group of fields)
+    Boton,      // QPushButton: texto is its caption
+};
+
+// Options of a piece, or-ed together.
+enum Opcion : unsigned {
+    Ninguna = 0,
+    Negrita = 1u << 0,         // bold caption
+    SinMayusculas = 1u << 1,   // texts: typed characters stay as typed (upper case is the rule)
+    FondoVentana = 1u << 2,    // numbers: on the window's background instead of white
+    SoloLectura = 1u << 3,     // shown, never typed into, takes no focus
+    Oculta = 1u << 4,          // hidden when the screen is created
+    BandaNegra = 1u << 5,      // labels: white text on a black band (frame headings)
+    Centrada = 1u << 6,        // labels: centred text
+    AlineaIzquierda = 1u << 7, // numbers: left-aligned (right is the rule)
+};
+
+// One row of a layout table. Positions and sizes in twips.
+struct Pieza {
+    Tipo tipo;
+    const char* nombre;
+    int x = 0;
+    int y = 0;
+    int ancho = 0;
+    int alto = 0;
+    const char* texto = nullptr;  // caption, mask or items, as the kind says (UTF-8)
+    int largo = 0;                // maximum length or decimals, as the kind says
+    const char* rotulo = nullptr; // entry controls: the name of the label that captions it
+    unsigned opciones = Ninguna;
+};
+
+// Builds every piece on `pantalla`, in table order (which is also the tab order
+// of the entry controls), and gives each entry control the text of its caption
+// label as its accessible name.
+void Coloca(QWidget* pantalla, std::span<const Pieza> piezas);
+inline void Coloca(QWidget* pantalla, std::initializer_list<Pieza> piezas) {
+    Coloca(pantalla, std::span<const Pieza>(piezas.begin(), piezas.size()));
+}
+
+// A control placed by Coloca (or any child) by its name; nullptr when there is
+// none of that kind.
+QWidget* ControlDe(const QWidget* pantalla, const QString& nombre);
+template <class T> T* Control(const QWidget* pantalla, const QString& nombre) {
+    return qobject_cast<T*>(ControlDe(pantalla, nombre));
+}
+// The yes/no pair placed under `nombre`.
+ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre);
+
+// Gives `control` the text of `etiqueta` (without a trailing ":") as its
+// accessible name, for screens that place a control by hand.
+void Rotula(QWidget* control, const QLabel* etiqueta);
+
+// ---- One look for every screen ------------------------------------------------
+
+// The classic 8-point dialog font the screens were drawn for.
+void FuenteDialogo(QWidget* pantalla);
+
+// The black title band across the top of a screen, white bold Arial of
+// `puntos` points, text centred.
+QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& texto,
+                    const QRect& lugarTwips, double puntos);
+
+// A fixed-size borderless page of `anchoTwips` x `altoTwips` without caption or
+// window buttons, centred on the screen when shown.
+void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips);
+// A fixed-size dialog with a caption and only the close button the user needs
+// (none when `conCierre` is false).
+void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
+                    bool conCierre);
+
+} // namespace quorvel
