@@ -27,17 +27,9 @@ namespace {
 
 constexpr double kCreated = 45000.5; // a fixed stamp keeps written files reproducible
 
+// The engine's own files, kept in the project with their licence.
 QString fixturesDir() {
-    // Beside the repository in CI; further up when working in a worktree.
-    QDir dir(QStringLiteral(QUORVEL_SOURCE_DIR));
-    for (int up = 0; up < 4; ++up) {
-        const QString candidate = dir.absoluteFilePath(QStringLiteral("../shared/fixtures/jet3"));
-        if (QFile::exists(candidate + QStringLiteral("/ucan_size97.mdb")))
-            return QDir(candidate).absolutePath();
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    return QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/jet/fixtures");
 }
 
 QByteArray readFile(const QString& path) {
@@ -48,11 +40,7 @@ QByteArray readFile(const QString& path) {
 }
 
 QByteArray fixture(const QString& name) {
-    const QString dir = fixturesDir();
-    if (dir.isEmpty())
-        throw JetError(QStringLiteral("the Jet 3 fixtures are missing: expected "
-                                      "../shared/fixtures/jet3 beside the repository"));
-    const QByteArray data = readFile(dir + QLatin1Char('/') + name);
+    const QByteArray data = readFile(fixturesDir() + QLatin1Char('/') + name);
     if (data.isEmpty())
         throw JetError(QStringLiteral("fixture %1 cannot be read").arg(name));
     return data;
@@ -340,9 +328,8 @@ private slots:
 
 void TestJet3::initTestCase() {
     // Missing references fail the run at once rather than test by test.
-    QVERIFY2(
-        !fixturesDir().isEmpty(),
-        "the Jet 3 fixtures are missing: expected ../shared/fixtures/jet3 beside the repository");
+    QVERIFY2(QFile::exists(fixturesDir() + QStringLiteral("/ucan_size97.mdb")),
+             "the engine's Jet 3 files are missing from tests/platform/jet/fixtures");
     QVERIFY2(QFile::exists(QStringLiteral(QUORVEL_SOURCE_DIR
                                           "/tests/platform/jet/node/node_modules/mdb-reader")),
              "mdb-reader is not installed: run scripts/test.d/jet-node.sh (the test command does)");
@@ -486,7 +473,6 @@ void TestJet3::readsKnownFixtureValues() {
 
 void TestJet3::readsEveryFixtureAsMdbReaderDoes() {
     const QString dir = fixturesDir();
-    QVERIFY2(!dir.isEmpty(), "the Jet 3 fixtures are missing");
     const QStringList files =
         QDir(dir).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 11);
