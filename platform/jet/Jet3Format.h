@@ -25,7 +25,7 @@ constexpr int kReferenceMapPages = (kPageSize - 4) * 8;
 constexpr int kReferenceMapSlots = (kUsageMapRowSize - 1) / 4;
 constexpr int kMaxPasswordLength = 14;
 constexpr int kLongValueRowData = 2032; // data bytes of one long-value row
-constexpr int kInlineMemoMax = 64;
+constexpr int kInlineMemoMax = 32;      // longer memos go to a long-value page, as the engine does
 
 constexpr std::uint8_t kPageData = 0x01;
 constexpr std::uint8_t kPageTableDef = 0x02;

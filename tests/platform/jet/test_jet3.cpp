@@ -211,6 +211,117 @@ void checkCatalogIndexes(const QByteArray& image, const QString& password) {
     comparePages(d::buildIndexLeaf(3, aces), page(image, root(acl, 0)), root(acl, 0));
 }
 
+// One row of a page, by row pointer, without checks: the file is our own.
+QByteArray rawRow(const QByteArray& image, std::uint32_t pointer) {
+    const char* pg = image.constData() + static_cast<qsizetype>(pointer >> 8) * d::kPageSize;
+    const int r = static_cast<int>(pointer & 0xFF);
+    const int start = d::get16(pg + 10 + 2 * r) & 0x1FFF;
+    const int end = r == 0 ? d::kPageSize : d::get16(pg + 10 + 2 * (r - 1)) & 0x1FFF;
+    return QByteArray(pg + start, end - start);
+}
+
+// Where every page of a file we wrote belongs. Each page is the header, the
+// global map, a table definition, a page of usage-map rows, a bitmap page of a
+// reference map, or a page a table, a column or an index owns; no page stands
+// empty outside them. Inline maps start on a multiple of 8, the pages with
+// room are among the owned ones, and the global map marks exactly the pages
+// past the end of the file as free, over the last 1,024-page stretch.
+void checkPageAccounting(const QByteArray& image, const QString& password) {
+    const auto n = static_cast<std::uint32_t>(image.size() / d::kPageSize);
+    std::vector<QString> role(n);
+    auto claim = [&](std::uint32_t p, const QString& what) {
+        QVERIFY2(p < n,
+                 qPrintable(QStringLiteral("%1 names page %2, past the end").arg(what).arg(p)));
+        QVERIFY2(role[p].isEmpty() || role[p] == what,
+                 qPrintable(QStringLiteral("page %1 is both %2 and %3").arg(p).arg(role[p], what)));
+        role[p] = what;
+    };
+    claim(0, QStringLiteral("the header"));
+    claim(1, QStringLiteral("the global map"));
+    // Pages named by one usage map.
+    auto mapPages = [&](std::uint32_t pointer, const QString& what) {
+        claim(pointer >> 8, QStringLiteral("usage maps"));
+        const QByteArray map = rawRow(image, pointer);
+        std::vector<std::uint32_t> pages;
+        auto bits = [&](const char* b, int bytes, std::uint32_t start) {
+            for (int i = 0; i < bytes * 8; ++i)
+                if (static_cast<unsigned char>(b[i / 8]) >> (i % 8) & 1)
+                    pages.push_back(start + static_cast<std::uint32_t>(i));
+        };
+        if (map[0] == 0) {
+            const std::uint32_t start = d::get32(map.constData() + 1);
+            if (start % 8 != 0)
+                QTest::qFail(
+                    qPrintable(
+                        QStringLiteral("the map of %1 starts at page %2").arg(what).arg(start)),
+                    __FILE__, __LINE__);
+            bits(map.constData() + 5, static_cast<int>(map.size()) - 5, start);
+        } else {
+            for (int i = 0; 1 + 4 * i + 4 <= map.size(); ++i)
+                if (const std::uint32_t ref = d::get32(map.constData() + 1 + 4 * i)) {
+                    claim(ref, QStringLiteral("bitmap pages"));
+                    bits(image.constData() + ref * d::kPageSize + 4, d::kPageSize - 4,
+                         static_cast<std::uint32_t>(i) * d::kReferenceMapPages);
+                }
+        }
+        return pages;
+    };
+    auto ownedAndFree = [&](std::uint32_t owned, std::uint32_t free, const QString& what) {
+        const auto pages = mapPages(owned, what);
+        for (std::uint32_t p : pages)
+            claim(p, what);
+        for (std::uint32_t p : mapPages(free, what))
+            QVERIFY2(std::find(pages.begin(), pages.end(), p) != pages.end(),
+                     qPrintable(
+                         QStringLiteral("%1: page %2 has room but is not owned").arg(what).arg(p)));
+    };
+    const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+    for (const auto& [pointer, v] : reader.rowsAt(2)) {
+        if (std::get<std::int16_t>(v[3]) != 1)
+            continue;
+        const auto first = static_cast<std::uint32_t>(std::get<std::int32_t>(v[0]));
+        const QString name = std::get<QString>(v[2]);
+        QByteArray stream;
+        for (std::uint32_t p = first; p != 0;
+             p = d::get32(image.constData() + p * d::kPageSize + 4)) {
+            claim(p, QStringLiteral("the definition of ") + name);
+            const QByteArray pg = page(image, static_cast<int>(p));
+            stream.append(stream.isEmpty() ? pg : pg.mid(8));
+        }
+        const d::TableDef def = d::parseTableDef(stream);
+        ownedAndFree(def.ownedMap, def.freeMap, name);
+        for (const d::RealIndexDef& index : def.realIndexes) {
+            const auto pages = mapPages(index.usageMap, name + QStringLiteral(" index"));
+            QVERIFY(std::find(pages.begin(), pages.end(), index.rootPage) != pages.end());
+            for (std::uint32_t p : pages)
+                claim(p, name + QStringLiteral(" index"));
+        }
+        for (const d::LongValueMaps& m : def.longValueMaps)
+            ownedAndFree(m.ownedMap, m.freeMap,
+                         name + QStringLiteral(" long values %1").arg(m.column));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (std::uint32_t p = 0; p < n; ++p)
+        QVERIFY2(!role[p].isEmpty(),
+                 qPrintable(QStringLiteral("page %1 belongs to nothing").arg(p)));
+
+    const QByteArray global = rawRow(image, d::pageRow(1, 0));
+    QCOMPARE(global.size(), d::kUsageMapRowSize);
+    QCOMPARE(static_cast<int>(global[0]), 0);
+    const std::uint32_t start = d::get32(global.constData() + 1);
+    QCOMPARE(start, (n - 1) / 1024 * 1024);
+    for (std::uint32_t p = start; p < start + 1024; ++p) {
+        const bool free =
+            static_cast<unsigned char>(global[5 + (p - start) / 8]) >> ((p - start) % 8) & 1;
+        if (free != (p >= n))
+            QFAIL(qPrintable(QStringLiteral("the global map marks page %1 of %2 %3")
+                                 .arg(p)
+                                 .arg(n)
+                                 .arg(free ? "free" : "used")));
+    }
+}
+
 QString textOf(const Value& v) {
     if (const auto* s = std::get_if<QString>(&v))
         return *s;
@@ -245,9 +356,9 @@ Table edgeTable() {
                          QStringLiteral("ÁÉÍÓÚ ñÑ üÜ ¿¡ €"), QString(), QString()));
     t.rows.push_back(row(2, false, 0, 32767, 9223372036854775807LL, -0.0f, 1e300, -1.25,
                          QStringLiteral("Comillas 'simples' y \"dobles\""),
-                         QString(64, QLatin1Char('m')), QStringLiteral("0123456789")));
+                         QString(32, QLatin1Char('m')), QStringLiteral("0123456789")));
     t.rows.push_back(row(-2147483647 - 1, true, 7, 0, 0, 3.4e38f, 0.1, -657434.0,
-                         QString(255, QChar(0xF1)), QString(65, QLatin1Char('n')),
+                         QString(255, QChar(0xF1)), QString(33, QLatin1Char('n')),
                          QStringLiteral("x")));
     t.rows.push_back(std::vector<Value>(t.columns.size(), std::monostate{})); // Null in every type
     t.rows.push_back(
@@ -524,6 +635,13 @@ void TestJet3::roundTripsEdgeValues() {
     compareTables(empty, reader.readTable(QStringLiteral("Vacia")));
     compareTables(one, reader.readTable(QStringLiteral("Una")));
     QVERIFY_THROWS_EXCEPTION(JetError, reader.readTable(QStringLiteral("MSysObjects")));
+    checkPageAccounting(image, QStringLiteral("velmor"));
+    // Memos of up to 32 bytes stay in the row; from 33 bytes on they stand on
+    // a long-value page, as in the engine's files.
+    QVERIFY(image.contains(QByteArray::fromHex("20000080") + QByteArray(8, '\0') +
+                           QByteArray(32, 'm')));
+    QVERIFY(image.contains(QByteArray::fromHex("21000040")));
+    QVERIFY(!image.contains(QByteArray::fromHex("21000080")));
     // Same input, same bytes.
     QCOMPARE(buildJet3Database(QStringLiteral("velmor"), {edges, empty, one}, kCreated), image);
 }
@@ -580,19 +698,28 @@ void TestJet3::rowsAtPageAndSizeLimits() {
 }
 
 void TestJet3::largeFilesUseReferenceMaps() {
-    // About 1,500 pages: past what an inline map covers, for the table's own
-    // map and for the file's global map.
-    Table t = countingTable(QStringLiteral("Grande"), 1500 * 7, 255);
-    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+    // About 1,500 pages: past what an inline map covers, for the first
+    // table's own maps and for the file's global map; the second table's
+    // pages lie past page 1,024, in an inline map that starts on a multiple of 8.
+    const Table big = countingTable(QStringLiteral("Grande"), 1500 * 7, 255);
+    const Table small = countingTable(QStringLiteral("Pequena"), 30, 250);
+    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {big, small}, kCreated);
     QVERIFY(image.size() / d::kPageSize > 1024);
+    checkPageAccounting(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
-    compareTables(t, reader.readTable(t.name));
+    compareTables(big, reader.readTable(big.name));
+    compareTables(small, reader.readTable(small.name));
     const QString path = saveSample(QStringLiteral("large.mdb"), image);
     compareWithMdbReader(path, reader, QStringLiteral("velmor"));
     int code = 0;
-    const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t.name}, &code);
-    QCOMPARE(code, 0);
-    QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t.rows.size() + 1));
+    QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code),
+             QByteArray("Grande\nPequena\n"));
+    for (const Table* t : {&big, &small}) {
+        const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t->name}, &code);
+        QCOMPARE(code, 0);
+        QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t->rows.size() + 1));
+        QVERIFY(csv.contains(QByteArray(250, 'z')));
+    }
 }
 
 void TestJet3::wideTablesSpanDefinitionPages() {
@@ -679,6 +806,7 @@ void TestJet3::manyTablesWithLongNames() {
     checkCatalogIndexes(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     QCOMPARE(reader.tableNames().size(), 20);
+    checkPageAccounting(image, QStringLiteral("velmor"));
     int code = 0;
     QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code).count('\n'),
              20);
