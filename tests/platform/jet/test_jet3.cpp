@@ -431,6 +431,8 @@ private slots:
     void independentReadersAgree();
     void refusesWhatItCannotWriteFaithfully_data();
     void refusesWhatItCannotWriteFaithfully();
+    void checkTableNamesTheValue_data();
+    void checkTableNamesTheValue();
     void writesToDiskOnce();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
@@ -916,6 +918,98 @@ void TestJet3::refusesWhatItCannotWriteFaithfully() {
         QFAIL("written all the same");
     } catch (const JetError& e) {
         QVERIFY2(e.message().contains(message), qPrintable(e.message()));
+    }
+}
+
+void TestJet3::checkTableNamesTheValue_data() {
+    QTest::addColumn<int>("column"); // where row 1 gets `value`; -1 drops its last value
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("kind"); // -1: nothing to refuse
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+
+    using K = ValueProblem::Kind;
+    QTest::newRow("every character of the code page")
+        << 1 << QStringLiteral("€Œžÿ ¿ñ") << -1 << QString() << 0u << -1 << 0;
+    QTest::newRow("a text of exactly its column's length")
+        << 1 << QString(10, QLatin1Char('x')) << -1 << QString() << 0u << -1 << 0;
+    QTest::newRow("a check mark in a text") << 1 << QStringLiteral("Año €✓") << int(K::Character)
+                                            << QStringLiteral("✓") << 0x2713u << 5 << 0;
+    QTest::newRow("a character beyond 16 bits in a memo")
+        << 2 << QStringLiteral("ok 😀 fin") << int(K::Character) << QStringLiteral("😀") << 0x1F600u
+        << 3 << 0;
+    QTest::newRow("a control the code page leaves undefined")
+        << 2 << QStringLiteral("a\u0081") << int(K::Character) << QStringLiteral("\u0081") << 0x81u
+        << 1 << 0;
+    QTest::newRow("a text longer than its column")
+        << 1 << QString(11, QLatin1Char('x')) << int(K::TooLong) << QString() << 0u << -1 << 11;
+    QTest::newRow("text in a number column")
+        << 0 << QStringLiteral("12") << int(K::WrongType) << QString() << 0u << -1 << 0;
+    QTest::newRow("a value missing")
+        << -1 << QString() << int(K::RowShape) << QString() << 0u << -1 << 0;
+}
+
+void TestJet3::checkTableNamesTheValue() {
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(int, kind);
+    QFETCH(QString, character);
+    QFETCH(uint, codePoint);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    Table t;
+    t.name = QStringLiteral("Residuos");
+    t.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0},
+                 {QStringLiteral("Nombre"), ColumnType::Text, 10},
+                 {QStringLiteral("Detalle"), ColumnType::Memo, 0}};
+    for (int r = 0; r < 3; ++r)
+        t.rows.push_back({std::int32_t{r}, QStringLiteral("Planta"), QStringLiteral("Sin datos")});
+    if (column < 0)
+        t.rows[1].pop_back();
+    else
+        t.rows[1][static_cast<size_t>(column)] = value;
+    // A later fault does not hide the first one.
+    t.rows[2][1] = QStringLiteral("日本");
+
+    const auto problem = checkTable(t);
+    QVERIFY(problem);
+    if (kind < 0) {
+        QCOMPARE(problem->row, size_t(2));
+        return;
+    }
+    QCOMPARE(static_cast<int>(problem->kind), kind);
+    QCOMPARE(problem->table, t.name);
+    QCOMPARE(problem->row, size_t(1));
+    QCOMPARE(problem->columnIndex, column);
+    QCOMPARE(problem->column, column < 0 ? QString() : t.columns[static_cast<size_t>(column)].name);
+    QCOMPARE(problem->character, character);
+    QCOMPARE(static_cast<uint>(problem->codePoint), codePoint);
+    QCOMPARE(problem->position, static_cast<qsizetype>(position));
+    if (kind == int(ValueProblem::Kind::TooLong)) {
+        QCOMPARE(problem->length, static_cast<qsizetype>(length));
+        QCOMPARE(problem->maxLength, qsizetype(10));
+    }
+    // The writer refuses the same value with the same description, before a
+    // file exists.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VLQFB-0000001.mdb"));
+    try {
+        writeJet3Database(path, QStringLiteral("velmor"), {t});
+        QFAIL("written all the same");
+    } catch (const JetValueError& e) {
+        QCOMPARE(e.problem().row, problem->row);
+        QCOMPARE(e.problem().columnIndex, problem->columnIndex);
+        QCOMPARE(e.message(), problem->message());
+    }
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    try {
+        buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+        QFAIL("built all the same");
+    } catch (const JetValueError& e) {
+        QCOMPARE(e.message(), problem->message());
     }
 }
 
