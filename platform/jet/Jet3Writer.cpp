@@ -276,24 +276,7 @@ QByteArray encodeName(const QString& name, const QString& what) {
 // ---- User tables ---------------------------------------------------------------
 
 std::uint16_t fixedLength(ColumnType type) {
-    switch (type) {
-    case ColumnType::Boolean:
-    case ColumnType::Byte:
-        return 1;
-    case ColumnType::Integer:
-        return 2;
-    case ColumnType::Long:
-    case ColumnType::Single:
-        return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-        return 8;
-    case ColumnType::Guid:
-        return 16;
-    default:
-        return 0;
-    }
+    return static_cast<std::uint16_t>(std::max(0, fixedSizeOf(static_cast<std::uint8_t>(type))));
 }
 
 TableDef userTableDef(const Table& table) {

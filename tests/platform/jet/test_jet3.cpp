@@ -322,6 +322,123 @@ void checkPageAccounting(const QByteArray& image, const QString& password) {
     }
 }
 
+// Everything a reader of the file gets: table names, columns and every value
+// bit for bit.
+QByteArray snapshot(const Jet3Reader& reader) {
+    QByteArray out;
+    for (const QString& name : reader.tableNames()) {
+        const Table t = reader.readTable(name);
+        out += t.name.toUtf8() + '\n';
+        for (const Column& c : t.columns)
+            out += c.name.toUtf8() + ':' + QByteArray::number(int(c.type)) + ':' +
+                   QByteArray::number(c.size) + ';';
+        for (const auto& row : t.rows) {
+            out += '\n';
+            for (const Value& v : row) {
+                out += QByteArray::number(static_cast<int>(v.index())) + '=';
+                std::visit(
+                    [&](const auto& x) {
+                        using T = std::decay_t<decltype(x)>;
+                        if constexpr (std::is_same_v<T, QString>)
+                            out += x.toUtf8().toHex();
+                        else if constexpr (std::is_same_v<T, QByteArray>)
+                            out += x.toHex();
+                        else if constexpr (!std::is_same_v<T, std::monostate>)
+                            out += QByteArray(reinterpret_cast<const char*>(&x), sizeof x).toHex();
+                    },
+                    v);
+                out += ',';
+            }
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// Which bytes of a file we wrote hold content: the values of rows (fixed
+// area, variable data, null mask, the data of long values) and the names of
+// columns. The format keeps no checksum, so a changed content byte is read as
+// another value, which no reader can tell from the original. Every other byte
+// is structure: page headers, row offset tables, definitions, usage maps, row
+// offsets and jump tables, long-value headers and chain pointers.
+std::vector<bool> contentBytes(const QByteArray& image, const QString& password) {
+    std::vector<bool> content(static_cast<size_t>(image.size()));
+    auto mark = [&](qsizetype at, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i)
+            content[static_cast<size_t>(at + i)] = true;
+    };
+    auto rowStart = [&](std::uint32_t pointer) {
+        const char* pg = image.constData() + static_cast<qsizetype>(pointer >> 8) * d::kPageSize;
+        const int r = static_cast<int>(pointer & 0xFF);
+        return static_cast<qsizetype>(pointer >> 8) * d::kPageSize +
+               (d::get16(pg + 10 + 2 * r) & 0x1FFF);
+    };
+    auto longValue = [&](qsizetype field) {
+        const std::uint32_t length = d::get32(image.constData() + field) & 0xFFFFFF;
+        const auto kind = static_cast<std::uint8_t>(image[field + 3]);
+        std::uint32_t pointer = d::get32(image.constData() + field + 4);
+        if (kind == 0x80) {
+            mark(field + 12, length);
+        } else if (kind == 0x40) {
+            mark(rowStart(pointer), length);
+        } else {
+            while (pointer != 0) {
+                const qsizetype at = rowStart(pointer);
+                mark(at + 4, rawRow(image, pointer).size() - 4);
+                pointer = d::get32(image.constData() + at);
+            }
+        }
+    };
+    const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+    for (const auto& [catalogPointer, v] : reader.rowsAt(2)) {
+        if (std::get<std::int16_t>(v[3]) != 1)
+            continue;
+        // Our definitions fit one page: column names lie after the descriptors.
+        const auto tdef = static_cast<std::uint32_t>(std::get<std::int32_t>(v[0]));
+        const qsizetype base = static_cast<qsizetype>(tdef) * d::kPageSize;
+        const d::TableDef def = d::parseTableDef(page(image, static_cast<int>(tdef)));
+        qsizetype at = base + 0x2B + 8 * static_cast<qsizetype>(def.realIndexes.size()) +
+                       18 * static_cast<qsizetype>(def.columns.size());
+        for (const d::ColumnDef& c : def.columns) {
+            mark(at + 1, c.name.size());
+            at += 1 + c.name.size();
+        }
+        const int nullBytes = (def.maxColumns + 7) / 8;
+        const int nvar = def.variableColumnCount();
+        for (const auto& [pointer, values] : reader.rowsAt(tdef)) {
+            const QByteArray row = rawRow(image, pointer);
+            const qsizetype start = rowStart(pointer);
+            const auto size = static_cast<int>(row.size());
+            mark(start + 1, def.fixedAreaSize());
+            mark(start + size - nullBytes, nullBytes);
+            if (nvar == 0)
+                continue;
+            // Our rows: eod, offsets last to first, jumps, count, null mask.
+            const int varCountPos = size - nullBytes - 1;
+            const int jumps = (size - 1) / 256;
+            const int firstOffset = varCountPos - jumps - 1;
+            for (const d::ColumnDef& c : def.columns) {
+                if (c.isFixed())
+                    continue;
+                auto offsetOf = [&](int i) {
+                    int used = 0;
+                    for (int j = 0; j < jumps; ++j)
+                        if (static_cast<unsigned char>(row[varCountPos - 1 - j]) <= i)
+                            ++used;
+                    return static_cast<unsigned char>(row[firstOffset - i]) + 256 * used;
+                };
+                const int from = offsetOf(c.varIndex);
+                const int to = offsetOf(c.varIndex + 1);
+                if (c.isLongValue() && to > from)
+                    longValue(start + from);
+                else
+                    mark(start + from, to - from);
+            }
+        }
+    }
+    return content;
+}
+
 QString textOf(const Value& v) {
     if (const auto* s = std::get_if<QString>(&v))
         return *s;
@@ -437,6 +554,7 @@ private slots:
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void generatedCorpusNeverCrashes();
+    void mutationsNeverChangeDataSilently();
 };
 
 void TestJet3::initTestCase() {
@@ -1071,6 +1189,21 @@ void TestJet3::damagedFilesAreRefused_data() {
         }
     }
     QTest::newRow("loop in a memo chain") << memoLoop;
+    // The first data page of the table, zeroed: its rows must not vanish quietly.
+    QByteArray zeroedData = good;
+    QByteArray countOff = good;
+    for (int p = 6; p < good.size() / d::kPageSize; ++p) {
+        const char* pg = good.constData() + p * d::kPageSize;
+        const std::uint32_t owner = d::get32(pg + 4);
+        if (pg[0] == d::kPageData && owner > 5 && std::memcmp(pg + 4, "LVAL", 4) != 0) {
+            std::memset(zeroedData.data() + p * d::kPageSize, 0, d::kPageSize);
+            const qsizetype rowCount = static_cast<qsizetype>(owner) * d::kPageSize + 0x0C;
+            d::put32(countOff.data() + rowCount, d::get32(good.constData() + rowCount) + 1);
+            break;
+        }
+    }
+    QTest::newRow("a data page zeroed") << zeroedData;
+    QTest::newRow("a row count one too high") << countOff;
 }
 
 void TestJet3::damagedFilesAreRefused() {
@@ -1120,6 +1253,66 @@ void TestJet3::generatedCorpusNeverCrashes() {
         }
     }
     QVERIFY(refused > 0);
+}
+
+void TestJet3::mutationsNeverChangeDataSilently() {
+    // One byte of one of our files changed at a time. The reader must refuse
+    // the file or read exactly what was written, unless the byte is content
+    // (see contentBytes): a changed value or name reads as another value.
+    Table wide = countingTable(QStringLiteral("Ancha"), 40, 200);
+    wide.columns.push_back({QStringLiteral("Nota"), ColumnType::Memo, 0});
+    for (size_t r = 0; r < wide.rows.size(); ++r)
+        wide.rows[r].push_back(QString(static_cast<int>(r) * 60, QLatin1Char('n')));
+    const QByteArray good = buildJet3Database(
+        QStringLiteral("velmor"),
+        {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20), wide}, kCreated);
+    saveSample(QStringLiteral("mutation-seed.mdb"), good);
+    const QByteArray original = snapshot(Jet3Reader::fromImage(good, QStringLiteral("velmor")));
+    const std::vector<bool> content = contentBytes(good, QStringLiteral("velmor"));
+
+    std::vector<qsizetype> structure;
+    for (qsizetype at = d::kPageSize; at < good.size(); ++at)
+        if (!content[static_cast<size_t>(at)])
+            structure.push_back(at);
+    QRandomGenerator rng(20261215);
+    int refused = 0, unchanged = 0, contentChanged = 0;
+    QStringList silent;
+    constexpr int kMutations = 6000;
+    for (int i = 0; i < kMutations; ++i) {
+        QByteArray image = good;
+        // Past the header, so that the mutations reach past the password.
+        // Half of them on structure, where most of the reader's checks are.
+        const auto at =
+            i % 2 == 0 ? structure[rng.bounded(static_cast<quint32>(structure.size()))]
+                       : static_cast<qsizetype>(d::kPageSize + rng.bounded(static_cast<quint32>(
+                                                                   image.size() - d::kPageSize)));
+        const auto value = static_cast<char>(rng.bounded(256));
+        if (image[at] == value)
+            continue;
+        image[at] = value;
+        QByteArray read;
+        try {
+            read = snapshot(Jet3Reader::fromImage(image, QStringLiteral("velmor")));
+        } catch (const JetError&) {
+            ++refused;
+            continue;
+        }
+        if (read == original)
+            ++unchanged;
+        else if (content[static_cast<size_t>(at)])
+            ++contentChanged;
+        else
+            silent << QStringLiteral("page %1 byte 0x%2 (page kind %3) from %4 to %5")
+                          .arg(at / d::kPageSize)
+                          .arg(at % d::kPageSize, 0, 16)
+                          .arg(static_cast<int>(good[at / d::kPageSize * d::kPageSize]))
+                          .arg(static_cast<unsigned char>(good[at]))
+                          .arg(static_cast<unsigned char>(value));
+    }
+    qInfo("%d mutations: %d refused, %d read unchanged, %d changed content, %d changed "
+          "structure silently",
+          kMutations, refused, unchanged, contentChanged, static_cast<int>(silent.size()));
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestJet3)
