@@ -1147,6 +1147,24 @@ void TestJet3::writesToDiskOnce() {
     bad.rows[0][1] = QStringLiteral("日本");
     QVERIFY_THROWS_EXCEPTION(JetError, writeJet3Database(refused, QStringLiteral("velmor"), {bad}));
     QVERIFY(!QFile::exists(refused));
+    // A failure after pages went to disk (the last row is larger than a page
+    // holds) removes the temporary file as well.
+    Table late;
+    late.name = QStringLiteral("Tardio");
+    late.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0}};
+    for (int k = 0; k < 8; ++k)
+        late.columns.push_back({QStringLiteral("T%1").arg(k), ColumnType::Text, 255});
+    for (int r = 0; r < 6000; ++r) {
+        std::vector<Value> row{std::int32_t{r}};
+        for (int k = 0; k < 8; ++k)
+            row.push_back(QString(r == 5999 ? 255 : 10, QLatin1Char('x')));
+        late.rows.push_back(row);
+    }
+    QVERIFY(!checkTable(late));
+    QVERIFY_THROWS_EXCEPTION(JetError,
+                             writeJet3Database(refused, QStringLiteral("velmor"), {late}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("VLQFX-0000012.mdb")});
     QVERIFY_THROWS_EXCEPTION(JetError,
                              Jet3Reader(dir.filePath(QStringLiteral("missing.mdb")), QString()));
 }
