@@ -894,6 +894,7 @@ void TestJet3::wideTablesSpanDefinitionPages() {
     const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     compareTables(t, reader.readTable(t.name));
+    checkPageAccounting(image, QStringLiteral("velmor"));
     const QString path = saveSample(QStringLiteral("wide.mdb"), image);
     compareWithMdbReader(path, reader, QStringLiteral("velmor"));
     int code = 0;
