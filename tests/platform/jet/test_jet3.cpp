@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -322,35 +323,37 @@ void checkPageAccounting(const QByteArray& image, const QString& password) {
     }
 }
 
-// Everything a reader of the file gets: table names, columns and every value
-// bit for bit.
-QByteArray snapshot(const Jet3Reader& reader) {
-    QByteArray out;
-    for (const QString& name : reader.tableNames()) {
-        const Table t = reader.readTable(name);
-        out += t.name.toUtf8() + '\n';
+// Everything a reader of the file gets, item by item: each table's name, each
+// column, each value bit for bit; an item's key says where it stands.
+std::vector<std::pair<QByteArray, QByteArray>> snapshot(const Jet3Reader& reader) {
+    std::vector<std::pair<QByteArray, QByteArray>> out;
+    const QStringList names = reader.tableNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Table t = reader.readTable(names[i]);
+        const QByteArray table = "t" + QByteArray::number(i);
+        out.emplace_back(table, t.name.toUtf8());
         for (const Column& c : t.columns)
-            out += c.name.toUtf8() + ':' + QByteArray::number(int(c.type)) + ':' +
-                   QByteArray::number(c.size) + ';';
-        for (const auto& row : t.rows) {
-            out += '\n';
-            for (const Value& v : row) {
-                out += QByteArray::number(static_cast<int>(v.index())) + '=';
+            out.emplace_back(table + ":columns", c.name.toUtf8() + ':' +
+                                                     QByteArray::number(int(c.type)) + ':' +
+                                                     QByteArray::number(c.size));
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            const QByteArray row = table + ":r" + QByteArray::number(static_cast<qulonglong>(r));
+            for (const Value& v : t.rows[r]) {
+                QByteArray item = QByteArray::number(static_cast<int>(v.index())) + '=';
                 std::visit(
                     [&](const auto& x) {
                         using T = std::decay_t<decltype(x)>;
                         if constexpr (std::is_same_v<T, QString>)
-                            out += x.toUtf8().toHex();
+                            item += x.toUtf8().toHex();
                         else if constexpr (std::is_same_v<T, QByteArray>)
-                            out += x.toHex();
+                            item += x.toHex();
                         else if constexpr (!std::is_same_v<T, std::monostate>)
-                            out += QByteArray(reinterpret_cast<const char*>(&x), sizeof x).toHex();
+                            item += QByteArray(reinterpret_cast<const char*>(&x), sizeof x).toHex();
                     },
                     v);
-                out += ',';
+                out.emplace_back(row, item);
             }
         }
-        out += '\n';
     }
     return out;
 }
@@ -1277,7 +1280,8 @@ void TestJet3::generatedCorpusNeverCrashes() {
 void TestJet3::mutationsNeverChangeDataSilently() {
     // One byte of one of our files changed at a time. The reader must refuse
     // the file or read exactly what was written, unless the byte is content
-    // (see contentBytes): a changed value or name reads as another value.
+    // (see contentBytes): a changed value or name reads as another value,
+    // and then only within its own row, or its own table's name and columns.
     Table wide = countingTable(QStringLiteral("Ancha"), 40, 200);
     wide.columns.push_back({QStringLiteral("Nota"), ColumnType::Memo, 0});
     for (size_t r = 0; r < wide.rows.size(); ++r)
@@ -1286,7 +1290,7 @@ void TestJet3::mutationsNeverChangeDataSilently() {
         QStringLiteral("velmor"),
         {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20), wide}, kCreated);
     saveSample(QStringLiteral("mutation-seed.mdb"), good);
-    const QByteArray original = snapshot(Jet3Reader::fromImage(good, QStringLiteral("velmor")));
+    const auto original = snapshot(Jet3Reader::fromImage(good, QStringLiteral("velmor")));
     const std::vector<bool> content = contentBytes(good, QStringLiteral("velmor"));
 
     std::vector<qsizetype> structure;
@@ -1299,7 +1303,6 @@ void TestJet3::mutationsNeverChangeDataSilently() {
     constexpr int kMutations = 6000;
     for (int i = 0; i < kMutations; ++i) {
         QByteArray image = good;
-        // Past the header, so that the mutations reach past the password.
         // Half of them on structure, where most of the reader's checks are.
         const auto at =
             i % 2 == 0 ? structure[rng.bounded(static_cast<quint32>(structure.size()))]
@@ -1309,24 +1312,41 @@ void TestJet3::mutationsNeverChangeDataSilently() {
         if (image[at] == value)
             continue;
         image[at] = value;
-        QByteArray read;
+        std::vector<std::pair<QByteArray, QByteArray>> read;
         try {
             read = snapshot(Jet3Reader::fromImage(image, QStringLiteral("velmor")));
         } catch (const JetError&) {
             ++refused;
             continue;
         }
-        if (read == original)
+        if (read == original) {
             ++unchanged;
-        else if (content[static_cast<size_t>(at)])
+            continue;
+        }
+        // A changed content byte may change its own row, or the name or
+        // columns of its own table; a catalog row's values decide which tables
+        // exist and what they are called.
+        QSet<QByteArray> where;
+        if (read.size() != original.size()) {
+            where << "the number of items";
+        } else {
+            for (size_t k = 0; k < read.size(); ++k)
+                if (read[k] != original[k])
+                    where << read[k].first;
+        }
+        const bool catalog = d::get32(good.constData() + at / d::kPageSize * d::kPageSize + 4) == 2;
+        if (content[static_cast<size_t>(at)] && (where.size() == 1 || catalog)) {
             ++contentChanged;
-        else
-            silent << QStringLiteral("page %1 byte 0x%2 (page kind %3) from %4 to %5")
-                          .arg(at / d::kPageSize)
-                          .arg(at % d::kPageSize, 0, 16)
-                          .arg(static_cast<int>(good[at / d::kPageSize * d::kPageSize]))
-                          .arg(static_cast<unsigned char>(good[at]))
-                          .arg(static_cast<unsigned char>(value));
+            continue;
+        }
+        silent << QStringLiteral("page %1 byte 0x%2 (page kind %3) from %4 to %5 changed %6")
+                      .arg(at / d::kPageSize)
+                      .arg(at % d::kPageSize, 0, 16)
+                      .arg(static_cast<int>(good[at / d::kPageSize * d::kPageSize]))
+                      .arg(static_cast<unsigned char>(good[at]))
+                      .arg(static_cast<unsigned char>(value))
+                      .arg(QString::fromLatin1(
+                          QByteArrayList(where.begin(), where.end()).join(' ')));
     }
     qInfo("%d mutations: %d refused, %d read unchanged, %d changed content, %d changed "
           "structure silently",
