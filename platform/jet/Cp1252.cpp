@@ -11,40 +11,59 @@ constexpr char16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The byte of one character, or -1 when the code page has none.
+inline int byteOf(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] != 0 && kHigh[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
 } // namespace
 
-std::optional<QByteArray> toCp1252(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+bool toCp1252(QStringView text, char* out) {
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        if (u < 0x80) {
+            out[i] = static_cast<char>(u);
             continue;
         }
-        int found = -1;
-        for (int i = 0; i < 32; ++i) {
-            if (kHigh[i] != 0 && kHigh[i] == u) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
-            return std::nullopt;
-        out.append(static_cast<char>(0x80 + found));
+        const int b = byteOf(u);
+        if (b < 0)
+            return false;
+        out[i] = static_cast<char>(b);
     }
+    return true;
+}
+
+std::optional<QByteArray> toCp1252(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    if (!toCp1252(QStringView(text), out.data()))
+        return std::nullopt;
     return out;
 }
 
+qsizetype firstOutsideCp1252(QStringView text) {
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (in[i] >= 0x80 && byteOf(in[i]) < 0)
+            return i;
+    return -1;
+}
+
 QString fromCp1252(const char* data, qsizetype size) {
-    QString out;
-    out.reserve(size);
+    QString out(size, Qt::Uninitialized);
+    QChar* d = out.data();
     for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            out.append(QChar(kHigh[b - 0x80]));
+            d[i] = QChar(kHigh[b - 0x80]);
         else
-            out.append(QChar(static_cast<char16_t>(b)));
+            d[i] = QChar(static_cast<char16_t>(b));
     }
     return out;
 }

@@ -228,6 +228,68 @@ struct Cursor {
 
 } // namespace
 
+int fixedSizeOf(std::uint8_t type) {
+    switch (static_cast<ColumnType>(type)) {
+    case ColumnType::Boolean:
+    case ColumnType::Byte:
+        return 1;
+    case ColumnType::Integer:
+        return 2;
+    case ColumnType::Long:
+    case ColumnType::Single:
+        return 4;
+    case ColumnType::Currency:
+    case ColumnType::Double:
+    case ColumnType::DateTime:
+        return 8;
+    case ColumnType::Guid:
+        return 16;
+    case ColumnType::Binary:
+    case ColumnType::Text:
+    case ColumnType::Ole:
+    case ColumnType::Memo:
+        return 0;
+    }
+    return -1;
+}
+
+namespace {
+
+// Column descriptors that disagree with their types or with one another are
+// damage: read as they stand they would turn values into other values.
+void checkColumns(const TableDef& def, int variableColumns) {
+    if (def.columns.size() > def.maxColumns)
+        throw JetError(QStringLiteral("the definition has more columns than it allows"));
+    if (def.variableColumnCount() != variableColumns)
+        throw JetError(QStringLiteral("the definition's count of variable columns is wrong"));
+    std::vector<bool> numbers(def.maxColumns), varSlots(static_cast<size_t>(variableColumns));
+    for (const ColumnDef& c : def.columns) {
+        const int size = fixedSizeOf(c.type);
+        const auto name = QString::fromLatin1(c.name);
+        if (size < 0)
+            throw JetError(
+                QStringLiteral("column \"%1\" has an unknown type %2").arg(name).arg(c.type));
+        if (c.isFixed() != (size > 0))
+            throw JetError(QStringLiteral("column \"%1\" is marked with the wrong kind").arg(name));
+        if (size > 0 && c.type != static_cast<std::uint8_t>(ColumnType::Boolean) &&
+            c.length != size)
+            throw JetError(QStringLiteral("column \"%1\" has a wrong length").arg(name));
+        if (c.type == static_cast<std::uint8_t>(ColumnType::Text) &&
+            (c.length < 1 || c.length > 255))
+            throw JetError(QStringLiteral("column \"%1\" has a wrong length").arg(name));
+        if (c.number >= def.maxColumns || numbers[c.number])
+            throw JetError(QStringLiteral("column \"%1\" has a wrong number").arg(name));
+        numbers[c.number] = true;
+        if (!c.isFixed()) {
+            if (c.varIndex >= variableColumns || varSlots[c.varIndex])
+                throw JetError(QStringLiteral("column \"%1\" has a wrong place").arg(name));
+            varSlots[c.varIndex] = true;
+        }
+    }
+}
+
+} // namespace
+
 TableDef parseTableDef(const QByteArray& stream) {
     if (stream.size() < 0x2B)
         throw JetError(QStringLiteral("the definition is cut short"));
@@ -241,7 +303,7 @@ TableDef parseTableDef(const QByteArray& stream) {
     def.autoNumber = c.u32();
     def.tableType = c.u8();
     def.maxColumns = c.u16();
-    c.u16(); // variable columns: the descriptors tell
+    const int variableColumns = c.u16();
     const int columns = c.u16();
     const std::uint32_t logical = c.u32();
     const std::uint32_t real = c.u32();
@@ -290,6 +352,10 @@ TableDef parseTableDef(const QByteArray& stream) {
         m.freeMap = c.u32();
         def.longValueMaps.push_back(m);
     }
+    // The definition ends with its terminator, exactly where its length says.
+    if (c.at + 2 != s.size() || get16(s.constData() + c.at) != 0xFFFF)
+        throw JetError(QStringLiteral("the definition's end does not match its length"));
+    checkColumns(def, variableColumns);
     return def;
 }
 

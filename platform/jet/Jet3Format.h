@@ -25,7 +25,7 @@ constexpr int kReferenceMapPages = (kPageSize - 4) * 8;
 constexpr int kReferenceMapSlots = (kUsageMapRowSize - 1) / 4;
 constexpr int kMaxPasswordLength = 14;
 constexpr int kLongValueRowData = 2032; // data bytes of one long-value row
-constexpr int kInlineMemoMax = 64;
+constexpr int kInlineMemoMax = 32;      // longer memos go to a long-value page, as the engine does
 
 constexpr std::uint8_t kPageData = 0x01;
 constexpr std::uint8_t kPageTableDef = 0x02;
@@ -91,6 +91,10 @@ HeaderInfo parseHeaderPage(const QByteArray& page0);
 
 // ---- Table definitions -----------------------------------------------------
 
+// The size a fixed column of the type takes; 0 for variable-length types and
+// -1 for types this format does not name.
+int fixedSizeOf(std::uint8_t type);
+
 struct ColumnDef {
     std::uint8_t type = 0;
     std::uint16_t number = 0;
@@ -144,7 +148,8 @@ struct TableDef {
 QByteArray serializeTableDef(const TableDef& def);
 std::vector<QByteArray> tableDefPages(const TableDef& def, std::uint32_t firstPage);
 // Reads a definition stream (first page whole, continuation pages without
-// their 8-byte header). Throws JetError when it is cut short or damaged.
+// their 8-byte header). Throws JetError when it is cut short or damaged, or
+// when its column descriptors disagree with their types or one another.
 TableDef parseTableDef(const QByteArray& stream);
 
 // ---- Rows ----------------------------------------------------------------

@@ -83,6 +83,19 @@ public:
         return row(p, static_cast<int>(pointer & 0xFF));
     }
 
+    // A row of a long value: on a long-value page, and not a deleted one.
+    QByteArray longValueRow(std::uint32_t pointer) const {
+        const QByteArray p = page(pointer >> 8);
+        if (static_cast<std::uint8_t>(p[0]) != kPageData || p.mid(4, 4) != "LVAL")
+            fail(QStringLiteral("a long value points to page %1, which is not a long-value page")
+                     .arg(pointer >> 8));
+        bool skipped = false;
+        QByteArray r = row(p, static_cast<int>(pointer & 0xFF), &skipped);
+        if (skipped)
+            fail(QStringLiteral("a long value points to a deleted row"));
+        return r;
+    }
+
     TableDef tableDef(std::uint32_t first) const {
         QByteArray stream;
         std::set<std::uint32_t> seen;
@@ -154,10 +167,15 @@ public:
                                                                 std::uint32_t tablePage) const {
         std::vector<std::pair<std::uint32_t, QByteArray>> rows;
         for (std::uint32_t number : mapPages(def.ownedMap)) {
+            // Every page the map names holds rows of this table: a page that
+            // does not would hide rows, so the file is damaged.
             const QByteArray p = page(number);
-            if (static_cast<std::uint8_t>(p[0]) != kPageData ||
+            if (static_cast<std::uint8_t>(p[0]) != kPageData || p[1] != 0x01 ||
                 get32(p.constData() + 4) != tablePage)
-                continue; // a page handed back to the free pool
+                fail(QStringLiteral("page %1, named by the usage map of the table at page %2, "
+                                    "is not one of its data pages")
+                         .arg(number)
+                         .arg(tablePage));
             const int count = get16(p.constData() + 8);
             if (10 + 2 * count > kPageSize)
                 fail(QStringLiteral("data page %1 claims %2 rows").arg(number).arg(count));
@@ -168,6 +186,11 @@ public:
                     rows.emplace_back(pageRow(number, static_cast<std::uint32_t>(i)), r);
             }
         }
+        if (rows.size() != def.rowCount)
+            fail(QStringLiteral("the table at page %1 holds %2 rows where its definition counts %3")
+                     .arg(tablePage)
+                     .arg(rows.size())
+                     .arg(def.rowCount));
         return rows;
     }
 
@@ -179,32 +202,34 @@ public:
         const std::uint32_t length = get32(field.constData()) & 0xFFFFFF;
         const auto kind = static_cast<std::uint8_t>(field[3]);
         const std::uint32_t pointer = get32(field.constData() + 4);
+        // The stored length must match the data exactly, wherever it lies.
         if (kind == 0x80) {
-            if (12 + static_cast<qsizetype>(length) > field.size())
-                fail(QStringLiteral("an inline long value is cut short"));
+            if (12 + static_cast<qsizetype>(length) != field.size())
+                fail(QStringLiteral("an inline long value does not match its length"));
             return field.mid(12, length);
         }
         if (kind == 0x40) {
-            const QByteArray r = rowAt(pointer);
-            if (r.size() < static_cast<qsizetype>(length))
-                fail(QStringLiteral("a long value is cut short"));
-            return r.left(length);
+            const QByteArray r = longValueRow(pointer);
+            if (r.size() != static_cast<qsizetype>(length))
+                fail(QStringLiteral("a long value does not match its length"));
+            return r;
         }
         if (kind != 0x00)
             fail(QStringLiteral("a long value has an unknown kind %1").arg(kind));
         QByteArray data;
         std::set<std::uint32_t> seen;
         std::uint32_t next = pointer;
-        while (data.size() < static_cast<qsizetype>(length)) {
-            if (next == 0 || !seen.insert(next).second)
-                fail(QStringLiteral("a long value's chain is broken or runs in a loop"));
-            const QByteArray r = rowAt(next);
-            if (r.size() < 4)
-                fail(QStringLiteral("a long value's chain is damaged"));
+        while (next != 0) {
+            if (!seen.insert(next).second)
+                fail(QStringLiteral("a long value's chain runs in a loop"));
+            const QByteArray r = longValueRow(next);
+            if (r.size() < 4 || data.size() + r.size() - 4 > static_cast<qsizetype>(length))
+                fail(QStringLiteral("a long value's chain does not match its length"));
             next = get32(r.constData());
-            data.append(r.mid(4));
+            data.append(r.constData() + 4, r.size() - 4);
         }
-        data.truncate(length);
+        if (data.size() != static_cast<qsizetype>(length))
+            fail(QStringLiteral("a long value's chain does not match its length"));
         return data;
     }
 
@@ -216,6 +241,8 @@ public:
         const auto size = static_cast<int>(r.size());
         if (size < 1 + nullBytes)
             fail(QStringLiteral("a row is cut short"));
+        if (rowColumns == 0 || rowColumns > def.maxColumns)
+            fail(QStringLiteral("a row's column count is damaged"));
         const char* nulls = r.constData() + size - nullBytes;
         auto present = [&](int number) {
             return number < rowColumns &&
@@ -241,10 +268,17 @@ public:
                     if (static_cast<unsigned char>(r[varCountPos - 1 - j]) <= i)
                         ++used;
                 const int value = static_cast<unsigned char>(r[firstOffset - i]) + 256 * used;
-                if (value > eodPos)
+                if (value > eodPos || (!offsets.empty() && value < offsets.back()))
                     fail(QStringLiteral("a row's offset table is damaged"));
                 offsets.push_back(value);
             }
+            // The variable data starts right after the fixed area and ends
+            // where the offsets end.
+            if (varCount > def.variableColumnCount() ||
+                offsets.front() != 1 + def.fixedAreaSize() || offsets.back() != eodPos)
+                fail(QStringLiteral("a row's offset table is damaged"));
+        } else if (size != 1 + def.fixedAreaSize() + nullBytes) {
+            fail(QStringLiteral("a row's size does not match its table"));
         }
         std::vector<Value> values;
         for (const ColumnDef& c : def.columns) {
@@ -254,6 +288,9 @@ public:
                 continue;
             }
             if (!present(c.number)) {
+                if (!c.isFixed() && c.varIndex < varCount &&
+                    offsets[c.varIndex] != offsets[static_cast<size_t>(c.varIndex) + 1])
+                    fail(QStringLiteral("a row holds data for a Null value"));
                 values.emplace_back(std::monostate{});
                 continue;
             }
@@ -316,6 +353,9 @@ private:
             need(8);
             return DateTime{fromBytes<double>(b)};
         case ColumnType::Text:
+            if (b.size() > c.length)
+                fail(QStringLiteral("a value of column \"%1\" is longer than the column")
+                         .arg(fromCp1252(c.name)));
             return fromCp1252(b);
         case ColumnType::Memo:
             return fromCp1252(longValue(b));

@@ -19,6 +19,10 @@ class Jet3File;
 
 // Reads a Jet 3.0 database. Every check runs against the bytes read, so a
 // damaged, truncated or foreign file is a JetError, never a crash or a hang.
+// A file whose structures disagree is refused rather than read with changed
+// rows: every page a table's usage map names must be one of that table's data
+// pages, the rows found must be as many as its definition counts, and column
+// descriptors, row offsets and long-value lengths must agree with themselves.
 class Jet3Reader {
 public:
     // Opens the file at `path` and checks `password` against the one held in

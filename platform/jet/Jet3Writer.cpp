@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace quorvel::jet {
 
@@ -27,9 +28,11 @@ constexpr std::int32_t kRootId = 0x0F000000;
 constexpr std::int32_t kMSysDbId = 0x10000000;
 constexpr std::int32_t kSystemFlags = std::numeric_limits<std::int32_t>::min(); // 0x80000000
 constexpr std::int32_t kUserTableAcm = 0xFFEFF;
+// The largest Memo or OLE value: its length has 24 bits.
+constexpr qsizetype kMaxLongValue = 0xFFFFFF;
 
 QByteArray le(std::uint64_t v, int size) {
-    QByteArray out(size, '\0');
+    QByteArray out(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
         out[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     return out;
@@ -47,173 +50,212 @@ QByteArray floatBytes(float f) {
     return le(bits, 4);
 }
 
-// The file being assembled: pages by number, filled in any order.
-struct FileImage {
+// ---- Where pages go ---------------------------------------------------------------
+
+// Receives each page once it is complete, in any order.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    virtual void put(std::uint32_t page, const QByteArray& bytes) = 0;
+};
+
+// The whole file in memory.
+class ImageSink : public PageSink {
+public:
+    void put(std::uint32_t page, const QByteArray& bytes) override {
+        const qsizetype end = (static_cast<qsizetype>(page) + 1) * kPageSize;
+        if (m_image.size() < end) {
+            if (m_image.capacity() < end)
+                m_image.reserve(std::max(end, 2 * m_image.capacity()));
+            m_image.resize(end);
+        }
+        std::memcpy(m_image.data() + end - kPageSize, bytes.constData(), kPageSize);
+    }
+    QByteArray take(std::uint32_t pages) {
+        m_image.resize(static_cast<qsizetype>(pages) * kPageSize);
+        return std::move(m_image);
+    }
+
+private:
+    QByteArray m_image;
+};
+
+// Pages numbered from `first` kept in memory (the catalog's few pages).
+class MemorySink : public PageSink {
+public:
+    explicit MemorySink(std::uint32_t first) : m_first(first) {}
+    void put(std::uint32_t page, const QByteArray& bytes) override {
+        const size_t at = page - m_first;
+        if (pages.size() <= at)
+            pages.resize(at + 1);
+        pages[at] = bytes;
+    }
     std::vector<QByteArray> pages;
-    std::uint32_t allocate() {
-        pages.emplace_back();
-        return static_cast<std::uint32_t>(pages.size() - 1);
+
+private:
+    std::uint32_t m_first;
+};
+
+// A file written as its pages are built: consecutive pages gather in a
+// buffer, a page out of sequence (a definition completed after its rows)
+// goes to its place directly.
+class FileSink : public PageSink {
+public:
+    FileSink(QFileDevice& file, QString path) : m_file(file), m_path(std::move(path)) {
+        m_buffer.reserve(kBufferPages * kPageSize);
+    }
+    void put(std::uint32_t page, const QByteArray& bytes) override {
+        if (m_buffer.isEmpty() || page != m_first + m_buffer.size() / kPageSize ||
+            m_buffer.size() >= kBufferPages * kPageSize) {
+            flush();
+            m_first = page;
+        }
+        m_buffer.append(bytes);
+    }
+    void flush() {
+        if (m_buffer.isEmpty())
+            return;
+        if (!m_file.seek(static_cast<qint64>(m_first) * kPageSize) ||
+            m_file.write(m_buffer) != m_buffer.size())
+            throw JetError(QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString()));
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr int kBufferPages = 256;
+    QFileDevice& m_file;
+    QString m_path;
+    QByteArray m_buffer;
+    std::uint32_t m_first = 0;
+};
+
+// Hands out page numbers in file order and passes finished pages on.
+struct Pages {
+    PageSink& sink;
+    std::uint32_t next = 0;
+    std::uint32_t allocate() { return next++; }
+    void put(std::uint32_t page, const QByteArray& bytes) {
+        if (bytes.size() != kPageSize)
+            throw JetError(QStringLiteral("internal error: a page of %1 bytes").arg(bytes.size()));
+        sink.put(page, bytes);
     }
 };
 
-// Pages being filled, each with its number in the file.
-struct PageSet {
-    std::vector<std::pair<std::uint32_t, PageBuilder>> pages;
+// Rows packed into pages of one owner; a page is written out as soon as the
+// next row does not fit, so only the page being filled stays in memory.
+struct PageStream {
+    explicit PageStream(std::uint32_t owner, bool longValues = false)
+        : owner(owner), longValues(longValues) {}
 
-    std::vector<std::uint32_t> allPages() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            out.push_back(p);
-        return out;
+    std::uint32_t owner;
+    bool longValues;
+    std::optional<PageBuilder> current;
+    std::uint32_t currentPage = 0;
+    std::vector<std::uint32_t> all;      // every page, in file order
+    std::vector<std::uint32_t> withRoom; // pages with free space left
+
+    std::uint32_t add(Pages& out, const QByteArray& row) {
+        if (!current || !current->fits(static_cast<int>(row.size()))) {
+            finish(out);
+            currentPage = out.allocate();
+            current.emplace(owner, longValues);
+        }
+        return pageRow(currentPage, static_cast<std::uint32_t>(current->add(row)));
     }
-    std::vector<std::uint32_t> pagesWithRoom() const {
-        std::vector<std::uint32_t> out;
-        for (const auto& [p, b] : pages)
-            if (b.freeSpace() > 0)
-                out.push_back(p);
-        return out;
-    }
-    void flush(FileImage& file) const {
-        for (const auto& [p, b] : pages)
-            file.pages[p] = b.build();
+    void finish(Pages& out) {
+        if (!current)
+            return;
+        out.put(currentPage, current->build());
+        all.push_back(currentPage);
+        if (current->freeSpace() > 0)
+            withRoom.push_back(currentPage);
+        current.reset();
     }
 };
 
-// Long-value rows of one Memo/OLE column, on pages of their own.
-struct LongValueStore : PageSet {
-    // Returns the index of the page in `pages` and the row's number on it.
-    std::pair<size_t, int> reserve(FileImage& file, int size) {
-        if (pages.empty() || !pages.back().second.fits(size))
-            pages.emplace_back(file.allocate(), PageBuilder(0, true));
-        return {pages.size() - 1, pages.back().second.add(QByteArray(size, '\0'))};
-    }
-    std::uint32_t pointer(const std::pair<size_t, int>& at) const {
-        return pageRow(pages[at.first].first, static_cast<std::uint32_t>(at.second));
-    }
-    QByteArray& row(const std::pair<size_t, int>& at) {
-        return pages[at.first].second.row(at.second);
-    }
-
-    // Returns the 12-byte field header; the data goes to long-value rows.
-    QByteArray store(FileImage& file, const QByteArray& data) {
-        QByteArray header(12, '\0');
-        if (data.size() <= kLongValueRowData) {
-            const auto at = reserve(file, static_cast<int>(data.size()));
-            row(at) = data;
-            put32(header.data(), static_cast<std::uint32_t>(data.size()) | 0x40000000u);
-            put32(header.data() + 4, pointer(at));
-            return header;
-        }
-        std::vector<std::pair<size_t, int>> chain;
-        for (qsizetype at = 0; at < data.size(); at += kLongValueRowData)
-            chain.push_back(reserve(file, 4 + static_cast<int>(std::min<qsizetype>(
-                                                  kLongValueRowData, data.size() - at))));
-        for (size_t i = 0; i < chain.size(); ++i) {
-            QByteArray& r = row(chain[i]);
-            put32(r.data(), i + 1 < chain.size() ? pointer(chain[i + 1]) : 0);
-            const qsizetype at = static_cast<qsizetype>(i) * kLongValueRowData;
-            std::memcpy(r.data() + 4, data.constData() + at, static_cast<size_t>(r.size() - 4));
-        }
-        put32(header.data(), static_cast<std::uint32_t>(data.size()));
-        put32(header.data() + 4, pointer(chain.front()));
+// Stores a Memo or OLE value on long-value pages; returns the 12-byte field
+// header the row holds.
+QByteArray storeLongValue(Pages& out, PageStream& store, const QByteArray& data) {
+    QByteArray header(12, '\0');
+    if (data.size() <= kLongValueRowData) {
+        put32(header.data(), static_cast<std::uint32_t>(data.size()) | 0x40000000u);
+        put32(header.data() + 4, store.add(out, data));
         return header;
     }
-};
-
-// Rows of one table packed into data pages it owns.
-struct DataPages : PageSet {
-    std::uint32_t owner = 0;
-
-    std::uint32_t add(FileImage& file, const QByteArray& row) {
-        if (pages.empty() || !pages.back().second.fits(static_cast<int>(row.size())))
-            pages.emplace_back(file.allocate(), PageBuilder(owner));
-        auto& [page, builder] = pages.back();
-        return pageRow(page, static_cast<std::uint32_t>(builder.add(row)));
+    // A chain: each row points to the next. Stored last piece first, so that
+    // every row knows where its successor went when it is written.
+    std::uint32_t next = 0;
+    const qsizetype pieces = (data.size() + kLongValueRowData - 1) / kLongValueRowData;
+    for (qsizetype i = pieces - 1; i >= 0; --i) {
+        const qsizetype at = i * kLongValueRowData;
+        const qsizetype n = std::min<qsizetype>(kLongValueRowData, data.size() - at);
+        QByteArray row(4 + n, Qt::Uninitialized);
+        put32(row.data(), next);
+        std::memcpy(row.data() + 4, data.constData() + at, static_cast<size_t>(n));
+        next = store.add(out, row);
     }
-};
+    put32(header.data(), static_cast<std::uint32_t>(data.size()));
+    put32(header.data() + 4, next);
+    return header;
+}
 
-// Usage-map rows live on pages of their own; their content is known only once
-// every page is placed, and a map spanning more than 1024 pages needs bitmap
-// pages at the end of the file.
+// A usage-map row for the given pages: inline when they fit 1,024 pages from
+// a start on a multiple of 8, else a reference map whose bitmap pages are
+// written at once.
+QByteArray usageMapRow(Pages& out, const std::vector<std::uint32_t>& pages) {
+    if (pages.empty())
+        return inlineUsageMap(0, {});
+    const auto [lo, hi] = std::minmax_element(pages.begin(), pages.end());
+    const std::uint32_t start = *hi < static_cast<std::uint32_t>(kInlineMapPages) ? 0 : *lo & ~7u;
+    if (*hi - start < static_cast<std::uint32_t>(kInlineMapPages))
+        return inlineUsageMap(start, pages);
+
+    const std::uint32_t count = (*hi + kReferenceMapPages) / kReferenceMapPages;
+    if (count > static_cast<std::uint32_t>(kReferenceMapSlots))
+        throw JetError(QStringLiteral("the file would be larger than a usage map can describe"));
+    std::vector<QByteArray> bitmaps(count, QByteArray(kPageSize, '\0'));
+    for (std::uint32_t p : pages) {
+        QByteArray& b = bitmaps[p / kReferenceMapPages];
+        const std::uint32_t bit = p % kReferenceMapPages;
+        b[4 + bit / 8] = static_cast<char>(b[4 + bit / 8] | (1 << (bit % 8)));
+    }
+    QByteArray row(kUsageMapRowSize, '\0');
+    row[0] = 0x01;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t page = out.allocate();
+        bitmaps[i][0] = static_cast<char>(kPageUsageBitmap);
+        bitmaps[i][1] = 0x01;
+        out.put(page, bitmaps[i]);
+        put32(row.data() + 1 + 4 * i, page);
+    }
+    return row;
+}
+
+// Usage-map rows live on pages of their own (owner 0). A new map page is
+// opened only when the open ones are full, so no page stands empty; they are
+// written out at the end.
 struct UsageMaps {
-    struct Request {
-        std::uint32_t page;
-        int row;
-        std::vector<std::uint32_t> pages;
-    };
-    PageSet mapPages;
-    std::vector<Request> requests;
+    std::vector<std::pair<std::uint32_t, PageBuilder>> mapPages;
 
-    void reservePages(FileImage& file, int rows) {
+    // Opens `rows`' worth of map pages now, for a layout fixed in advance.
+    void reservePages(Pages& out, int rows) {
         const int perPage = (kPageSize - 10) / (kUsageMapRowSize + 2);
         for (int i = 0; i < (rows + perPage - 1) / perPage; ++i)
-            mapPages.pages.emplace_back(file.allocate(), PageBuilder(0));
+            mapPages.emplace_back(out.allocate(), PageBuilder(0));
     }
-    // Hands out the next row slot; returns its row pointer.
-    std::uint32_t request(std::vector<std::uint32_t> pages) {
-        for (auto& [p, b] : mapPages.pages) {
-            if (b.fits(kUsageMapRowSize)) {
-                const int row = b.add(QByteArray(kUsageMapRowSize, '\0'));
-                requests.push_back(Request{p, row, std::move(pages)});
-                return pageRow(p, static_cast<std::uint32_t>(row));
-            }
-        }
-        throw JetError(QStringLiteral("internal error: no room for a usage map"));
+    // Returns the row pointer of a map of `pages`, which are final.
+    std::uint32_t request(Pages& out, const std::vector<std::uint32_t>& pages) {
+        const QByteArray row = usageMapRow(out, pages);
+        for (auto& [p, b] : mapPages)
+            if (b.fits(kUsageMapRowSize))
+                return pageRow(p, static_cast<std::uint32_t>(b.add(row)));
+        mapPages.emplace_back(out.allocate(), PageBuilder(0));
+        return pageRow(mapPages.back().first,
+                       static_cast<std::uint32_t>(mapPages.back().second.add(row)));
     }
-    void resolve(FileImage& file) {
-        for (const Request& r : requests) {
-            QByteArray row;
-            if (r.pages.empty()) {
-                row = inlineUsageMap(0, {});
-            } else {
-                const auto [lo, hi] = std::minmax_element(r.pages.begin(), r.pages.end());
-                if (*hi < static_cast<std::uint32_t>(kInlineMapPages))
-                    row = inlineUsageMap(0, r.pages);
-                else if (*hi - *lo < static_cast<std::uint32_t>(kInlineMapPages))
-                    row = inlineUsageMap(*lo, r.pages);
-                else
-                    row = referenceMap(file, r.pages, 0, 0);
-            }
-            for (auto& [p, b] : mapPages.pages)
-                if (p == r.page)
-                    b.row(r.row) = row;
-        }
-        mapPages.flush(file);
-    }
-
-    // A map of bitmap pages, each covering 16,352 pages. Pages from
-    // `freeFrom` up to the end of the last bitmap are marked as well.
-    static QByteArray referenceMap(FileImage& file, const std::vector<std::uint32_t>& pages,
-                                   std::uint32_t freeFrom, std::uint32_t coveredUpTo) {
-        std::uint32_t highest = coveredUpTo;
-        for (std::uint32_t p : pages)
-            highest = std::max(highest, p + 1);
-        const std::uint32_t count = (highest + kReferenceMapPages - 1) / kReferenceMapPages;
-        if (count > static_cast<std::uint32_t>(kReferenceMapSlots))
-            throw JetError(
-                QStringLiteral("the file would be larger than a usage map can describe"));
-        QByteArray row(kUsageMapRowSize, '\0');
-        row[0] = 0x01;
-        std::vector<QByteArray> bitmaps(count, QByteArray(kPageSize, '\0'));
-        auto mark = [&](std::uint32_t page) {
-            QByteArray& b = bitmaps[page / kReferenceMapPages];
-            const std::uint32_t bit = page % kReferenceMapPages;
-            b[4 + bit / 8] = static_cast<char>(b[4 + bit / 8] | (1 << (bit % 8)));
-        };
-        for (std::uint32_t p : pages)
-            mark(p);
-        if (freeFrom > 0)
-            for (std::uint32_t p = freeFrom; p < count * kReferenceMapPages; ++p)
-                mark(p);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            const std::uint32_t page = file.allocate();
-            QByteArray& b = bitmaps[i];
-            b[0] = static_cast<char>(kPageUsageBitmap);
-            b[1] = 0x01;
-            file.pages[page] = b;
-            put32(row.data() + 1 + 4 * i, page);
-        }
-        return row;
+    void finish(Pages& out) {
+        for (const auto& [p, b] : mapPages)
+            out.put(p, b.build());
     }
 };
 
@@ -234,24 +276,7 @@ QByteArray encodeName(const QString& name, const QString& what) {
 // ---- User tables ---------------------------------------------------------------
 
 std::uint16_t fixedLength(ColumnType type) {
-    switch (type) {
-    case ColumnType::Boolean:
-    case ColumnType::Byte:
-        return 1;
-    case ColumnType::Integer:
-        return 2;
-    case ColumnType::Long:
-    case ColumnType::Single:
-        return 4;
-    case ColumnType::Currency:
-    case ColumnType::Double:
-    case ColumnType::DateTime:
-        return 8;
-    case ColumnType::Guid:
-        return 16;
-    default:
-        return 0;
-    }
+    return static_cast<std::uint16_t>(std::max(0, fixedSizeOf(static_cast<std::uint8_t>(type))));
 }
 
 TableDef userTableDef(const Table& table) {
@@ -315,14 +340,6 @@ TableDef userTableDef(const Table& table) {
     return def;
 }
 
-[[noreturn]] void wrongType(const Table& table, size_t column, size_t row) {
-    throw JetError(
-        QStringLiteral("table \"%1\", row %2: the value of column \"%3\" does not fit its type")
-            .arg(table.name)
-            .arg(row + 1)
-            .arg(table.columns[column].name));
-}
-
 std::optional<std::int64_t> integerOf(const Value& v) {
     if (const auto* b = std::get_if<bool>(&v))
         return *b ? -1 : 0;
@@ -345,17 +362,18 @@ std::optional<double> realOf(const Value& v) {
     return std::nullopt;
 }
 
-Cell fixedCell(const Table& table, size_t column, size_t rowIndex, const Value& v) {
+// The bytes of a value in a fixed-size column; nothing when the value does
+// not fit the column's type.
+std::optional<Cell> fixedCell(ColumnType type, const Value& v) {
     Cell cell;
     if (std::holds_alternative<std::monostate>(v))
         return cell; // Null; a Null Boolean is stored as false
     cell.null = false;
-    const ColumnType type = table.columns[column].type;
-    auto integerIn = [&](std::int64_t lo, std::int64_t hi) {
+    auto integerIn = [&](std::int64_t lo, std::int64_t hi) -> std::optional<std::uint64_t> {
         const auto i = integerOf(v);
         if (!i || *i < lo || *i > hi)
-            wrongType(table, column, rowIndex);
-        return *i;
+            return std::nullopt;
+        return static_cast<std::uint64_t>(*i);
     };
     switch (type) {
     case ColumnType::Boolean:
@@ -364,54 +382,136 @@ Cell fixedCell(const Table& table, size_t column, size_t rowIndex, const Value& 
         else if (const auto i = integerOf(v))
             cell.flag = *i != 0;
         else
-            wrongType(table, column, rowIndex);
-        break;
+            return std::nullopt;
+        return cell;
     case ColumnType::Byte:
-        cell.bytes = le(static_cast<std::uint64_t>(integerIn(0, 255)), 1);
-        break;
+        if (const auto i = integerIn(0, 255)) {
+            cell.bytes = le(*i, 1);
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Integer:
-        cell.bytes = le(static_cast<std::uint64_t>(integerIn(-32768, 32767)), 2);
-        break;
+        if (const auto i = integerIn(-32768, 32767)) {
+            cell.bytes = le(*i, 2);
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Long:
-        cell.bytes =
-            le(static_cast<std::uint64_t>(integerIn(std::numeric_limits<std::int32_t>::min(),
-                                                    std::numeric_limits<std::int32_t>::max())),
-               4);
-        break;
+        if (const auto i = integerIn(std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max())) {
+            cell.bytes = le(*i, 4);
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Currency:
-        if (const auto* c = std::get_if<Currency>(&v))
+        if (const auto* c = std::get_if<Currency>(&v)) {
             cell.bytes = le(static_cast<std::uint64_t>(c->tenThousandths), 8);
-        else
-            wrongType(table, column, rowIndex);
-        break;
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Single:
-        if (const auto r = realOf(v))
+        if (const auto r = realOf(v)) {
             cell.bytes = floatBytes(static_cast<float>(*r));
-        else
-            wrongType(table, column, rowIndex);
-        break;
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Double:
-        if (const auto r = realOf(v))
+        if (const auto r = realOf(v)) {
             cell.bytes = doubleBytes(*r);
-        else
-            wrongType(table, column, rowIndex);
-        break;
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::DateTime:
-        if (const auto* d = std::get_if<DateTime>(&v); d && std::isfinite(d->days))
+        if (const auto* d = std::get_if<DateTime>(&v); d && std::isfinite(d->days)) {
             cell.bytes = doubleBytes(d->days);
-        else
-            wrongType(table, column, rowIndex);
-        break;
+            return cell;
+        }
+        return std::nullopt;
     case ColumnType::Guid:
-        if (const auto* g = std::get_if<QByteArray>(&v); g && g->size() == 16)
+        if (const auto* g = std::get_if<QByteArray>(&v); g && g->size() == 16) {
             cell.bytes = *g;
-        else
-            wrongType(table, column, rowIndex);
-        break;
+            return cell;
+        }
+        return std::nullopt;
     default:
-        wrongType(table, column, rowIndex);
+        return std::nullopt;
     }
-    return cell;
+}
+
+// ---- Values the format cannot hold -------------------------------------------------
+
+ValueProblem problemAt(const Table& table, size_t row, size_t column, ValueProblem::Kind kind) {
+    ValueProblem p;
+    p.kind = kind;
+    p.table = table.name;
+    p.row = row;
+    if (column < table.columns.size()) {
+        p.column = table.columns[column].name;
+        p.columnIndex = static_cast<int>(column);
+    }
+    return p;
+}
+
+std::optional<ValueProblem> checkValue(const Table& table, size_t row, size_t column) {
+    const Column& col = table.columns[column];
+    const Value& v = table.rows[row][column];
+    using Kind = ValueProblem::Kind;
+    if (std::holds_alternative<std::monostate>(v))
+        return std::nullopt;
+    auto tooLong = [&](qsizetype length, qsizetype max) {
+        ValueProblem p = problemAt(table, row, column, Kind::TooLong);
+        p.length = length;
+        p.maxLength = max;
+        return p;
+    };
+    switch (col.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo: {
+        const auto* s = std::get_if<QString>(&v);
+        if (!s)
+            return problemAt(table, row, column, Kind::WrongType);
+        const qsizetype at = firstOutsideCp1252(*s);
+        if (at >= 0) {
+            ValueProblem p = problemAt(table, row, column, Kind::Character);
+            p.position = at;
+            const QChar c = s->at(at);
+            if (c.isHighSurrogate() && at + 1 < s->size() && s->at(at + 1).isLowSurrogate()) {
+                p.character = s->mid(at, 2);
+                p.codePoint = QChar::surrogateToUcs4(c, s->at(at + 1));
+            } else {
+                p.character = QString(c);
+                p.codePoint = c.unicode();
+            }
+            return p;
+        }
+        const qsizetype max = col.type == ColumnType::Text ? col.size : kMaxLongValue;
+        if (s->size() > max)
+            return tooLong(s->size(), max);
+        return std::nullopt;
+    }
+    case ColumnType::Binary:
+    case ColumnType::Ole: {
+        const auto* b = std::get_if<QByteArray>(&v);
+        if (!b)
+            return problemAt(table, row, column, Kind::WrongType);
+        const qsizetype max = col.type == ColumnType::Binary ? 255 : kMaxLongValue;
+        if (b->size() > max)
+            return tooLong(b->size(), max);
+        return std::nullopt;
+    }
+    default:
+        if (!fixedCell(col.type, v))
+            return problemAt(table, row, column, Kind::WrongType);
+        return std::nullopt;
+    }
+}
+
+[[noreturn]] void refuseValue(const Table& table, size_t row, size_t column) {
+    if (auto problem = checkValue(table, row, column))
+        throw JetValueError(*problem);
+    throw JetError(QStringLiteral("internal error: table \"%1\", row %2 refused without a reason")
+                       .arg(table.name)
+                       .arg(row + 1));
 }
 
 QByteArray inlineLongValue(const QByteArray& data) {
@@ -421,70 +521,56 @@ QByteArray inlineLongValue(const QByteArray& data) {
     return field;
 }
 
-struct UserTableLayout {
-    TableDef def;
-    std::uint32_t tdefPage = 0;
-    std::vector<QByteArray> tdefPages;
-    DataPages data;
-    std::vector<LongValueStore> longValues;
-};
+// ---- User tables -------------------------------------------------------------------
 
-UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& table) {
-    UserTableLayout t;
-    t.def = userTableDef(table);
+// Writes one table: its definition page(s) first, so that its data pages can
+// name their owner, then its rows and long values as pages fill, its usage
+// maps, and last its definition. Returns the definition's page.
+std::uint32_t writeUserTable(Pages& out, UsageMaps& maps, const Table& table) {
+    TableDef def = userTableDef(table);
     // The definition's size does not depend on the pointers in it.
-    const size_t tdefCount = tableDefPages(t.def, 0).size();
-    t.tdefPage = file.allocate();
+    const size_t tdefCount = tableDefPages(def, 0).size();
+    const std::uint32_t tdefPage = out.allocate();
     for (size_t i = 1; i < tdefCount; ++i)
-        file.allocate();
-    maps.reservePages(file, 2 + 2 * static_cast<int>(t.def.longValueMaps.size()));
-    t.data.owner = t.tdefPage;
-    t.longValues.resize(t.def.longValueMaps.size());
+        out.allocate();
+    PageStream data(tdefPage);
+    std::vector<PageStream> longValues(def.longValueMaps.size(), PageStream(0, true));
+    // Which long-value store serves each column.
+    std::vector<int> storeOf(table.columns.size(), -1);
+    for (size_t i = 0; i < def.longValueMaps.size(); ++i)
+        storeOf[def.longValueMaps[i].column] = static_cast<int>(i);
 
+    const size_t columns = table.columns.size();
+    std::vector<Cell> cells(columns);
+    std::vector<QByteArray> longData(columns);
+    std::vector<bool> isLong(columns);
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const std::vector<Value>& values = table.rows[r];
-        if (values.size() != table.columns.size())
-            throw JetError(QStringLiteral("table \"%1\", row %2 has %3 values for %4 columns")
-                               .arg(table.name)
-                               .arg(r + 1)
-                               .arg(values.size())
-                               .arg(table.columns.size()));
-        std::vector<Cell> cells(values.size());
-        std::vector<QByteArray> longData(values.size());
-        std::vector<bool> isLong(values.size(), false);
-        for (size_t c = 0; c < values.size(); ++c) {
+        if (values.size() != columns)
+            throw JetValueError(problemAt(table, r, columns, ValueProblem::Kind::RowShape));
+        bool anyInline = false;
+        for (size_t c = 0; c < columns; ++c) {
             const Column& col = table.columns[c];
             const Value& v = values[c];
-            auto where = [&] {
-                return QStringLiteral("table \"%1\", row %2, column \"%3\"")
-                    .arg(table.name)
-                    .arg(r + 1)
-                    .arg(col.name);
-            };
+            Cell& cell = cells[c];
+            cell = Cell{};
+            isLong[c] = false;
             switch (col.type) {
             case ColumnType::Text:
             case ColumnType::Memo: {
                 if (std::holds_alternative<std::monostate>(v))
                     break;
                 const auto* s = std::get_if<QString>(&v);
-                if (!s)
-                    wrongType(table, c, r);
-                const auto encoded = toCp1252(*s);
-                if (!encoded)
-                    throw JetError(
-                        QStringLiteral("%1 holds characters that code page 1252 cannot represent")
-                            .arg(where()));
-                const QByteArray& bytes = *encoded;
-                cells[c].null = false;
+                if (!s || s->size() > (col.type == ColumnType::Text ? col.size : kMaxLongValue))
+                    refuseValue(table, r, c);
+                QByteArray bytes(s->size(), Qt::Uninitialized);
+                if (!toCp1252(QStringView(*s), bytes.data()))
+                    refuseValue(table, r, c);
+                cell.null = false;
                 if (col.type == ColumnType::Text) {
-                    if (bytes.size() > col.size)
-                        throw JetError(
-                            QStringLiteral("%1: the text is longer than the column's %2 characters")
-                                .arg(where())
-                                .arg(col.size));
-                    cells[c].bytes = bytes;
+                    cell.bytes = std::move(bytes);
                 } else {
-                    longData[c] = bytes;
+                    longData[c] = std::move(bytes);
                     isLong[c] = true;
                 }
                 break;
@@ -494,11 +580,11 @@ UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& t
                 if (std::holds_alternative<std::monostate>(v))
                     break;
                 const auto* b = std::get_if<QByteArray>(&v);
-                if (!b || (col.type == ColumnType::Binary && b->size() > 255))
-                    wrongType(table, c, r);
-                cells[c].null = false;
+                if (!b || b->size() > (col.type == ColumnType::Binary ? 255 : kMaxLongValue))
+                    refuseValue(table, r, c);
+                cell.null = false;
                 if (col.type == ColumnType::Binary) {
-                    cells[c].bytes = *b;
+                    cell.bytes = *b;
                 } else {
                     longData[c] = *b;
                     isLong[c] = true;
@@ -506,42 +592,53 @@ UserTableLayout layoutUserTable(FileImage& file, UsageMaps& maps, const Table& t
                 break;
             }
             default:
-                cells[c] = fixedCell(table, c, r, v);
+                if (auto fixed = fixedCell(col.type, v))
+                    cell = std::move(*fixed);
+                else
+                    refuseValue(table, r, c);
             }
-            if (isLong[c] && longData[c].size() > 0xFFFFFF)
-                throw JetError(QStringLiteral("%1: the value is larger than 16 MiB").arg(where()));
+            if (isLong[c] && !longData[c].isEmpty() && longData[c].size() <= kInlineMemoMax)
+                anyInline = true;
         }
         // Short long values stay in the row unless that makes the row too big;
         // a long-value header has the same 12 bytes wherever the data goes.
-        auto keepInline = [&](size_t c, bool spill) {
-            return longData[c].size() <= kInlineMemoMax && !(spill && !longData[c].isEmpty());
-        };
-        std::vector<Cell> trial = cells;
-        for (size_t c = 0; c < values.size(); ++c)
-            if (isLong[c])
-                trial[c].bytes =
-                    keepInline(c, false) ? inlineLongValue(longData[c]) : QByteArray(12, '\0');
-        const bool spill = buildRow(t.def, trial).size() > kMaxRowSize;
-        size_t lv = 0;
-        for (size_t c = 0; c < values.size(); ++c) {
-            if (!t.def.columns[c].isLongValue())
-                continue;
-            LongValueStore& store = t.longValues[lv++];
+        bool spill = false;
+        if (anyInline) {
+            std::vector<Cell> trial = cells;
+            for (size_t c = 0; c < columns; ++c)
+                if (isLong[c])
+                    trial[c].bytes = longData[c].size() <= kInlineMemoMax
+                                         ? inlineLongValue(longData[c])
+                                         : QByteArray(12, '\0');
+            spill = buildRow(def, trial).size() > kMaxRowSize;
+        }
+        for (size_t c = 0; c < columns; ++c) {
             if (!isLong[c])
                 continue;
-            cells[c].bytes = keepInline(c, spill) ? inlineLongValue(longData[c])
-                                                  : store.store(file, longData[c]);
+            const bool keepInline =
+                longData[c].size() <= kInlineMemoMax && !(spill && !longData[c].isEmpty());
+            cells[c].bytes =
+                keepInline
+                    ? inlineLongValue(longData[c])
+                    : storeLongValue(out, longValues[static_cast<size_t>(storeOf[c])], longData[c]);
+            longData[c].clear();
         }
-        t.data.add(file, encodeRow(t.def, cells));
+        data.add(out, encodeRow(def, cells));
     }
-    t.def.rowCount = static_cast<std::uint32_t>(table.rows.size());
-    t.def.ownedMap = maps.request(t.data.allPages());
-    t.def.freeMap = maps.request(t.data.pagesWithRoom());
-    for (size_t i = 0; i < t.longValues.size(); ++i) {
-        t.def.longValueMaps[i].ownedMap = maps.request(t.longValues[i].allPages());
-        t.def.longValueMaps[i].freeMap = maps.request(t.longValues[i].pagesWithRoom());
+    data.finish(out);
+    for (PageStream& s : longValues)
+        s.finish(out);
+    def.rowCount = static_cast<std::uint32_t>(table.rows.size());
+    def.ownedMap = maps.request(out, data.all);
+    def.freeMap = maps.request(out, data.withRoom);
+    for (size_t i = 0; i < longValues.size(); ++i) {
+        def.longValueMaps[i].ownedMap = maps.request(out, longValues[i].all);
+        def.longValueMaps[i].freeMap = maps.request(out, longValues[i].withRoom);
     }
-    return t;
+    const auto pages = tableDefPages(def, tdefPage);
+    for (size_t i = 0; i < pages.size(); ++i)
+        out.put(tdefPage + static_cast<std::uint32_t>(i), pages[i]);
+    return tdefPage;
 }
 
 // ---- System catalog ---------------------------------------------------------------
@@ -628,9 +725,10 @@ Cell bytesCell(const QByteArray& b) {
 // Builds the catalog's own pages from `first` on and patches the four system
 // definitions. Returns the pages in order.
 std::vector<QByteArray>
-buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
+buildCatalog(std::uint32_t first, std::array<TableDef, 4>& defs,
              const std::vector<std::pair<QByteArray, std::uint32_t>>& userTables, double created) {
-    sub.pages.assign(first, QByteArray());
+    MemorySink sink(first);
+    Pages sub{sink, first};
     UsageMaps maps;
     maps.reservePages(sub, 31);
     std::array<std::uint32_t, 7> leaves{};
@@ -638,11 +736,10 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         l = sub.allocate();
 
     // The database's properties go to a long-value page of their own.
-    LongValueStore properties;
-    const QByteArray propertiesField = properties.store(sub, msysDbProperties());
+    PageStream properties(0, true);
+    const QByteArray propertiesField = storeLongValue(sub, properties, msysDbProperties());
 
-    DataPages objects;
-    objects.owner = 2;
+    PageStream objects(2);
     std::vector<std::pair<QByteArray, std::uint32_t>> parentNameKeys;
     std::vector<std::pair<QByteArray, std::uint32_t>> idKeys;
     for (const CatalogObject& o : catalogObjects(userTables)) {
@@ -668,8 +765,7 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         idKeys.emplace_back(idKey(o.id), at);
     }
 
-    DataPages aceData;
-    aceData.owner = 3;
+    PageStream aceData(3);
     std::vector<std::pair<QByteArray, std::uint32_t>> aceKeys;
     for (const Ace& a : catalogAces(userTables)) {
         std::vector<Cell> cells(4);
@@ -681,74 +777,69 @@ buildCatalog(FileImage& sub, std::uint32_t first, std::array<TableDef, 4>& defs,
         aceKeys.emplace_back(idKey(a.object), at);
     }
 
-    sub.pages[leaves[0]] = buildIndexLeaf(2, parentNameKeys);
-    sub.pages[leaves[1]] = buildIndexLeaf(2, idKeys);
-    sub.pages[leaves[2]] = buildIndexLeaf(3, aceKeys);
-    sub.pages[leaves[3]] = buildIndexLeaf(4, {});
-    for (int i = 0; i < 3; ++i)
-        sub.pages[leaves[4 + static_cast<size_t>(i)]] = buildIndexLeaf(5, {});
+    sub.put(leaves[0], buildIndexLeaf(2, parentNameKeys));
+    sub.put(leaves[1], buildIndexLeaf(2, idKeys));
+    sub.put(leaves[2], buildIndexLeaf(3, aceKeys));
+    sub.put(leaves[3], buildIndexLeaf(4, {}));
+    for (size_t i = 0; i < 3; ++i)
+        sub.put(leaves[4 + i], buildIndexLeaf(5, {}));
+    objects.finish(sub);
+    aceData.finish(sub);
+    properties.finish(sub);
 
     // Definitions: counts, maps and index roots.
     defs[0].rowCount = static_cast<std::uint32_t>(idKeys.size());
     defs[1].rowCount = static_cast<std::uint32_t>(aceKeys.size());
-    defs[0].ownedMap = maps.request(objects.allPages());
-    defs[0].freeMap = maps.request(objects.pagesWithRoom());
+    defs[0].ownedMap = maps.request(sub, objects.all);
+    defs[0].freeMap = maps.request(sub, objects.withRoom);
     for (int i = 0; i < 2; ++i) {
         defs[0].realIndexes[static_cast<size_t>(i)].rowCount = defs[0].rowCount;
         defs[0].realIndexes[static_cast<size_t>(i)].rootPage = leaves[static_cast<size_t>(i)];
         defs[0].realIndexes[static_cast<size_t>(i)].usageMap =
-            maps.request({leaves[static_cast<size_t>(i)]});
+            maps.request(sub, {leaves[static_cast<size_t>(i)]});
     }
     for (LongValueMaps& m : defs[0].longValueMaps) {
         const bool props = m.column == 14;
-        m.ownedMap = maps.request(props ? properties.allPages() : std::vector<std::uint32_t>{});
-        m.freeMap = maps.request(props ? properties.pagesWithRoom() : std::vector<std::uint32_t>{});
+        m.ownedMap = maps.request(sub, props ? properties.all : std::vector<std::uint32_t>{});
+        m.freeMap = maps.request(sub, props ? properties.withRoom : std::vector<std::uint32_t>{});
     }
-    defs[1].ownedMap = maps.request(aceData.allPages());
-    defs[1].freeMap = maps.request(aceData.pagesWithRoom());
+    defs[1].ownedMap = maps.request(sub, aceData.all);
+    defs[1].freeMap = maps.request(sub, aceData.withRoom);
     defs[1].realIndexes[0].rowCount = defs[1].rowCount;
     defs[1].realIndexes[0].rootPage = leaves[2];
-    defs[1].realIndexes[0].usageMap = maps.request({leaves[2]});
-    defs[2].ownedMap = maps.request({});
-    defs[2].freeMap = maps.request({});
+    defs[1].realIndexes[0].usageMap = maps.request(sub, {leaves[2]});
+    defs[2].ownedMap = maps.request(sub, {});
+    defs[2].freeMap = maps.request(sub, {});
     defs[2].realIndexes[0].rootPage = leaves[3];
-    defs[2].realIndexes[0].usageMap = maps.request({leaves[3]});
+    defs[2].realIndexes[0].usageMap = maps.request(sub, {leaves[3]});
     for (LongValueMaps& m : defs[2].longValueMaps) {
-        m.ownedMap = maps.request({});
-        m.freeMap = maps.request({});
+        m.ownedMap = maps.request(sub, {});
+        m.freeMap = maps.request(sub, {});
     }
-    defs[3].ownedMap = maps.request({});
-    defs[3].freeMap = maps.request({});
+    defs[3].ownedMap = maps.request(sub, {});
+    defs[3].freeMap = maps.request(sub, {});
     for (size_t i = 0; i < 3; ++i) {
         defs[3].realIndexes[i].rootPage = leaves[4 + i];
-        defs[3].realIndexes[i].usageMap = maps.request({leaves[4 + i]});
+        defs[3].realIndexes[i].usageMap = maps.request(sub, {leaves[4 + i]});
     }
 
-    objects.flush(sub);
-    aceData.flush(sub);
-    properties.flush(sub);
-    maps.resolve(sub);
-    return std::vector<QByteArray>(sub.pages.begin() + first, sub.pages.end());
+    maps.finish(sub);
+    return sink.pages;
 }
 
-// Page 1: which pages are free. The engine marks every page from the end of
-// the file to the end of the map as free.
-QByteArray globalMapPage(FileImage& file) {
+// Page 1: which pages are free (bit set = free). An inline map covers 1,024
+// pages; for a larger file it covers the last 1,024-page stretch the file
+// reaches, from a multiple of 1,024, as a writer that extends a file page by
+// page leaves it: the pages of that stretch the file uses are clear, the rest
+// of it free.
+QByteArray globalMapPage(std::uint32_t total) {
+    const std::uint32_t start =
+        (total - 1) / static_cast<std::uint32_t>(kInlineMapPages) * kInlineMapPages;
+    std::vector<std::uint32_t> free;
+    for (std::uint32_t p = total; p < start + static_cast<std::uint32_t>(kInlineMapPages); ++p)
+        free.push_back(p);
     PageBuilder page(1);
-    const auto total = static_cast<std::uint32_t>(file.pages.size());
-    if (total <= static_cast<std::uint32_t>(kInlineMapPages)) {
-        std::vector<std::uint32_t> free;
-        for (std::uint32_t p = total; p < static_cast<std::uint32_t>(kInlineMapPages); ++p)
-            free.push_back(p);
-        page.add(inlineUsageMap(0, free));
-    } else {
-        // The bitmap pages themselves lie at the end; cover them too.
-        std::uint32_t count = 1;
-        while (count * static_cast<std::uint32_t>(kReferenceMapPages) < total + count)
-            ++count;
-        const std::uint32_t end = total + count;
-        page.add(UsageMaps::referenceMap(file, {}, end, end));
-    }
+    page.add(inlineUsageMap(start, free));
     page.add(inlineUsageMap(0, {}));
     return page.build();
 }
@@ -759,10 +850,9 @@ double nowAsDays() {
            now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-} // namespace
-
-QByteArray buildJet3Database(const QString& password, const std::vector<Table>& tables,
-                             double created) {
+// Writes the whole file to `sink`; returns its number of pages.
+std::uint32_t writeDatabase(PageSink& sink, const QString& password,
+                            const std::vector<Table>& tables, double created) {
     if (password.size() > kMaxPasswordLength)
         throw JetError(QStringLiteral("the exchange password may have at most %1 characters")
                            .arg(kMaxPasswordLength));
@@ -779,67 +869,102 @@ QByteArray buildJet3Database(const QString& password, const std::vector<Table>& 
             throw JetError(QStringLiteral("the table name \"%1\" is used twice").arg(t.name));
         seen.insert(t.name.toUpper());
         names.emplace_back(name, 0);
+        userTableDef(t); // refuses a bad definition before anything is written
     }
 
     std::array<TableDef, 4> defs = {systemTableDef(0), systemTableDef(1), systemTableDef(2),
                                     systemTableDef(3)};
     // The catalog's size depends on the names only: size it with dummy page
     // numbers, then place the user tables after it.
-    FileImage probe;
     std::array<TableDef, 4> probeDefs = defs;
-    const size_t catalogPages =
-        buildCatalog(probe, kFirstContentPage, probeDefs, names, created).size();
+    const size_t catalogPages = buildCatalog(kFirstContentPage, probeDefs, names, created).size();
 
-    FileImage file;
-    file.pages.resize(kFirstContentPage + catalogPages);
+    Pages out{sink, static_cast<std::uint32_t>(kFirstContentPage + catalogPages)};
     UsageMaps userMaps;
-    std::vector<UserTableLayout> layouts;
-    for (size_t i = 0; i < tables.size(); ++i) {
-        layouts.push_back(layoutUserTable(file, userMaps, tables[i]));
-        names[i].second = layouts.back().tdefPage;
-    }
-    for (UserTableLayout& t : layouts) {
-        t.data.flush(file);
-        for (const LongValueStore& s : t.longValues)
-            s.flush(file);
-    }
-    userMaps.resolve(file);
-    for (UserTableLayout& t : layouts) {
-        const auto pages = tableDefPages(t.def, t.tdefPage);
-        for (size_t i = 0; i < pages.size(); ++i)
-            file.pages[t.tdefPage + i] = pages[i];
-    }
+    for (size_t i = 0; i < tables.size(); ++i)
+        names[i].second = writeUserTable(out, userMaps, tables[i]);
+    userMaps.finish(out);
 
-    FileImage catalogImage;
-    const auto catalog = buildCatalog(catalogImage, kFirstContentPage, defs, names, created);
+    const auto catalog = buildCatalog(kFirstContentPage, defs, names, created);
     if (catalog.size() != catalogPages)
         throw JetError(QStringLiteral("internal error: the catalog changed size"));
     for (size_t i = 0; i < catalog.size(); ++i)
-        file.pages[kFirstContentPage + i] = catalog[i];
+        out.put(kFirstContentPage + static_cast<std::uint32_t>(i), catalog[i]);
     for (std::uint32_t i = 0; i < 4; ++i)
-        file.pages[2 + i] = tableDefPages(defs[i], 2 + i).front();
-    file.pages[0] = buildHeaderPage(passwordBytes);
-    file.pages[1] = globalMapPage(file);
+        out.put(2 + i, tableDefPages(defs[i], 2 + i).front());
+    out.put(0, buildHeaderPage(passwordBytes));
+    out.put(1, globalMapPage(out.next));
+    return out.next;
+}
 
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(file.pages.size()) * kPageSize);
-    for (const QByteArray& p : file.pages) {
-        if (p.size() != kPageSize)
-            throw JetError(QStringLiteral("internal error: a page was left empty"));
-        out.append(p);
+} // namespace
+
+QString ValueProblem::message() const {
+    const QString where = kind == Kind::RowShape
+                              ? QStringLiteral("table \"%1\", row %2").arg(table).arg(row + 1)
+                              : QStringLiteral("table \"%1\", row %2, column \"%3\"")
+                                    .arg(table)
+                                    .arg(row + 1)
+                                    .arg(column);
+    switch (kind) {
+    case Kind::Character:
+        return QStringLiteral("%1 holds characters that code page 1252 cannot represent: "
+                              "\"%2\" (U+%3) at position %4")
+            .arg(where, character)
+            .arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0'))
+            .arg(position + 1);
+    case Kind::TooLong:
+        return QStringLiteral("%1: the value (%2 long) is longer than the column (%3)")
+            .arg(where)
+            .arg(length)
+            .arg(maxLength);
+    case Kind::WrongType:
+        return QStringLiteral("%1: the value does not fit its type").arg(where);
+    case Kind::RowShape:
+        return QStringLiteral("%1 does not have one value per column").arg(where);
     }
-    return out;
+    return where;
+}
+
+std::optional<ValueProblem> checkTable(const Table& table) {
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        if (table.rows[r].size() != table.columns.size())
+            return problemAt(table, r, table.columns.size(), ValueProblem::Kind::RowShape);
+        for (size_t c = 0; c < table.columns.size(); ++c)
+            if (auto problem = checkValue(table, r, c))
+                return problem;
+    }
+    return std::nullopt;
+}
+
+QByteArray buildJet3Database(const QString& password, const std::vector<Table>& tables,
+                             double created) {
+    ImageSink sink;
+    const std::uint32_t pages = writeDatabase(sink, password, tables, created);
+    return sink.take(pages);
 }
 
 void writeJet3Database(const QString& path, const QString& password,
                        const std::vector<Table>& tables) {
     if (QFile::exists(path))
         throw JetError(QStringLiteral("%1 already exists").arg(path));
-    const QByteArray image = buildJet3Database(password, tables, nowAsDays());
+    for (const Table& t : tables)
+        if (auto problem = checkTable(t))
+            throw JetValueError(*problem);
+    // The pages go to a temporary file beside `path`, renamed once complete;
+    // on any failure it is removed and `path` never appears.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw JetError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
-    if (file.write(image) != image.size() || !file.commit())
+    try {
+        FileSink sink(file, path);
+        writeDatabase(sink, password, tables, nowAsDays());
+        sink.flush();
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
         throw JetError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 

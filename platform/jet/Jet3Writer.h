@@ -5,23 +5,70 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace quorvel::jet {
+
+// A value the exchange format cannot hold, found before anything is written:
+// enough to tell the user which table, field, row and character.
+struct ValueProblem {
+    enum class Kind {
+        Character, // a character code page 1252 has no place for
+        TooLong,   // a text longer than its column (or a value larger than the format holds)
+        WrongType, // a value of another type than its column's
+        RowShape,  // a row with more or fewer values than the table has columns
+    };
+    Kind kind = Kind::Character;
+    QString table;
+    QString column;       // empty for RowShape
+    int columnIndex = -1; // -1 for RowShape
+    std::size_t row = 0;  // index in Table::rows
+    QString character;    // Character: the character itself (a surrogate pair stays whole)
+    char32_t codePoint = 0;
+    qsizetype position = -1; // Character: its index in the text, in QChar units
+    qsizetype length = 0;    // TooLong: the value's length (characters; bytes for binary)
+    qsizetype maxLength = 0; // TooLong: what the column holds
+
+    // A technical description in English, for logs and JetError.
+    QString message() const;
+};
+
+// Thrown by the writer when a value cannot be written faithfully; catch it
+// (or check first with checkTable) to tell the user what to change.
+class JetValueError : public JetError {
+public:
+    explicit JetValueError(ValueProblem problem)
+        : JetError(problem.message()), m_problem(std::move(problem)) {}
+    const ValueProblem& problem() const { return m_problem; }
+
+private:
+    ValueProblem m_problem;
+};
+
+// The first value of `table` (rows in order, then columns in order) that the
+// exchange format cannot hold, or nothing when every value can be written.
+// Checks characters, text lengths, value types and row shapes; it does not
+// judge names or column definitions, which the writer still refuses itself.
+// Cheap enough to run over every table before writing.
+std::optional<ValueProblem> checkTable(const Table& table);
 
 // Writes a new Jet 3.0 database (2 KiB pages, code page 1252, General sort
 // order, pages not encoded) holding the system catalog of a fresh file and the
 // given tables with their rows; user tables get no indexes.
 //
 // `created` stamps the catalog rows (days since 30/12/1899). Throws JetError
-// on anything that cannot be written faithfully: a password or text that code
-// page 1252 cannot hold, a text longer than its column, a value of the wrong
-// type, a name the catalog index cannot hold, a row larger than a page.
+// on anything that cannot be written faithfully: a password or a name that
+// code page 1252 or the catalog index cannot hold, a row larger than a page;
+// a value checkTable() refuses throws JetValueError.
 QByteArray buildJet3Database(const QString& password, const std::vector<Table>& tables,
                              double created);
 
-// Writes the database to `path`, which must not exist yet. Nothing is left
-// at `path` when writing fails.
+// Writes the database to `path`, which must not exist yet. Every table is
+// checked before the file is created; pages go to a temporary file as they are
+// built, renamed to `path` once complete. Nothing is left at `path` when
+// writing fails.
 void writeJet3Database(const QString& path, const QString& password,
                        const std::vector<Table>& tables);
 

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -27,17 +28,9 @@ namespace {
 
 constexpr double kCreated = 45000.5; // a fixed stamp keeps written files reproducible
 
+// The engine's own files, kept in the project with their licence.
 QString fixturesDir() {
-    // Beside the repository in CI; further up when working in a worktree.
-    QDir dir(QStringLiteral(QUORVEL_SOURCE_DIR));
-    for (int up = 0; up < 4; ++up) {
-        const QString candidate = dir.absoluteFilePath(QStringLiteral("../shared/fixtures/jet3"));
-        if (QFile::exists(candidate + QStringLiteral("/ucan_size97.mdb")))
-            return QDir(candidate).absolutePath();
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    return QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/jet/fixtures");
 }
 
 QByteArray readFile(const QString& path) {
@@ -48,11 +41,7 @@ QByteArray readFile(const QString& path) {
 }
 
 QByteArray fixture(const QString& name) {
-    const QString dir = fixturesDir();
-    if (dir.isEmpty())
-        throw JetError(QStringLiteral("the Jet 3 fixtures are missing: expected "
-                                      "../shared/fixtures/jet3 beside the repository"));
-    const QByteArray data = readFile(dir + QLatin1Char('/') + name);
+    const QByteArray data = readFile(fixturesDir() + QLatin1Char('/') + name);
     if (data.isEmpty())
         throw JetError(QStringLiteral("fixture %1 cannot be read").arg(name));
     return data;
@@ -223,6 +212,236 @@ void checkCatalogIndexes(const QByteArray& image, const QString& password) {
     comparePages(d::buildIndexLeaf(3, aces), page(image, root(acl, 0)), root(acl, 0));
 }
 
+// One row of a page, by row pointer, without checks: the file is our own.
+QByteArray rawRow(const QByteArray& image, std::uint32_t pointer) {
+    const char* pg = image.constData() + static_cast<qsizetype>(pointer >> 8) * d::kPageSize;
+    const int r = static_cast<int>(pointer & 0xFF);
+    const int start = d::get16(pg + 10 + 2 * r) & 0x1FFF;
+    const int end = r == 0 ? d::kPageSize : d::get16(pg + 10 + 2 * (r - 1)) & 0x1FFF;
+    return QByteArray(pg + start, end - start);
+}
+
+// Where every page of a file we wrote belongs. Each page is the header, the
+// global map, a table definition, a page of usage-map rows, a bitmap page of a
+// reference map, or a page a table, a column or an index owns; no page stands
+// empty outside them. Inline maps start on a multiple of 8, the pages with
+// room are among the owned ones, and the global map marks exactly the pages
+// past the end of the file as free, over the last 1,024-page stretch.
+void checkPageAccounting(const QByteArray& image, const QString& password) {
+    const auto n = static_cast<std::uint32_t>(image.size() / d::kPageSize);
+    std::vector<QString> role(n);
+    auto claim = [&](std::uint32_t p, const QString& what) {
+        QVERIFY2(p < n,
+                 qPrintable(QStringLiteral("%1 names page %2, past the end").arg(what).arg(p)));
+        QVERIFY2(role[p].isEmpty() || role[p] == what,
+                 qPrintable(QStringLiteral("page %1 is both %2 and %3").arg(p).arg(role[p], what)));
+        role[p] = what;
+    };
+    claim(0, QStringLiteral("the header"));
+    claim(1, QStringLiteral("the global map"));
+    // Pages named by one usage map.
+    auto mapPages = [&](std::uint32_t pointer, const QString& what) {
+        claim(pointer >> 8, QStringLiteral("usage maps"));
+        const QByteArray map = rawRow(image, pointer);
+        std::vector<std::uint32_t> pages;
+        auto bits = [&](const char* b, int bytes, std::uint32_t start) {
+            for (int i = 0; i < bytes * 8; ++i)
+                if (static_cast<unsigned char>(b[i / 8]) >> (i % 8) & 1)
+                    pages.push_back(start + static_cast<std::uint32_t>(i));
+        };
+        if (map[0] == 0) {
+            const std::uint32_t start = d::get32(map.constData() + 1);
+            if (start % 8 != 0)
+                QTest::qFail(
+                    qPrintable(
+                        QStringLiteral("the map of %1 starts at page %2").arg(what).arg(start)),
+                    __FILE__, __LINE__);
+            bits(map.constData() + 5, static_cast<int>(map.size()) - 5, start);
+        } else {
+            for (int i = 0; 1 + 4 * i + 4 <= map.size(); ++i)
+                if (const std::uint32_t ref = d::get32(map.constData() + 1 + 4 * i)) {
+                    claim(ref, QStringLiteral("bitmap pages"));
+                    bits(image.constData() + ref * d::kPageSize + 4, d::kPageSize - 4,
+                         static_cast<std::uint32_t>(i) * d::kReferenceMapPages);
+                }
+        }
+        return pages;
+    };
+    auto ownedAndFree = [&](std::uint32_t owned, std::uint32_t free, const QString& what) {
+        const auto pages = mapPages(owned, what);
+        for (std::uint32_t p : pages)
+            claim(p, what);
+        for (std::uint32_t p : mapPages(free, what))
+            QVERIFY2(std::find(pages.begin(), pages.end(), p) != pages.end(),
+                     qPrintable(
+                         QStringLiteral("%1: page %2 has room but is not owned").arg(what).arg(p)));
+    };
+    const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+    for (const auto& [pointer, v] : reader.rowsAt(2)) {
+        if (std::get<std::int16_t>(v[3]) != 1)
+            continue;
+        const auto first = static_cast<std::uint32_t>(std::get<std::int32_t>(v[0]));
+        const QString name = std::get<QString>(v[2]);
+        QByteArray stream;
+        for (std::uint32_t p = first; p != 0;
+             p = d::get32(image.constData() + p * d::kPageSize + 4)) {
+            claim(p, QStringLiteral("the definition of ") + name);
+            const QByteArray pg = page(image, static_cast<int>(p));
+            stream.append(stream.isEmpty() ? pg : pg.mid(8));
+        }
+        const d::TableDef def = d::parseTableDef(stream);
+        ownedAndFree(def.ownedMap, def.freeMap, name);
+        for (const d::RealIndexDef& index : def.realIndexes) {
+            const auto pages = mapPages(index.usageMap, name + QStringLiteral(" index"));
+            QVERIFY(std::find(pages.begin(), pages.end(), index.rootPage) != pages.end());
+            for (std::uint32_t p : pages)
+                claim(p, name + QStringLiteral(" index"));
+        }
+        for (const d::LongValueMaps& m : def.longValueMaps)
+            ownedAndFree(m.ownedMap, m.freeMap,
+                         name + QStringLiteral(" long values %1").arg(m.column));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (std::uint32_t p = 0; p < n; ++p)
+        QVERIFY2(!role[p].isEmpty(),
+                 qPrintable(QStringLiteral("page %1 belongs to nothing").arg(p)));
+
+    const QByteArray global = rawRow(image, d::pageRow(1, 0));
+    QCOMPARE(global.size(), d::kUsageMapRowSize);
+    QCOMPARE(static_cast<int>(global[0]), 0);
+    const std::uint32_t start = d::get32(global.constData() + 1);
+    QCOMPARE(start, (n - 1) / 1024 * 1024);
+    for (std::uint32_t p = start; p < start + 1024; ++p) {
+        const bool free =
+            static_cast<unsigned char>(global[5 + (p - start) / 8]) >> ((p - start) % 8) & 1;
+        if (free != (p >= n))
+            QFAIL(qPrintable(QStringLiteral("the global map marks page %1 of %2 %3")
+                                 .arg(p)
+                                 .arg(n)
+                                 .arg(free ? "free" : "used")));
+    }
+}
+
+// Everything a reader of the file gets, item by item: each table's name, each
+// column, each value bit for bit; an item's key says where it stands.
+std::vector<std::pair<QByteArray, QByteArray>> snapshot(const Jet3Reader& reader) {
+    std::vector<std::pair<QByteArray, QByteArray>> out;
+    const QStringList names = reader.tableNames();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const Table t = reader.readTable(names[i]);
+        const QByteArray table = "t" + QByteArray::number(i);
+        out.emplace_back(table, t.name.toUtf8());
+        for (const Column& c : t.columns)
+            out.emplace_back(table + ":columns", c.name.toUtf8() + ':' +
+                                                     QByteArray::number(int(c.type)) + ':' +
+                                                     QByteArray::number(c.size));
+        for (size_t r = 0; r < t.rows.size(); ++r) {
+            const QByteArray row = table + ":r" + QByteArray::number(static_cast<qulonglong>(r));
+            for (const Value& v : t.rows[r]) {
+                QByteArray item = QByteArray::number(static_cast<int>(v.index())) + '=';
+                std::visit(
+                    [&](const auto& x) {
+                        using T = std::decay_t<decltype(x)>;
+                        if constexpr (std::is_same_v<T, QString>)
+                            item += x.toUtf8().toHex();
+                        else if constexpr (std::is_same_v<T, QByteArray>)
+                            item += x.toHex();
+                        else if constexpr (!std::is_same_v<T, std::monostate>)
+                            item += QByteArray(reinterpret_cast<const char*>(&x), sizeof x).toHex();
+                    },
+                    v);
+                out.emplace_back(row, item);
+            }
+        }
+    }
+    return out;
+}
+
+// Which bytes of a file we wrote hold content: the values of rows (fixed
+// area, variable data, null mask, the data of long values) and the names of
+// columns. The format keeps no checksum, so a changed content byte is read as
+// another value, which no reader can tell from the original. Every other byte
+// is structure: page headers, row offset tables, definitions, usage maps, row
+// offsets and jump tables, long-value headers and chain pointers.
+std::vector<bool> contentBytes(const QByteArray& image, const QString& password) {
+    std::vector<bool> content(static_cast<size_t>(image.size()));
+    auto mark = [&](qsizetype at, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i)
+            content[static_cast<size_t>(at + i)] = true;
+    };
+    auto rowStart = [&](std::uint32_t pointer) {
+        const char* pg = image.constData() + static_cast<qsizetype>(pointer >> 8) * d::kPageSize;
+        const int r = static_cast<int>(pointer & 0xFF);
+        return static_cast<qsizetype>(pointer >> 8) * d::kPageSize +
+               (d::get16(pg + 10 + 2 * r) & 0x1FFF);
+    };
+    auto longValue = [&](qsizetype field) {
+        const std::uint32_t length = d::get32(image.constData() + field) & 0xFFFFFF;
+        const auto kind = static_cast<std::uint8_t>(image[field + 3]);
+        std::uint32_t pointer = d::get32(image.constData() + field + 4);
+        if (kind == 0x80) {
+            mark(field + 12, length);
+        } else if (kind == 0x40) {
+            mark(rowStart(pointer), length);
+        } else {
+            while (pointer != 0) {
+                const qsizetype at = rowStart(pointer);
+                mark(at + 4, rawRow(image, pointer).size() - 4);
+                pointer = d::get32(image.constData() + at);
+            }
+        }
+    };
+    const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+    for (const auto& [catalogPointer, v] : reader.rowsAt(2)) {
+        if (std::get<std::int16_t>(v[3]) != 1)
+            continue;
+        // Our definitions fit one page: column names lie after the descriptors.
+        const auto tdef = static_cast<std::uint32_t>(std::get<std::int32_t>(v[0]));
+        const qsizetype base = static_cast<qsizetype>(tdef) * d::kPageSize;
+        const d::TableDef def = d::parseTableDef(page(image, static_cast<int>(tdef)));
+        qsizetype at = base + 0x2B + 8 * static_cast<qsizetype>(def.realIndexes.size()) +
+                       18 * static_cast<qsizetype>(def.columns.size());
+        for (const d::ColumnDef& c : def.columns) {
+            mark(at + 1, c.name.size());
+            at += 1 + c.name.size();
+        }
+        const int nullBytes = (def.maxColumns + 7) / 8;
+        const int nvar = def.variableColumnCount();
+        for (const auto& [pointer, values] : reader.rowsAt(tdef)) {
+            const QByteArray row = rawRow(image, pointer);
+            const qsizetype start = rowStart(pointer);
+            const auto size = static_cast<int>(row.size());
+            mark(start + 1, def.fixedAreaSize());
+            mark(start + size - nullBytes, nullBytes);
+            if (nvar == 0)
+                continue;
+            // Our rows: eod, offsets last to first, jumps, count, null mask.
+            const int varCountPos = size - nullBytes - 1;
+            const int jumps = (size - 1) / 256;
+            const int firstOffset = varCountPos - jumps - 1;
+            for (const d::ColumnDef& c : def.columns) {
+                if (c.isFixed())
+                    continue;
+                auto offsetOf = [&](int i) {
+                    int used = 0;
+                    for (int j = 0; j < jumps; ++j)
+                        if (static_cast<unsigned char>(row[varCountPos - 1 - j]) <= i)
+                            ++used;
+                    return static_cast<unsigned char>(row[firstOffset - i]) + 256 * used;
+                };
+                const int from = offsetOf(c.varIndex);
+                const int to = offsetOf(c.varIndex + 1);
+                if (c.isLongValue() && to > from)
+                    longValue(start + from);
+                else
+                    mark(start + from, to - from);
+            }
+        }
+    }
+    return content;
+}
+
 QString textOf(const Value& v) {
     if (const auto* s = std::get_if<QString>(&v))
         return *s;
@@ -257,9 +476,9 @@ Table edgeTable() {
                          QStringLiteral("ÁÉÍÓÚ ñÑ üÜ ¿¡ €"), QString(), QString()));
     t.rows.push_back(row(2, false, 0, 32767, 9223372036854775807LL, -0.0f, 1e300, -1.25,
                          QStringLiteral("Comillas 'simples' y \"dobles\""),
-                         QString(64, QLatin1Char('m')), QStringLiteral("0123456789")));
+                         QString(32, QLatin1Char('m')), QStringLiteral("0123456789")));
     t.rows.push_back(row(-2147483647 - 1, true, 7, 0, 0, 3.4e38f, 0.1, -657434.0,
-                         QString(255, QChar(0xF1)), QString(65, QLatin1Char('n')),
+                         QString(255, QChar(0xF1)), QString(33, QLatin1Char('n')),
                          QStringLiteral("x")));
     t.rows.push_back(std::vector<Value>(t.columns.size(), std::monostate{})); // Null in every type
     t.rows.push_back(
@@ -332,17 +551,19 @@ private slots:
     void independentReadersAgree();
     void refusesWhatItCannotWriteFaithfully_data();
     void refusesWhatItCannotWriteFaithfully();
+    void checkTableNamesTheValue_data();
+    void checkTableNamesTheValue();
     void writesToDiskOnce();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void generatedCorpusNeverCrashes();
+    void mutationsNeverChangeDataSilently();
 };
 
 void TestJet3::initTestCase() {
     // Missing references fail the run at once rather than test by test.
-    QVERIFY2(
-        !fixturesDir().isEmpty(),
-        "the Jet 3 fixtures are missing: expected ../shared/fixtures/jet3 beside the repository");
+    QVERIFY2(QFile::exists(fixturesDir() + QStringLiteral("/ucan_size97.mdb")),
+             "the engine's Jet 3 files are missing from tests/platform/jet/fixtures");
     QVERIFY2(QFile::exists(QStringLiteral(QUORVEL_SOURCE_DIR
                                           "/tests/platform/jet/node/node_modules/mdb-reader")),
              "mdb-reader is not installed: run scripts/test.d/jet-node.sh (the test command does)");
@@ -486,7 +707,6 @@ void TestJet3::readsKnownFixtureValues() {
 
 void TestJet3::readsEveryFixtureAsMdbReaderDoes() {
     const QString dir = fixturesDir();
-    QVERIFY2(!dir.isEmpty(), "the Jet 3 fixtures are missing");
     const QStringList files =
         QDir(dir).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 11);
@@ -538,6 +758,13 @@ void TestJet3::roundTripsEdgeValues() {
     compareTables(empty, reader.readTable(QStringLiteral("Vacia")));
     compareTables(one, reader.readTable(QStringLiteral("Una")));
     QVERIFY_THROWS_EXCEPTION(JetError, reader.readTable(QStringLiteral("MSysObjects")));
+    checkPageAccounting(image, QStringLiteral("velmor"));
+    // Memos of up to 32 bytes stay in the row; from 33 bytes on they stand on
+    // a long-value page, as in the engine's files.
+    QVERIFY(image.contains(QByteArray::fromHex("20000080") + QByteArray(8, '\0') +
+                           QByteArray(32, 'm')));
+    QVERIFY(image.contains(QByteArray::fromHex("21000040")));
+    QVERIFY(!image.contains(QByteArray::fromHex("21000080")));
     // Same input, same bytes.
     QCOMPARE(buildJet3Database(QStringLiteral("velmor"), {edges, empty, one}, kCreated), image);
 }
@@ -594,19 +821,28 @@ void TestJet3::rowsAtPageAndSizeLimits() {
 }
 
 void TestJet3::largeFilesUseReferenceMaps() {
-    // About 1,500 pages: past what an inline map covers, for the table's own
-    // map and for the file's global map.
-    Table t = countingTable(QStringLiteral("Grande"), 1500 * 7, 255);
-    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+    // About 1,500 pages: past what an inline map covers, for the first
+    // table's own maps and for the file's global map; the second table's
+    // pages lie past page 1,024, in an inline map that starts on a multiple of 8.
+    const Table big = countingTable(QStringLiteral("Grande"), 1500 * 7, 255);
+    const Table small = countingTable(QStringLiteral("Pequena"), 30, 250);
+    const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {big, small}, kCreated);
     QVERIFY(image.size() / d::kPageSize > 1024);
+    checkPageAccounting(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
-    compareTables(t, reader.readTable(t.name));
+    compareTables(big, reader.readTable(big.name));
+    compareTables(small, reader.readTable(small.name));
     const QString path = saveSample(QStringLiteral("large.mdb"), image);
     compareWithMdbReader(path, reader, QStringLiteral("velmor"));
     int code = 0;
-    const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t.name}, &code);
-    QCOMPARE(code, 0);
-    QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t.rows.size() + 1));
+    QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code),
+             QByteArray("Grande\nPequena\n"));
+    for (const Table* t : {&big, &small}) {
+        const QByteArray csv = run(QStringLiteral("mdb-export"), {path, t->name}, &code);
+        QCOMPARE(code, 0);
+        QCOMPARE(csv.count('\n'), static_cast<qsizetype>(t->rows.size() + 1));
+        QVERIFY(csv.contains(QByteArray(250, 'z')));
+    }
 }
 
 void TestJet3::wideTablesSpanDefinitionPages() {
@@ -661,6 +897,7 @@ void TestJet3::wideTablesSpanDefinitionPages() {
     const QByteArray image = buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     compareTables(t, reader.readTable(t.name));
+    checkPageAccounting(image, QStringLiteral("velmor"));
     const QString path = saveSample(QStringLiteral("wide.mdb"), image);
     compareWithMdbReader(path, reader, QStringLiteral("velmor"));
     int code = 0;
@@ -693,6 +930,7 @@ void TestJet3::manyTablesWithLongNames() {
     checkCatalogIndexes(image, QStringLiteral("velmor"));
     const Jet3Reader reader = Jet3Reader::fromImage(image, QStringLiteral("velmor"));
     QCOMPARE(reader.tableNames().size(), 20);
+    checkPageAccounting(image, QStringLiteral("velmor"));
     int code = 0;
     QCOMPARE(run(QStringLiteral("mdb-tables"), {QStringLiteral("-1"), path}, &code).count('\n'),
              20);
@@ -805,6 +1043,98 @@ void TestJet3::refusesWhatItCannotWriteFaithfully() {
     }
 }
 
+void TestJet3::checkTableNamesTheValue_data() {
+    QTest::addColumn<int>("column"); // where row 1 gets `value`; -1 drops its last value
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("kind"); // -1: nothing to refuse
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<uint>("codePoint");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+
+    using K = ValueProblem::Kind;
+    QTest::newRow("every character of the code page")
+        << 1 << QStringLiteral("€Œžÿ ¿ñ") << -1 << QString() << 0u << -1 << 0;
+    QTest::newRow("a text of exactly its column's length")
+        << 1 << QString(10, QLatin1Char('x')) << -1 << QString() << 0u << -1 << 0;
+    QTest::newRow("a check mark in a text") << 1 << QStringLiteral("Año €✓") << int(K::Character)
+                                            << QStringLiteral("✓") << 0x2713u << 5 << 0;
+    QTest::newRow("a character beyond 16 bits in a memo")
+        << 2 << QStringLiteral("ok 😀 fin") << int(K::Character) << QStringLiteral("😀") << 0x1F600u
+        << 3 << 0;
+    QTest::newRow("a control the code page leaves undefined")
+        << 2 << QStringLiteral("a\u0081") << int(K::Character) << QStringLiteral("\u0081") << 0x81u
+        << 1 << 0;
+    QTest::newRow("a text longer than its column")
+        << 1 << QString(11, QLatin1Char('x')) << int(K::TooLong) << QString() << 0u << -1 << 11;
+    QTest::newRow("text in a number column")
+        << 0 << QStringLiteral("12") << int(K::WrongType) << QString() << 0u << -1 << 0;
+    QTest::newRow("a value missing")
+        << -1 << QString() << int(K::RowShape) << QString() << 0u << -1 << 0;
+}
+
+void TestJet3::checkTableNamesTheValue() {
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(int, kind);
+    QFETCH(QString, character);
+    QFETCH(uint, codePoint);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    Table t;
+    t.name = QStringLiteral("Residuos");
+    t.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0},
+                 {QStringLiteral("Nombre"), ColumnType::Text, 10},
+                 {QStringLiteral("Detalle"), ColumnType::Memo, 0}};
+    for (int r = 0; r < 3; ++r)
+        t.rows.push_back({std::int32_t{r}, QStringLiteral("Planta"), QStringLiteral("Sin datos")});
+    if (column < 0)
+        t.rows[1].pop_back();
+    else
+        t.rows[1][static_cast<size_t>(column)] = value;
+    // A later fault does not hide the first one.
+    t.rows[2][1] = QStringLiteral("日本");
+
+    const auto problem = checkTable(t);
+    QVERIFY(problem);
+    if (kind < 0) {
+        QCOMPARE(problem->row, size_t(2));
+        return;
+    }
+    QCOMPARE(static_cast<int>(problem->kind), kind);
+    QCOMPARE(problem->table, t.name);
+    QCOMPARE(problem->row, size_t(1));
+    QCOMPARE(problem->columnIndex, column);
+    QCOMPARE(problem->column, column < 0 ? QString() : t.columns[static_cast<size_t>(column)].name);
+    QCOMPARE(problem->character, character);
+    QCOMPARE(static_cast<uint>(problem->codePoint), codePoint);
+    QCOMPARE(problem->position, static_cast<qsizetype>(position));
+    if (kind == int(ValueProblem::Kind::TooLong)) {
+        QCOMPARE(problem->length, static_cast<qsizetype>(length));
+        QCOMPARE(problem->maxLength, qsizetype(10));
+    }
+    // The writer refuses the same value with the same description, before a
+    // file exists.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VLQFB-0000001.mdb"));
+    try {
+        writeJet3Database(path, QStringLiteral("velmor"), {t});
+        QFAIL("written all the same");
+    } catch (const JetValueError& e) {
+        QCOMPARE(e.problem().row, problem->row);
+        QCOMPARE(e.problem().columnIndex, problem->columnIndex);
+        QCOMPARE(e.message(), problem->message());
+    }
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(dir.path()).isEmpty());
+    try {
+        buildJet3Database(QStringLiteral("velmor"), {t}, kCreated);
+        QFAIL("built all the same");
+    } catch (const JetValueError& e) {
+        QCOMPARE(e.message(), problem->message());
+    }
+}
+
 void TestJet3::writesToDiskOnce() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("VLQFX-0000012.mdb"));
@@ -821,6 +1151,24 @@ void TestJet3::writesToDiskOnce() {
     bad.rows[0][1] = QStringLiteral("日本");
     QVERIFY_THROWS_EXCEPTION(JetError, writeJet3Database(refused, QStringLiteral("velmor"), {bad}));
     QVERIFY(!QFile::exists(refused));
+    // A failure after pages went to disk (the last row is larger than a page
+    // holds) removes the temporary file as well.
+    Table late;
+    late.name = QStringLiteral("Tardio");
+    late.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0}};
+    for (int k = 0; k < 8; ++k)
+        late.columns.push_back({QStringLiteral("T%1").arg(k), ColumnType::Text, 255});
+    for (int r = 0; r < 6000; ++r) {
+        std::vector<Value> row{std::int32_t{r}};
+        for (int k = 0; k < 8; ++k)
+            row.push_back(QString(r == 5999 ? 255 : 10, QLatin1Char('x')));
+        late.rows.push_back(row);
+    }
+    QVERIFY(!checkTable(late));
+    QVERIFY_THROWS_EXCEPTION(JetError,
+                             writeJet3Database(refused, QStringLiteral("velmor"), {late}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("VLQFX-0000012.mdb")});
     QVERIFY_THROWS_EXCEPTION(JetError,
                              Jet3Reader(dir.filePath(QStringLiteral("missing.mdb")), QString()));
 }
@@ -863,6 +1211,21 @@ void TestJet3::damagedFilesAreRefused_data() {
         }
     }
     QTest::newRow("loop in a memo chain") << memoLoop;
+    // The first data page of the table, zeroed: its rows must not vanish quietly.
+    QByteArray zeroedData = good;
+    QByteArray countOff = good;
+    for (int p = 6; p < good.size() / d::kPageSize; ++p) {
+        const char* pg = good.constData() + p * d::kPageSize;
+        const std::uint32_t owner = d::get32(pg + 4);
+        if (pg[0] == d::kPageData && owner > 5 && std::memcmp(pg + 4, "LVAL", 4) != 0) {
+            std::memset(zeroedData.data() + p * d::kPageSize, 0, d::kPageSize);
+            const qsizetype rowCount = static_cast<qsizetype>(owner) * d::kPageSize + 0x0C;
+            d::put32(countOff.data() + rowCount, d::get32(good.constData() + rowCount) + 1);
+            break;
+        }
+    }
+    QTest::newRow("a data page zeroed") << zeroedData;
+    QTest::newRow("a row count one too high") << countOff;
 }
 
 void TestJet3::damagedFilesAreRefused() {
@@ -912,6 +1275,83 @@ void TestJet3::generatedCorpusNeverCrashes() {
         }
     }
     QVERIFY(refused > 0);
+}
+
+void TestJet3::mutationsNeverChangeDataSilently() {
+    // One byte of one of our files changed at a time. The reader must refuse
+    // the file or read exactly what was written, unless the byte is content
+    // (see contentBytes): a changed value or name reads as another value,
+    // and then only within its own row, or its own table's name and columns.
+    Table wide = countingTable(QStringLiteral("Ancha"), 40, 200);
+    wide.columns.push_back({QStringLiteral("Nota"), ColumnType::Memo, 0});
+    for (size_t r = 0; r < wide.rows.size(); ++r)
+        wide.rows[r].push_back(QString(static_cast<int>(r) * 60, QLatin1Char('n')));
+    const QByteArray good = buildJet3Database(
+        QStringLiteral("velmor"),
+        {edgeTable(), countingTable(QStringLiteral("Otra"), 300, 20), wide}, kCreated);
+    saveSample(QStringLiteral("mutation-seed.mdb"), good);
+    const auto original = snapshot(Jet3Reader::fromImage(good, QStringLiteral("velmor")));
+    const std::vector<bool> content = contentBytes(good, QStringLiteral("velmor"));
+
+    std::vector<qsizetype> structure;
+    for (qsizetype at = d::kPageSize; at < good.size(); ++at)
+        if (!content[static_cast<size_t>(at)])
+            structure.push_back(at);
+    QRandomGenerator rng(20261215);
+    int refused = 0, unchanged = 0, contentChanged = 0;
+    QStringList silent;
+    constexpr int kMutations = 6000;
+    for (int i = 0; i < kMutations; ++i) {
+        QByteArray image = good;
+        // Half of them on structure, where most of the reader's checks are.
+        const auto at =
+            i % 2 == 0 ? structure[rng.bounded(static_cast<quint32>(structure.size()))]
+                       : static_cast<qsizetype>(d::kPageSize + rng.bounded(static_cast<quint32>(
+                                                                   image.size() - d::kPageSize)));
+        const auto value = static_cast<char>(rng.bounded(256));
+        if (image[at] == value)
+            continue;
+        image[at] = value;
+        std::vector<std::pair<QByteArray, QByteArray>> read;
+        try {
+            read = snapshot(Jet3Reader::fromImage(image, QStringLiteral("velmor")));
+        } catch (const JetError&) {
+            ++refused;
+            continue;
+        }
+        if (read == original) {
+            ++unchanged;
+            continue;
+        }
+        // A changed content byte may change its own row, or the name or
+        // columns of its own table; a catalog row's values decide which tables
+        // exist and what they are called.
+        QSet<QByteArray> where;
+        if (read.size() != original.size()) {
+            where << "the number of items";
+        } else {
+            for (size_t k = 0; k < read.size(); ++k)
+                if (read[k] != original[k])
+                    where << read[k].first;
+        }
+        const bool catalog = d::get32(good.constData() + at / d::kPageSize * d::kPageSize + 4) == 2;
+        if (content[static_cast<size_t>(at)] && (where.size() == 1 || catalog)) {
+            ++contentChanged;
+            continue;
+        }
+        silent << QStringLiteral("page %1 byte 0x%2 (page kind %3) from %4 to %5 changed %6")
+                      .arg(at / d::kPageSize)
+                      .arg(at % d::kPageSize, 0, 16)
+                      .arg(static_cast<int>(good[at / d::kPageSize * d::kPageSize]))
+                      .arg(static_cast<unsigned char>(good[at]))
+                      .arg(static_cast<unsigned char>(value))
+                      .arg(QString::fromLatin1(
+                          QByteArrayList(where.begin(), where.end()).join(' ')));
+    }
+    qInfo("%d mutations: %d refused, %d read unchanged, %d changed content, %d changed "
+          "structure silently",
+          kMutations, refused, unchanged, contentChanged, static_cast<int>(silent.size()));
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestJet3)
