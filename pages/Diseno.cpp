@@ -171,17 +171,23 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
     return w;
 }
 
-// Keeps a page centred on the screen each time it is shown.
+// Keeps a window centred each time it is shown: on the screen, or on its
+// owner's window when `sobreDueno` and it has one.
 class Centrador : public QObject {
 public:
-    using QObject::QObject;
+    Centrador(QWidget* ventana, bool sobreDueno) : QObject(ventana), sobreDueno_(sobreDueno) {}
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Show) {
             auto* w = static_cast<QWidget*>(objeto);
-            if (QScreen* pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
-                QRect zona = pantalla->availableGeometry();
+            QRect zona;
+            if (sobreDueno_ && w->parentWidget())
+                zona = w->parentWidget()->window()->frameGeometry();
+            else if (QScreen* pantalla =
+                         w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+                zona = pantalla->availableGeometry();
+            if (zona.isValid()) {
                 QRect marco = w->frameGeometry();
                 marco.moveCenter(zona.center());
                 w->move(marco.topLeft());
@@ -189,6 +195,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool sobreDueno_;
 };
 
 } // namespace
@@ -272,7 +281,7 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
     pantalla->setAutoFillBackground(true);
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla));
+    pantalla->installEventFilter(new Centrador(pantalla, false));
 }
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
@@ -285,7 +294,7 @@ void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, i
     pantalla->setWindowTitle(caption);
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla));
+    pantalla->installEventFilter(new Centrador(pantalla, true));
 }
 
 } // namespace quorvel

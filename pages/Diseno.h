@@ -112,7 +112,8 @@ QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& tex
 // window buttons, centred on the screen when shown.
 void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips);
 // A fixed-size dialog with a caption and only the close button the user needs
-// (none when `conCierre` is false).
+// (none when `conCierre` is false), centred on its owner (on the screen when
+// it has none).
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
                     bool conCierre);
 

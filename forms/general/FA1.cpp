@@ -524,14 +524,30 @@ void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode) {
         return;
     ui::CursorEspera cursor;
     if (i == 0) {
-        FRubros picker(*this);
+        FRubros picker(Codigo(0), this);
         cursor.restaura();
         ui::Cadena::MuestraModal(picker);
+        if (const auto& fila = picker.Elegida())
+            EligeRubro(fila->codigo, fila->nombre);
     } else {
-        FActividad picker(*this);
+        FActividad picker(Codigo(0), Codigo(1), this);
         cursor.restaura();
         ui::Cadena::MuestraModal(picker);
+        if (const auto& fila = picker.Elegida())
+            EligeActividad(fila->codigo, fila->nombre);
     }
+}
+
+void FA1::EligeRubro(std::int32_t codigo, const QString& nombre) {
+    intText1_[0]->setText(QString::number(codigo));
+    FijaTexto(text1_[1], nombre);
+}
+
+void FA1::EligeActividad(std::int32_t codigo, const QString& nombre) {
+    intText1_[1]->setText(QString::number(codigo));
+    FijaTexto(text1_[1], nombre);
+    if (Codigo(0) == 0)
+        FijaTexto(text1_[2], nombre);
 }
 
 void FA1::SaleDeRubro() {

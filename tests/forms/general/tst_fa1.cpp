@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Fechas.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
@@ -58,6 +59,22 @@ void LlenaValida(FA1& p) {
     p.IntText1(0)->setText(QStringLiteral("15"));
     p.IntText1(1)->setText(QStringLiteral("1511"));
     Escribe(p, 2, QStringLiteral("  FRIGORIFICO  "));
+}
+
+// The pickers as A-1 opens them from its code boxes, and "Correcto" with A-1
+// taking the chosen row.
+std::int32_t Codigo(FA1& p, int i) {
+    return static_cast<std::int32_t>(ui::LeeEntero(p.IntText1(i)->Text()).value_or(0));
+}
+void Correcto(FA1& p, FRubros& r) {
+    r.Command1_Click(0);
+    if (const auto& fila = r.Elegida())
+        p.EligeRubro(fila->codigo, fila->nombre);
+}
+void Correcto(FA1& p, FActividad& a) {
+    a.Command1_Click(0);
+    if (const auto& fila = a.Elegida())
+        p.EligeActividad(fila->codigo, fila->nombre);
 }
 
 // Rows of a form A as the other screens would have left them.
@@ -727,13 +744,13 @@ void TstFA1::selectorRubros() {
     const qint64 rubros = Cuenta(A(), QStringLiteral("Rubros"));
     {
         // On code 0 the picker stands on rubro 0.
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 0);
         QCOMPARE(r.Data1()->Caption(), QStringLiteral("Rubro Nº 0 de %1").arg(rubros));
         QCOMPARE(r.Label2()->text(), QStringLiteral("ACTIVIDADES NO INDUSTRIALES"));
         r.Data1()->MoveNext();
         QCOMPARE(r.Data1()->Caption(), QStringLiteral("Rubro Nº 15 de %1").arg(rubros));
-        r.Command1_Click(0);
+        Correcto(p, r);
         QCOMPARE(p.IntText1(0)->Text(), QStringLiteral("15"));
         QCOMPARE(Texto(p, 1), QStringLiteral("ELABORACIÓN DE PRODUCTOS ALIMENTICIOS Y BEBIDAS"));
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1511")); // the activity stays
@@ -742,7 +759,7 @@ void TstFA1::selectorRubros() {
         // Opens on the shown code; "Cancelar" writes nothing, also after moving.
         p.IntText1(0)->setText(QStringLiteral("16"));
         Escribe(p, 1, QStringLiteral("X"));
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 2);
         r.Data1()->MoveLast();
         r.Command1_Click(1);
@@ -753,7 +770,7 @@ void TstFA1::selectorRubros() {
     {
         // A code that is not in the list opens on the first row.
         p.IntText1(0)->setText(QStringLiteral("98"));
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 0);
         r.Data1()->MovePrevious();
         QCOMPARE(r.Data1()->Posicion(), 0);
@@ -766,13 +783,13 @@ void TstFA1::selectorActividad() {
     Escribe(p, 2, QStringLiteral("PREVIO"));
     {
         // Rubro 0: the non-industrial activities, and the name fills item 1.3.
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Label3()->text(), QStringLiteral("ACTIVIDADES NO INDUSTRIALES"));
         const qint64 n = Cuenta(A(), QStringLiteral("Actividad"), QStringLiteral("CodRubro = 0"));
         QCOMPARE(a.Data1()->Caption(),
                  QStringLiteral("Total Actividades %1 - Seleccionado Rubro Nº: 5020").arg(n));
         a.Data1()->MoveNext();
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("5050"));
         const QString nombre = QStringLiteral(
             "VENTA AL POR MENOR DE COMBUSTIBLES PARA VEHÍCULOS (ESTACIONES DE SERVICIO)");
@@ -784,9 +801,9 @@ void TstFA1::selectorActividad() {
         p.IntText1(0)->setText(QStringLiteral("15"));
         p.IntText1(1)->setText(QStringLiteral("1512"));
         Escribe(p, 2, QStringLiteral("PREVIO"));
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Data1()->Posicion(), 1);
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1512"));
         QCOMPARE(Texto(p, 2), QStringLiteral("PREVIO"));
     }
@@ -794,10 +811,10 @@ void TstFA1::selectorActividad() {
         // A rubro without a row nor activities: empty heading, and "Correcto"
         // leaves the boxes as they were.
         p.IntText1(0)->setText(QStringLiteral("99"));
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Label3()->text(), QString());
         QCOMPARE(a.Data1()->RecordCount(), 0);
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1512"));
     }
 }
