@@ -213,24 +213,30 @@ void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
                     QWidget::setTabOrder(anterior, b);
                 anterior = b;
             }
-            if (p.rotulo) {
-                if (const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo))) {
-                    Rotula(par->si(), l);
-                    Rotula(par->no(), l);
-                    par->si()->setAccessibleDescription(par->si()->text());
-                    par->no()->setAccessibleDescription(par->no()->text());
-                }
-            }
             continue;
-        }
-        if (p.rotulo) {
-            if (const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo)))
-                Rotula(w, l);
         }
         if (w->focusPolicy() != Qt::NoFocus && p.tipo != Tipo::Etiqueta && p.tipo != Tipo::Marco) {
             if (anterior)
                 QWidget::setTabOrder(anterior, w);
             anterior = w;
+        }
+    }
+    // Captions once every piece stands, so that a caption may come after its control.
+    for (const Pieza& p : piezas) {
+        if (!p.rotulo)
+            continue;
+        const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
+        if (!l)
+            continue;
+        const QString nombre = QString::fromUtf8(p.nombre);
+        if (p.tipo == Tipo::Par) {
+            ui::ParSiNo* par = ParDe(pantalla, nombre);
+            for (QCheckBox* b : {par->si(), par->no()}) {
+                Rotula(b, l);
+                b->setAccessibleDescription(b->text());
+            }
+        } else if (QWidget* w = ControlDe(pantalla, nombre)) {
+            Rotula(w, l);
         }
     }
 }
