@@ -7,6 +7,7 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +15,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -182,14 +185,28 @@ protected:
         if (evento->type() == QEvent::Show) {
             auto* w = static_cast<QWidget*>(objeto);
             QRect zona;
-            if (sobreDueno_ && w->parentWidget())
+            if (sobreDueno_ && w->parentWidget()) {
                 zona = w->parentWidget()->window()->frameGeometry();
-            else if (QScreen* pantalla =
-                         w->screen() ? w->screen() : QGuiApplication::primaryScreen())
+            } else if (QScreen* pantalla =
+                           w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
                 zona = pantalla->availableGeometry();
+                // The main window's menu bar stays in sight above the page.
+                for (QWidget* v : QApplication::topLevelWidgets()) {
+                    auto* principal = qobject_cast<QMainWindow*>(v);
+                    if (principal && principal != w && principal->isVisible() &&
+                        principal->menuBar()->isVisible()) {
+                        const QMenuBar* barra = principal->menuBar();
+                        const int bajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
+                        zona.setTop(std::max(zona.top(), bajo));
+                    }
+                }
+            }
             if (zona.isValid()) {
                 QRect marco = w->frameGeometry();
                 marco.moveCenter(zona.center());
+                // Too tall for the room left: from its top.
+                if (marco.top() < zona.top())
+                    marco.moveTop(zona.top());
                 w->move(marco.topLeft());
             }
         }
@@ -292,13 +309,25 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
                     bool conCierre) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    // Without caption text and close box the dialog frame has no title bar at
+    // all: window managers that ignore which buttons a window asks for (openbox)
+    // then cannot add minimise, maximise and close buttons to it.
+    if (!caption.isEmpty() || conCierre)
+        flags |= Qt::WindowTitleHint;
     if (conCierre)
         flags |= Qt::WindowCloseButtonHint;
     pantalla->setWindowFlags(flags);
     pantalla->setWindowTitle(caption);
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
+    if (!(flags & Qt::WindowTitleHint)) {
+        // The dialog frame is drawn by the dialog itself, with or without a window manager.
+        auto* marco = new QFrame(pantalla);
+        marco->setObjectName(QStringLiteral("MarcoDialogo"));
+        marco->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        marco->setGeometry(0, 0, pantalla->width(), pantalla->height());
+        marco->lower();
+    }
     FuenteDialogo(pantalla);
     pantalla->installEventFilter(new Centrador(pantalla, true));
 }

@@ -97,8 +97,8 @@ void TstDiseno::ventanas() {
     // A dialog has no window buttons unless asked, and stands over its owner.
     QDialog dialogo(&pagina);
     VentanaDialogo(&dialogo, QString(), 3000, 1500, false);
-    QVERIFY(!(dialogo.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
-                                       Qt::WindowSystemMenuHint)));
+    QVERIFY(!(dialogo.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                       Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     dialogo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
     QVERIFY(
