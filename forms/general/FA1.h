@@ -47,9 +47,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void ConstruyeEstablecimiento();
-    void ConstruyeCertificados();
-    void ConstruyeMedio();
+    void Construye();
+    void Campos();
     void ConstruyeMovimientos();
 
     // Field behaviour.
