@@ -242,6 +242,10 @@ protected:
     virtual bool AntesDeGrabar() { return true; }
     // After the save's transaction was committed.
     virtual void Grabado() {}
+    // Runs a step of a field's behaviour that reads the database (a lookup on
+    // leaving a box, a picker) inside the page's guard: an engine error shows
+    // its message naming the file and the step ends there. False when it did.
+    bool Protege(const std::function<void()>& paso);
     // The row the page holds for table `indice` (in tabla() order).
     const db::Recordset& Fila(int indice = 0) const;
 

@@ -273,8 +273,9 @@ void FA1::Construye() {
     connect(pares_[0], &ui::ParSiNo::Click, this, [this] { MuestraBloqueCertificados(); });
 
     for (int i = 0; i < 2; ++i) {
-        connect(intText1_[i], &TalEdit::KeyDown, this,
-                [this, i](qint16& KeyCode, qint16&) { TeclaAbajoCodigo(i, KeyCode); });
+        connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16&) {
+            Protege([this, i, &KeyCode] { TeclaAbajoCodigo(i, KeyCode); });
+        });
         // The codes change only through the pickers: typed characters are dropped.
         connect(intText1_[i], &TalEdit::KeyPress, this, [](qint16& KeyAscii) {
             if (KeyAscii != 13 && KeyAscii != 27)
@@ -613,13 +614,13 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
         if (entra && !m.CuitActual.isEmpty())
             text1_[4]->setFocus(Qt::OtherFocusReason); // the selected company's CUIT stays
         else if (!entra && DejaElCampo(evento))
-            SaleDeCuit();
+            Protege([this] { SaleDeCuit(); });
     } else if (objeto == intText1_[0] || objeto == intText1_[1]) {
         if (!entra && DejaElCampo(evento)) {
             if (objeto == intText1_[0])
-                SaleDeRubro();
+                Protege([this] { SaleDeRubro(); });
             else
-                SaleDeActividad();
+                Protege([this] { SaleDeActividad(); });
         }
     } else if (auto* d = qobject_cast<ui::DateBox*>(objeto)) {
         const int k = int(std::find(std::begin(fecha_), std::end(fecha_), d) - std::begin(fecha_));
