@@ -103,6 +103,7 @@ private slots:
     void reabreYModifica();
     void salirNoGraba();
     void grabacionTodoONada();
+    void errorDelMotorAlSalirDeUnCampo();
     void cargaCasosLimite();
     void faltaFilaAlCargar_data();
     void faltaFilaAlCargar();
@@ -345,6 +346,27 @@ void TstFA1::grabacionTodoONada() {
     QVERIFY(!p.cerrada());
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 0, t);
+}
+
+// A lookup on leaving a box that the engine refuses is one message naming the
+// file; the page stays as it was.
+void TstFA1::errorDelMotorAlSalirDeUnCampo() {
+    FA1 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    p.IntText1(0)->setText(QStringLiteral("15"));
+    p.IntText1(0)->setFocus();
+    A().exec(QStringLiteral("DROP TABLE Rubros"));
+    ui::CapturaMensajes c;
+    p.Text1(3)->setFocus();
+    QCOMPARE(c.mensajes().size(), 1);
+    const QString texto = c.mensajes().constFirst().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("ERROR AL LEER: ")) &&
+                 texto.contains(QStringLiteral("FA.mdb"), Qt::CaseInsensitive),
+             qPrintable(texto));
+    c.limpia();
+    QVERIFY(!p.cerrada());
+    QCOMPARE(p.IntText1(0)->Text(), QStringLiteral("15"));
 }
 
 void TstFA1::cargaCasosLimite() {
