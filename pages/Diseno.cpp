@@ -7,6 +7,7 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +15,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -173,24 +176,47 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
     return w;
 }
 
-// Keeps a page centred on the screen each time it is shown.
+// Keeps a window centred each time it is shown: on the screen, or on its
+// owner's window when `sobreDueno` and it has one.
 class Centrador : public QObject {
 public:
-    using QObject::QObject;
+    Centrador(QWidget* ventana, bool sobreDueno) : QObject(ventana), sobreDueno_(sobreDueno) {}
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Show) {
             auto* w = static_cast<QWidget*>(objeto);
-            if (QScreen* pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
-                QRect zona = pantalla->availableGeometry();
+            QRect zona;
+            if (sobreDueno_ && w->parentWidget()) {
+                zona = w->parentWidget()->window()->frameGeometry();
+            } else if (QScreen* pantalla =
+                           w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+                zona = pantalla->availableGeometry();
+                // The main window's menu bar stays in sight above the page.
+                for (QWidget* v : QApplication::topLevelWidgets()) {
+                    auto* principal = qobject_cast<QMainWindow*>(v);
+                    if (principal && principal != w && principal->isVisible() &&
+                        principal->menuBar()->isVisible()) {
+                        const QMenuBar* barra = principal->menuBar();
+                        const int bajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
+                        zona.setTop(std::max(zona.top(), bajo));
+                    }
+                }
+            }
+            if (zona.isValid()) {
                 QRect marco = w->frameGeometry();
                 marco.moveCenter(zona.center());
+                // Too tall for the room left: from its top.
+                if (marco.top() < zona.top())
+                    marco.moveTop(zona.top());
                 w->move(marco.topLeft());
             }
         }
         return false;
     }
+
+private:
+    bool sobreDueno_;
 };
 
 // Draws a fixed window border over a frameless window's edge.
@@ -222,24 +248,30 @@ void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
                     QWidget::setTabOrder(anterior, b);
                 anterior = b;
             }
-            if (p.rotulo) {
-                if (const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo))) {
-                    Rotula(par->si(), l);
-                    Rotula(par->no(), l);
-                    par->si()->setAccessibleDescription(par->si()->text());
-                    par->no()->setAccessibleDescription(par->no()->text());
-                }
-            }
             continue;
-        }
-        if (p.rotulo) {
-            if (const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo)))
-                Rotula(w, l);
         }
         if (w->focusPolicy() != Qt::NoFocus && p.tipo != Tipo::Etiqueta && p.tipo != Tipo::Marco) {
             if (anterior)
                 QWidget::setTabOrder(anterior, w);
             anterior = w;
+        }
+    }
+    // Captions once every piece stands, so that a caption may come after its control.
+    for (const Pieza& p : piezas) {
+        if (!p.rotulo)
+            continue;
+        const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
+        if (!l)
+            continue;
+        const QString nombre = QString::fromUtf8(p.nombre);
+        if (p.tipo == Tipo::Par) {
+            ui::ParSiNo* par = ParDe(pantalla, nombre);
+            for (QCheckBox* b : {par->si(), par->no()}) {
+                Rotula(b, l);
+                b->setAccessibleDescription(b->text());
+            }
+        } else if (QWidget* w = ControlDe(pantalla, nombre)) {
+            Rotula(w, l);
         }
     }
 }
@@ -295,7 +327,7 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
     pantalla->setAutoFillBackground(true);
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla));
+    pantalla->installEventFilter(new Centrador(pantalla, false));
 }
 
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
@@ -305,15 +337,27 @@ void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
                     bool conCierre) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    // Without caption text and close box the dialog frame has no title bar at
+    // all: window managers that ignore which buttons a window asks for (openbox)
+    // then cannot add minimise, maximise and close buttons to it.
+    if (!caption.isEmpty() || conCierre)
+        flags |= Qt::WindowTitleHint;
     if (conCierre)
         flags |= Qt::WindowCloseButtonHint;
     pantalla->setWindowFlags(flags);
     pantalla->setWindowTitle(caption);
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
+    if (!(flags & Qt::WindowTitleHint)) {
+        // The dialog frame is drawn by the dialog itself, with or without a window manager.
+        auto* marco = new QFrame(pantalla);
+        marco->setObjectName(QStringLiteral("MarcoDialogo"));
+        marco->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+        marco->setGeometry(0, 0, pantalla->width(), pantalla->height());
+        marco->lower();
+    }
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla));
+    pantalla->installEventFilter(new Centrador(pantalla, true));
 }
 
 } // namespace quorvel

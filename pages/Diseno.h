@@ -112,14 +112,17 @@ QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& tex
                     const QRect& lugarTwips, double puntos);
 
 // A fixed-size borderless page of `anchoTwips` x `altoTwips` without caption or
-// window buttons, centred on the screen when shown.
+// window buttons, centred on the screen when shown, below the main window's
+// menu bar.
 void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips);
 // A fixed-size window of `anchoTwips` x `altoTwips` with a fixed border but no
 // caption and no window buttons (the window manager adds none), centred on the
 // screen when shown.
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips);
 // A fixed-size dialog with a caption and only the close button the user needs
-// (none when `conCierre` is false).
+// (none when `conCierre` is false), centred on its owner (on the screen when
+// it has none). Without caption nor close button: a dialog frame without a
+// title bar.
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
                     bool conCierre);
 

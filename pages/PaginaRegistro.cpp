@@ -331,18 +331,28 @@ PaginaRegistro::Resultado PaginaRegistro::GrabaFilas() {
 }
 
 PaginaRegistro::Resultado PaginaRegistro::Graba() {
-    if (!Valida() || !AntesDeGrabar())
-        return Resultado::NoGrabado;
-    Resultado resultado = Resultado::NoGrabado;
+    // The checks and the steps around the save may read the database too.
     try {
-        resultado = GrabaFilas();
+        if (!Valida() || !AntesDeGrabar())
+            return Resultado::NoGrabado;
+        const Resultado resultado = GrabaFilas();
+        if (resultado == Resultado::Grabado)
+            Grabado();
+        return resultado;
     } catch (const db::DbError& e) {
         ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL GRABAR"), e.message(), e.path()));
         return Resultado::NoGrabado;
     }
-    if (resultado == Resultado::Grabado)
-        Grabado();
-    return resultado;
+}
+
+bool PaginaRegistro::Protege(const std::function<void()>& paso) {
+    try {
+        paso();
+        return true;
+    } catch (const db::DbError& e) {
+        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL LEER"), e.message(), e.path()));
+        return false;
+    }
 }
 
 void PaginaRegistro::Command1_Click(int indice) {

@@ -30,27 +30,35 @@
 //         auto* notas = Control<QPlainTextEdit>(this, QStringLiteral("Text1_0"));
 //         // The row: query procedure (called with IdEstActual), the shared
 //         // recordset it fills, the missing-row rule and its message.
-//         tabla({.abre = &AbreBPersonal, .registro = &M().RsBPersonal,
-//                .siFalta = SiFalta::Fatal, .mensaje = QStringLiteral("ERROR, BASE DE DATOS
-//                BPersonal")});
+//         tabla({.abre = &AbreBPersonal,
+//                .registro = &M().RsBPersonal,
+//                .siFalta = SiFalta::Fatal,
+//                .mensaje = QStringLiteral("ERROR, BASE DE DATOS BPersonal")});
 //         campo(Campo::DeNumero(QStringLiteral("Total"), total, QStringLiteral("###,###,##0")));
 //         campo(Campo::De(QStringLiteral("Notas"), notas, GuardaTexto::Recortado));
 //         chequeo({[=] { return ValorEntero(total) == 0; },
 //                  QStringLiteral("DEBE INGRESAR EL TOTAL"), total});
-//         boton(0, QStringLiteral("<< Anterior"), Accion::Graba, [] { return
-//         std::make_unique<FB1>(); }); boton(1, QStringLiteral("Siguiente >>"), Accion::Graba, [] {
-//         return std::make_unique<FB3>(); }); ordenCampos({total, notas}, true);
+//         boton(0, QStringLiteral("<< Anterior"), Accion::Graba,
+//               [] { return std::make_unique<FB1>(); });
+//         boton(1, QStringLiteral("Siguiente >>"), Accion::Graba,
+//               [] { return std::make_unique<FB3>(); });
+//         ordenCampos({total, notas}, true);
 //     }
 //
 // Other settings of a table (Tabla): `clave` for a row found by something
 // other than IdEst (Clave::De("CUIT", [] { return M().CuitActual; }) with
 // .abre = [] { return AbreEmpresa(M().CuitActual); }); SiFalta::Cierra for a
 // missing row that shows a message and keeps the page from opening;
+// SiFalta::AltaAlGrabar for a row added by the save without add mode;
 // `reabreAlGrabar` for a page that reads its row again when it saves. A page
 // over several tables calls tabla() once for each and names each field's
-// table with Campo::en(); they are saved in one transaction. Columns written
-// from a value rather than a control: Campo::Valor (with alAgregar() for
-// columns written only when the row is created).
+// table with Campo::en(); they are saved in one transaction (tables of two
+// files: reach both through one connection, the second file attached, so the
+// transaction is one). When a table with the add rule has no row, the tables
+// after it are not read at load: their rows come with the first save
+// (`antesDeAgregar` creates them). Columns written from a value rather than a
+// control: Campo::Valor (with alAgregar() for columns written only when the
+// row is created). The memo page (PaginaDetalle) is this kind configured.
 //
 // The page holds its rows itself from load to save: the query procedure fills
 // its shared recordset and the page takes the rows out of it at once, so a
@@ -234,6 +242,10 @@ protected:
     virtual bool AntesDeGrabar() { return true; }
     // After the save's transaction was committed.
     virtual void Grabado() {}
+    // Runs a step of a field's behaviour that reads the database (a lookup on
+    // leaving a box, a picker) inside the page's guard: an engine error shows
+    // its message naming the file and the step ends there. False when it did.
+    bool Protege(const std::function<void()>& paso);
     // The row the page holds for table `indice` (in tabla() order).
     const db::Recordset& Fila(int indice = 0) const;
 

@@ -8,6 +8,7 @@
 #include "forms/general/FActividad.h"
 #include "forms/general/FPlanta.h"
 #include "forms/general/FRubros.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/CursorEspera.h"
@@ -36,36 +37,105 @@ using tallix::TalEdit;
 
 constexpr int Ancho = 11700;
 constexpr int Alto = 10650;
-constexpr int AltoCasilla = 315;
-constexpr int XCasilla = 2300;
-
 const QString MascaraCuit = QStringLiteral("##-########/#");
 const QString AvisoFecha = QStringLiteral("ERROR DE FECHA");
 
-// The certificate rows: caption, flag, number and date columns.
+// The certificate rows: flag, number and date columns.
 struct Certificado {
-    const char* caption;
     const char* flag;
     const char* numero;
     const char* fecha;
 };
 const Certificado Certificados[4] = {
-    {"1.7.1 Radicación", "Radicacion", "RaNro", "RaFecha"},
-    {"1.7.2 Funcionamiento", "Funcionamiento", "FuNro", "FuFecha"},
-    {"1.7.3 Subsistencia", "Subsistencia", "SuNro", "SuFecha"},
-    {"1.7.4 Aptitud Ambiental", "Aptitud", "ApNro", "ApFecha"},
+    {"Radicacion", "RaNro", "RaFecha"},
+    {"Funcionamiento", "FuNro", "FuFecha"},
+    {"Subsistencia", "SuNro", "SuFecha"},
+    {"Aptitud", "ApNro", "ApFecha"},
 };
 
-// The services of block 1.8, with their pairs Check5 to Check8.
+// The columns of the services of block 1.8, with their pairs Check5 to Check8.
 struct Servicio {
-    const char* caption;
     const char* columna;
 };
-const Servicio Servicios[4] = {
-    {"1.8.3 Red de Agua", "Agua"},
-    {"1.8.4 Gas Natural", "Gas"},
-    {"1.8.5 Cloacas", "Cloacas"},
-    {"1.8.6 Electricidad", "Electricidad"},
+const Servicio Servicios[4] = {{"Agua"}, {"Gas"}, {"Cloacas"}, {"Electricidad"}};
+
+// The page, top to bottom: the establishment (1.1 to 1.6), the habilitation
+// certificates (block 1.7, framed by Shape2) and the surroundings (1.8).
+const Pieza Piezas[] = {
+    {Tipo::Marco, "Shape1", 120, 640, 11460, 2820},
+    {Tipo::Par, "Check0", 360, 720, 1800, 255, "Preexistente|A Instalarse"},
+    {Tipo::Etiqueta, "Label2_0", 360, 1050, 1900, 315, "1.1 Razón Social"},
+    {Tipo::Texto, "Text1_0", 2300, 1020, 6500, 315, {}, 80, "Label2_0"},
+    {Tipo::Etiqueta, "Label2_1", 360, 1440, 1900, 315, "1.2 Rubro General"},
+    {Tipo::Numero, "IntText1_0", 2300, 1410, 800, 315, {}, 0, "Label2_1"},
+    {Tipo::Numero, "IntText1_1", 3150, 1410, 900, 315, {}, 0, "Label2_1"},
+    {Tipo::Texto, "Text1_1", 4100, 1410, 7240, 315, {}, 0, "Label2_1"},
+    {Tipo::Etiqueta, "Label2_2", 360, 1830, 1900, 315, "1.3 Rubro Específico"},
+    {Tipo::Texto, "Text1_2", 2300, 1800, 9040, 315, {}, 0, "Label2_2"},
+    {Tipo::Etiqueta, "Label2_3", 360, 2220, 1900, 315, "Apoderado"},
+    {Tipo::Texto, "Text1_3", 2300, 2190, 9040, 315, {}, 1000, "Label2_3"},
+    {Tipo::Etiqueta, "Label2_4", 360, 2610, 1900, 315, "1.4 CUIT"},
+    {Tipo::Mascara, "MaskEdBox1", 2300, 2580, 1800, 315, "##-########/#", 0, "Label2_4"},
+    {Tipo::Etiqueta, "Label2_5", 360, 3000, 4200, 315,
+     "1.5 Adjuntar Estatutos de la Empresa Folio N°"},
+    {Tipo::Texto, "Text1_4", 4600, 2970, 1300, 315, {}, 10, "Label2_5"},
+    {Tipo::Etiqueta, "Label2_6", 6100, 3000, 3900, 315,
+     "1.6 Adjuntar Actas de Directorio Folio N°"},
+    {Tipo::Texto, "Text1_5", 10000, 2970, 1340, 315, {}, 10, "Label2_6"},
+
+    {Tipo::Marco, "Shape2", 120, 3540, 11460, 1900},
+    {Tipo::Etiqueta, "Label1_7", 360, 3600, 4000, 285, "1.7 Certificados de Habilitación", 0,
+     nullptr, Negrita},
+    {Tipo::Etiqueta, "Label1_8", 360, 3960, 2400, 315, "1.7.1 Radicación"},
+    {Tipo::Par, "Check1", 2800, 3960, 650, 255, {}, 0, "Label1_8"},
+    {Tipo::Etiqueta, "Label1_12", 4300, 3960, 400, 315, "N°"},
+    {Tipo::Texto, "Text1_6", 4700, 3930, 2800, 315, {}, 20, "Label1_8"},
+    {Tipo::Etiqueta, "Label1_16", 7800, 3960, 700, 315, "Fecha"},
+    {Tipo::Fecha, "DateText1_0", 8500, 3930, 1400, 315, {}, 0, "Label1_8"},
+    {Tipo::Etiqueta, "Label1_9", 360, 4320, 2400, 315, "1.7.2 Funcionamiento"},
+    {Tipo::Par, "Check2", 2800, 4320, 650, 255, {}, 0, "Label1_9"},
+    {Tipo::Etiqueta, "Label1_13", 4300, 4320, 400, 315, "N°"},
+    {Tipo::Texto, "Text1_7", 4700, 4290, 2800, 315, {}, 20, "Label1_9"},
+    {Tipo::Etiqueta, "Label1_17", 7800, 4320, 700, 315, "Fecha"},
+    {Tipo::Fecha, "DateText1_1", 8500, 4290, 1400, 315, {}, 0, "Label1_9"},
+    {Tipo::Etiqueta, "Label1_10", 360, 4680, 2400, 315, "1.7.3 Subsistencia"},
+    {Tipo::Par, "Check3", 2800, 4680, 650, 255, {}, 0, "Label1_10"},
+    {Tipo::Etiqueta, "Label1_14", 4300, 4680, 400, 315, "N°"},
+    {Tipo::Texto, "Text1_8", 4700, 4650, 2800, 315, {}, 20, "Label1_10"},
+    {Tipo::Etiqueta, "Label1_18", 7800, 4680, 700, 315, "Fecha"},
+    {Tipo::Fecha, "DateText1_2", 8500, 4650, 1400, 315, {}, 0, "Label1_10"},
+    {Tipo::Etiqueta, "Label1_11", 360, 5040, 2400, 315, "1.7.4 Aptitud Ambiental"},
+    {Tipo::Par, "Check4", 2800, 5040, 650, 255, {}, 0, "Label1_11"},
+    {Tipo::Etiqueta, "Label1_15", 4300, 5040, 400, 315, "N°"},
+    {Tipo::Texto, "Text1_9", 4700, 5010, 2800, 315, {}, 20, "Label1_11"},
+    {Tipo::Etiqueta, "Label1_19", 7800, 5040, 700, 315, "Fecha"},
+    {Tipo::Fecha, "DateText1_3", 8500, 5010, 1400, 315, {}, 0, "Label1_11"},
+
+    {Tipo::Etiqueta, "Label3_0", 360, 5550, 4000, 285, "1.8 Medio Socio-Económico", 0, nullptr,
+     Negrita},
+    {Tipo::Etiqueta, "Label3_1", 360, 5910, 3700, 315, "1.8.1 Principales Actividades Económicas"},
+    {Tipo::Multilinea, "Text1_10", 4100, 5880, 7240, 450, {}, 200, "Label3_1"},
+    {Tipo::Etiqueta, "Label3_2", 360, 6450, 3700, 315, "1.8.2 C.I.I.U."},
+    {Tipo::Texto, "Text1_11", 4100, 6420, 1300, 315, {}, 8, "Label3_2"},
+    // The four services, two to a line.
+    {Tipo::Etiqueta, "Label4_0", 360, 6840, 2000, 315, "1.8.3 Red de Agua"},
+    {Tipo::Par, "Check5", 2400, 6840, 600, 255, {}, 0, "Label4_0"},
+    {Tipo::Etiqueta, "Label4_1", 4100, 6840, 2000, 315, "1.8.4 Gas Natural"},
+    {Tipo::Par, "Check6", 6140, 6840, 600, 255, {}, 0, "Label4_1"},
+    {Tipo::Etiqueta, "Label4_2", 360, 7200, 2000, 315, "1.8.5 Cloacas"},
+    {Tipo::Par, "Check7", 2400, 7200, 600, 255, {}, 0, "Label4_2"},
+    {Tipo::Etiqueta, "Label4_3", 4100, 7200, 2000, 315, "1.8.6 Electricidad"},
+    {Tipo::Par, "Check8", 6140, 7200, 600, 255, {}, 0, "Label4_3"},
+    {Tipo::Etiqueta, "Label3_3", 360, 7620, 3700, 315, "1.8.7 Accesos Viales"},
+    {Tipo::Multilinea, "Text1_12", 4100, 7590, 7240, 450, {}, 200, "Label3_3"},
+    {Tipo::Etiqueta, "Label3_4", 360, 8130, 3700, 315, "1.8.8 Medios de Transporte"},
+    {Tipo::Multilinea, "Text1_13", 4100, 8100, 7240, 450, {}, 200, "Label3_4"},
+    {Tipo::Etiqueta, "Label3_5", 360, 8640, 3700, 315, "1.8.9 Hospitales"},
+    {Tipo::Multilinea, "Text1_14", 4100, 8610, 7240, 450, {}, 200, "Label3_5"},
+    {Tipo::Etiqueta, "Label3_6", 360, 9150, 3700, 315, "1.8.10 Salas de Asistencia"},
+    {Tipo::Texto, "Text1_15", 4100, 9120, 7240, 315, {}, 200, "Label3_6"},
+    {Tipo::Etiqueta, "Label3_7", 360, 9540, 3700, 315, "1.8.11 Establecimientos Educacionales"},
+    {Tipo::Multilinea, "Text1_16", 4100, 9510, 7240, 450, {}, 200, "Label3_7"},
 };
 
 const QString TablaEst = QStringLiteral("AEstablecimiento");
@@ -117,9 +187,8 @@ FA1::FA1(QWidget* parent)
            .nombre = TablaMedio,
            .reabreAlGrabar = true,
            .mensajeAlGrabar = QStringLiteral("ERROR EN ARCHIVO MEDIOS")});
-    ConstruyeEstablecimiento();
-    ConstruyeCertificados();
-    ConstruyeMedio();
+    Construye();
+    Campos();
     ConstruyeMovimientos();
 
     for (QWidget* t : text1_) {
@@ -174,60 +243,59 @@ FA1::FA1(QWidget* parent)
 
 // ---- Construction ----------------------------------------------------------------
 
-void FA1::ConstruyeEstablecimiento() {
-    auto* marco = new QFrame(this);
-    marco->setObjectName(QStringLiteral("Shape1"));
-    marco->setFrameShape(QFrame::Box);
-    marco->setGeometry(ui::RectTwips(120, 640, Ancho - 240, 2820));
-    marco->lower();
+void FA1::Construye() {
+    Coloca(this, Piezas);
+    for (int i = 0; i < 17; ++i)
+        text1_[i] = ControlDe(this, QStringLiteral("Text1_%1").arg(i));
+    for (int i = 0; i < 2; ++i)
+        intText1_[i] = Control<TalEdit>(this, QStringLiteral("IntText1_%1").arg(i));
+    cuit_ = Control<ui::MaskEdBox>(this, QStringLiteral("MaskEdBox1"));
+    for (int k = 0; k < 4; ++k)
+        fecha_[k] = Control<ui::DateBox>(this, QStringLiteral("DateText1_%1").arg(k));
+    for (int n = 0; n < 9; ++n)
+        pares_[n] = ParDe(this, QStringLiteral("Check%1").arg(n));
+    shape2_ = Control<QFrame>(this, QStringLiteral("Shape2"));
+    // Items 1.1 to 1.4, which "Siguiente >>" requires, are captioned in red.
+    for (int n = 0; n < 5; ++n) {
+        if (n != 3)
+            ColoreaEtiqueta(Control<QLabel>(this, QStringLiteral("Label2_%1").arg(n)), RojoItem);
+    }
+    // The description is read-only but still takes the focus (Enter does nothing there).
+    qobject_cast<QLineEdit*>(text1_[1])->setReadOnly(true);
 
-    pares_[0] = Par(QStringLiteral("Check0"), 360, 720, 1800, QStringLiteral("Preexistente"),
-                    QStringLiteral("A Instalarse"));
-    campo(Campo::Valor(QStringLiteral("Planta"), [] { return db::Value(M().PlantaActual); })
-              .alAgregar()
-              .en(TablaEst));
-    campo(Campo::DePar(QStringLiteral("Preexistente"), pares_[0]).en(TablaEst));
+    // Block 1.7: its frame, heading and rows, shown only for a pre-existing establishment.
+    bloque17_ = {shape2_, Control<QLabel>(this, QStringLiteral("Label1_7"))};
+    for (int k = 0; k < 4; ++k) {
+        for (int etiqueta : {8 + k, 12 + k, 16 + k})
+            bloque17_.append(Control<QLabel>(this, QStringLiteral("Label1_%1").arg(etiqueta)));
+        bloque17_ << pares_[k + 1]->si() << pares_[k + 1]->no() << text1_[6 + k] << fecha_[k];
+    }
     connect(pares_[0], &ui::ParSiNo::Click, this, [this] { MuestraBloqueCertificados(); });
 
-    auto item = [this](int n, const QString& texto, int y, bool requerido, int ancho = 1900) {
-        QLabel* l =
-            Etiqueta(QStringLiteral("Label2_%1").arg(n), texto, 360, y + 30, ancho, AltoCasilla);
-        if (requerido)
-            ColoreaEtiqueta(l, RojoItem);
-        return l;
-    };
-
-    item(0, QStringLiteral("1.1 Razón Social"), 1020, true);
-    text1_[0] = Texto(QStringLiteral("Text1_0"), XCasilla, 1020, 6500, AltoCasilla, 80);
-
-    item(1, QStringLiteral("1.2 Rubro General"), 1410, true);
-    intText1_[0] = Numero(QStringLiteral("IntText1_0"), XCasilla, 1410, 800, AltoCasilla, 0);
-    intText1_[1] = Numero(QStringLiteral("IntText1_1"), XCasilla + 850, 1410, 900, AltoCasilla, 0);
-    auto* descripcion = Texto(QStringLiteral("Text1_1"), XCasilla + 1800, 1410,
-                              Ancho - XCasilla - 1800 - 360, AltoCasilla);
-    descripcion->setReadOnly(true);
-    text1_[1] = descripcion;
     for (int i = 0; i < 2; ++i) {
-        connect(intText1_[i], &TalEdit::KeyDown, this,
-                [this, i](qint16& KeyCode, qint16&) { TeclaAbajoCodigo(i, KeyCode); });
+        connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16&) {
+            Protege([this, i, &KeyCode] { TeclaAbajoCodigo(i, KeyCode); });
+        });
         // The codes change only through the pickers: typed characters are dropped.
         connect(intText1_[i], &TalEdit::KeyPress, this, [](qint16& KeyAscii) {
             if (KeyAscii != 13 && KeyAscii != 27)
                 KeyAscii = 0;
         });
     }
+    for (int k = 0; k < 4; ++k) {
+        // The pair follows the number: "Si" exactly when a number is filled.
+        connect(pares_[k + 1], &ui::ParSiNo::Click, this, [this, k] { ParSigueNumero(k); });
+        connect(qobject_cast<QLineEdit*>(text1_[6 + k]), &QLineEdit::textChanged, this,
+                [this, k] { ParSigueNumero(k); });
+    }
+}
 
-    item(2, QStringLiteral("1.3 Rubro Específico"), 1800, true);
-    text1_[2] =
-        Texto(QStringLiteral("Text1_2"), XCasilla, 1800, Ancho - XCasilla - 360, AltoCasilla);
-
-    item(3, QStringLiteral("Apoderado"), 2190, false);
-    text1_[3] =
-        Texto(QStringLiteral("Text1_3"), XCasilla, 2190, Ancho - XCasilla - 360, AltoCasilla, 1000);
-    campo(Campo::De(QStringLiteral("Apoderados"), text1_[3]).en(TablaEst));
-
-    item(4, QStringLiteral("1.4 CUIT"), 2580, true);
-    cuit_ = Mascara(QStringLiteral("MaskEdBox1"), MascaraCuit, XCasilla, 2580, 1800, AltoCasilla);
+void FA1::Campos() {
+    // AEstablecimiento, in the order the page writes it.
+    campo(Campo::Valor(QStringLiteral("Planta"), [] { return db::Value(M().PlantaActual); })
+              .alAgregar()
+              .en(TablaEst));
+    campo(Campo::DePar(QStringLiteral("Preexistente"), pares_[0]).en(TablaEst));
     // The CUIT with its literals, and the codes as whole numbers.
     campo(Campo::Valor(QStringLiteral("CUIT"), [this] {
               return db::Value(cuit_->Text());
@@ -238,117 +306,25 @@ void FA1::ConstruyeEstablecimiento() {
     campo(Campo::Valor(QStringLiteral("CodActividad"), [this] {
               return db::Value(Codigo(1));
           }).en(TablaEst));
-
-    item(5, QStringLiteral("1.5 Adjuntar Estatutos de la Empresa Folio N°"), 2970, false, 4200);
-    text1_[4] = Texto(QStringLiteral("Text1_4"), 4600, 2970, 1300, AltoCasilla, 10);
+    campo(Campo::De(QStringLiteral("Apoderados"), text1_[3]).en(TablaEst));
     campo(Campo::De(QStringLiteral("Estatutos"), text1_[4]).en(TablaEst));
-    Etiqueta(QStringLiteral("Label2_6"),
-             QStringLiteral("1.6 Adjuntar Actas de Directorio Folio N°"), 6100, 3000, 3900,
-             AltoCasilla);
-    text1_[5] = Texto(QStringLiteral("Text1_5"), 10000, 2970, 1340, AltoCasilla, 10);
     campo(Campo::De(QStringLiteral("Actas"), text1_[5]).en(TablaEst));
     campo(Campo::De(QStringLiteral("Especifico"), text1_[2]).en(TablaEst).cargaRecortado());
-}
 
-void FA1::ConstruyeCertificados() {
-    shape2_ = new QFrame(this);
-    shape2_->setObjectName(QStringLiteral("Shape2"));
-    shape2_->setFrameShape(QFrame::Box);
-    shape2_->setGeometry(ui::RectTwips(120, 3540, Ancho - 240, 1900));
-    shape2_->lower();
-    bloque17_.append(shape2_);
-    bloque17_.append(Etiqueta(QStringLiteral("Label1_7"),
-                              QStringLiteral("1.7 Certificados de Habilitación"), 360, 3600, 4000,
-                              285, true));
     for (int k = 0; k < 4; ++k) {
         const Certificado& c = Certificados[k];
-        const int y = 3930 + k * 360;
-        bloque17_.append(Etiqueta(QStringLiteral("Label1_%1").arg(8 + k),
-                                  QString::fromUtf8(c.caption), 360, y + 30, 2400, AltoCasilla));
-        pares_[k + 1] = Par(QStringLiteral("Check%1").arg(k + 1), 2800, y + 30, 650);
-        bloque17_.append(pares_[k + 1]->si());
-        bloque17_.append(pares_[k + 1]->no());
-        bloque17_.append(Etiqueta(QStringLiteral("Label1_%1").arg(12 + k), QStringLiteral("N°"),
-                                  4300, y + 30, 400, AltoCasilla));
-        text1_[6 + k] =
-            Texto(QStringLiteral("Text1_%1").arg(6 + k), 4700, y, 2800, AltoCasilla, 20);
-        bloque17_.append(text1_[6 + k]);
-        bloque17_.append(Etiqueta(QStringLiteral("Label1_%1").arg(16 + k), QStringLiteral("Fecha"),
-                                  7800, y + 30, 700, AltoCasilla));
-        fecha_[k] = Fecha(QStringLiteral("DateText1_%1").arg(k), 8500, y, 1400, AltoCasilla);
-        bloque17_.append(fecha_[k]);
-
         campo(Campo::DePar(QString::fromLatin1(c.flag), pares_[k + 1]).en(TablaCert));
         campo(Campo::De(QString::fromLatin1(c.numero), text1_[6 + k]).en(TablaCert));
         campo(Campo::De(QString::fromLatin1(c.fecha), fecha_[k]).en(TablaCert));
-
-        // The pair follows the number: "Si" exactly when a number is filled.
-        connect(pares_[k + 1], &ui::ParSiNo::Click, this, [this, k] { ParSigueNumero(k); });
-        connect(qobject_cast<QLineEdit*>(text1_[6 + k]), &QLineEdit::textChanged, this,
-                [this, k] { ParSigueNumero(k); });
     }
-}
-
-void FA1::ConstruyeMedio() {
-    Etiqueta(QStringLiteral("Label3_0"), QStringLiteral("1.8 Medio Socio-Económico"), 360, 5550,
-             4000, 285, true);
-    auto etiqueta = [this](int n, const QString& texto, int y) {
-        Etiqueta(QStringLiteral("Label3_%1").arg(n), texto, 360, y + 30, 3700, AltoCasilla);
-    };
-    constexpr int X = 4100;
-    constexpr int AnchoMedio = Ancho - X - 360;
-    constexpr int AltoMultilinea = 450;
-
-    etiqueta(1, QStringLiteral("1.8.1 Principales Actividades Económicas"), 5880);
-    text1_[10] =
-        TextoMultilinea(QStringLiteral("Text1_10"), X, 5880, AnchoMedio, AltoMultilinea, 200);
 
     campo(Campo::De(QStringLiteral("PAE"), text1_[10]).en(TablaMedio));
-
-    etiqueta(2, QStringLiteral("1.8.2 C.I.I.U."), 6420);
-    text1_[11] = Texto(QStringLiteral("Text1_11"), X, 6420, 1300, AltoCasilla, 8);
-
-    // The four services, two to a line.
-    for (int s = 0; s < 4; ++s) {
-        const int x = 360 + (s % 2) * 3740;
-        const int y = 6840 + (s / 2) * 360;
-        Etiqueta(QStringLiteral("Label4_%1").arg(s), QString::fromUtf8(Servicios[s].caption), x, y,
-                 2000, AltoCasilla);
-        pares_[5 + s] = Par(QStringLiteral("Check%1").arg(5 + s), x + 2040, y, 600);
-    }
-    // Columns in the order the page writes them.
     for (int s = 0; s < 4; ++s)
         campo(
             Campo::DePar(QString::fromLatin1(Servicios[s].columna), pares_[5 + s]).en(TablaMedio));
-    campo(Campo::De(QStringLiteral("CIIU"), text1_[11]).en(TablaMedio));
-
-    struct Texto18 {
-        int indice;
-        const char* caption;
-        const char* columna;
-        bool multilinea;
-    };
-    const Texto18 textos[5] = {
-        {12, "1.8.7 Accesos Viales", "Accesos", true},
-        {13, "1.8.8 Medios de Transporte", "Medios", true},
-        {14, "1.8.9 Hospitales", "Hospitales", true},
-        {15, "1.8.10 Salas de Asistencia", "Salas", false},
-        {16, "1.8.11 Establecimientos Educacionales", "EstEdu", true},
-    };
-    int y = 7590;
-    for (int n = 0; n < 5; ++n) {
-        const Texto18& t = textos[n];
-        etiqueta(3 + n, QString::fromUtf8(t.caption), y);
-        const QString nombre = QStringLiteral("Text1_%1").arg(t.indice);
-        if (t.multilinea) {
-            text1_[t.indice] = TextoMultilinea(nombre, X, y, AnchoMedio, AltoMultilinea, 200);
-            y += AltoMultilinea + 60;
-        } else {
-            text1_[t.indice] = Texto(nombre, X, y, AnchoMedio, AltoCasilla, 200);
-            y += AltoCasilla + 75;
-        }
-        campo(Campo::De(QString::fromLatin1(t.columna), text1_[t.indice]).en(TablaMedio));
-    }
+    const char* textos[6] = {"CIIU", "Accesos", "Medios", "Hospitales", "Salas", "EstEdu"};
+    for (int n = 0; n < 6; ++n)
+        campo(Campo::De(QString::fromLatin1(textos[n]), text1_[11 + n]).en(TablaMedio));
 }
 
 void FA1::ConstruyeMovimientos() {
@@ -524,14 +500,30 @@ void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode) {
         return;
     ui::CursorEspera cursor;
     if (i == 0) {
-        FRubros picker(*this);
+        FRubros picker(Codigo(0), this);
         cursor.restaura();
         ui::Cadena::MuestraModal(picker);
+        if (const auto& fila = picker.Elegida())
+            EligeRubro(fila->codigo, fila->nombre);
     } else {
-        FActividad picker(*this);
+        FActividad picker(Codigo(0), Codigo(1), this);
         cursor.restaura();
         ui::Cadena::MuestraModal(picker);
+        if (const auto& fila = picker.Elegida())
+            EligeActividad(fila->codigo, fila->nombre);
     }
+}
+
+void FA1::EligeRubro(std::int32_t codigo, const QString& nombre) {
+    intText1_[0]->setText(QString::number(codigo));
+    FijaTexto(text1_[1], nombre);
+}
+
+void FA1::EligeActividad(std::int32_t codigo, const QString& nombre) {
+    intText1_[1]->setText(QString::number(codigo));
+    FijaTexto(text1_[1], nombre);
+    if (Codigo(0) == 0)
+        FijaTexto(text1_[2], nombre);
 }
 
 void FA1::SaleDeRubro() {
@@ -622,13 +614,13 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
         if (entra && !m.CuitActual.isEmpty())
             text1_[4]->setFocus(Qt::OtherFocusReason); // the selected company's CUIT stays
         else if (!entra && DejaElCampo(evento))
-            SaleDeCuit();
+            Protege([this] { SaleDeCuit(); });
     } else if (objeto == intText1_[0] || objeto == intText1_[1]) {
         if (!entra && DejaElCampo(evento)) {
             if (objeto == intText1_[0])
-                SaleDeRubro();
+                Protege([this] { SaleDeRubro(); });
             else
-                SaleDeActividad();
+                Protege([this] { SaleDeActividad(); });
         }
     } else if (auto* d = qobject_cast<ui::DateBox*>(objeto)) {
         const int k = int(std::find(std::begin(fecha_), std::end(fecha_), d) - std::begin(fecha_));

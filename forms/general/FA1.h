@@ -35,6 +35,11 @@ public:
     QFrame* Shape2() const { return shape2_; }
     bool BloqueCertificadosVisible() const;
 
+    // A row chosen in the rubro or the activity picker, into the code box and
+    // the description (and, for rubro 0, the activity into item 1.3).
+    void EligeRubro(std::int32_t codigo, const QString& nombre);
+    void EligeActividad(std::int32_t codigo, const QString& nombre);
+
 protected:
     bool Cargado() override;
     bool AntesDeGrabar() override;
@@ -42,9 +47,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void ConstruyeEstablecimiento();
-    void ConstruyeCertificados();
-    void ConstruyeMedio();
+    void Construye();
+    void Campos();
     void ConstruyeMovimientos();
 
     // Field behaviour.

@@ -4,19 +4,18 @@
 
 namespace quorvel {
 
-// Picker of the activity among those of the rubro A-1 shows. "Correcto"
-// writes the chosen code into A-1's activity box and its name into the
-// description, and, for rubro 0 (not industrial), into the specific rubro too.
+// Picker of the activity among those of `rubro`, standing first on
+// `actividad`, with the rubro's name as its heading. "Correcto" chooses the
+// current activity.
 class FActividad : public Selector {
     Q_OBJECT
 public:
-    explicit FActividad(FA1& a1, QWidget* parent = nullptr);
+    FActividad(std::int32_t rubro, std::int32_t actividad, QWidget* parent = nullptr);
 
     QLabel* Label3() const { return label3_; }
 
 protected:
     QString Caption(const Fila& fila, int cuenta) const override;
-    void Escribe(const Fila& fila) override;
 };
 
 } // namespace quorvel

@@ -1,6 +1,7 @@
 #include "forms/general/FPlanta.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
@@ -18,9 +19,7 @@ FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(ui::TamanoTwips(5400, 1800));
-    QFont dialogo(QStringLiteral("MS Sans Serif"));
-    dialogo.setPointSize(8);
-    setFont(dialogo);
+    FuenteDialogo(this);
 
     auto* marco = new QLabel(this);
     marco->setFrameShape(QFrame::Box);

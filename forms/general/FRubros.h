@@ -4,16 +4,15 @@
 
 namespace quorvel {
 
-// Picker of the general rubro: every row of Rubros by code. "Correcto" writes
-// the chosen code into A-1's rubro box and its name into the description.
+// Picker of the general rubro: every row of Rubros by code, standing first on
+// `rubro`. "Correcto" chooses the current rubro.
 class FRubros : public Selector {
     Q_OBJECT
 public:
-    explicit FRubros(FA1& a1, QWidget* parent = nullptr);
+    explicit FRubros(std::int32_t rubro, QWidget* parent = nullptr);
 
 protected:
     QString Caption(const Fila& fila, int cuenta) const override;
-    void Escribe(const Fila& fila) override;
 };
 
 } // namespace quorvel

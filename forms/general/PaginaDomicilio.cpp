@@ -1,6 +1,7 @@
 #include "forms/general/PaginaDomicilio.h"
 
 #include "forms/general/Colores.h"
+#include "pages/Diseno.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ QLineEdit* PaginaDomicilio::ColocaCasilla(const CasillaDomicilio& c, int indice,
         ColoreaEtiqueta(l, c.color);
     QLineEdit* caja =
         Texto(QStringLiteral("Text1_%1").arg(indice), c.x, y, c.ancho, AltoCasilla, c.largo);
+    Rotula(caja, l);
     Campo campoCasilla = Campo::De(QString::fromLatin1(c.columna), caja, GuardaTexto::ComoEsta);
     if (cargaRecortada)
         campoCasilla.cargaRecortado();

@@ -1,5 +1,6 @@
 #include "forms/general/Selector.h"
 
+#include "pages/Diseno.h"
 #include "platform/ui/Geometria.h"
 
 #include <QHBoxLayout>
@@ -60,16 +61,12 @@ void Navegador::mueveA(int fila) {
 
 // ---- Picker --------------------------------------------------------------------
 
-Selector::Selector(FA1& a1, const QString& objectName, const QString& encabezado, QWidget* parent)
-    : QDialog(parent), a1_(a1) {
+Selector::Selector(const QString& objectName, const QString& encabezado, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(objectName);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QString());
+    // A fixed dialog frame without caption text or window buttons, centred on its owner.
+    VentanaDialogo(this, QString(), 6600, 3900, false);
     setModal(true);
-    setFixedSize(ui::TamanoTwips(6600, 3900));
-    QFont dialogo(QStringLiteral("MS Sans Serif"));
-    dialogo.setPointSize(8);
-    setFont(dialogo);
 
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));
@@ -144,9 +141,9 @@ void Selector::Actualiza() {
 
 void Selector::Command1_Click(int indice) {
     if (indice == 0) {
-        // An empty list has no row to write: A-1's boxes stay as they were.
+        // An empty list has no row to choose: the caller's boxes stay as they were.
         if (const Fila* fila = FilaActual())
-            Escribe(*fila);
+            elegida_ = *fila;
         accept();
     } else {
         reject();

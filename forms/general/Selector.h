@@ -2,22 +2,21 @@
 
 // The rubro and activity pickers: a record navigator over a list of codes and
 // names, a large label showing the name of the current row, and "Correcto" /
-// "Cancelar". Each picker reads its rows when it is created, positions the
-// navigator on the code A-1 shows, and on "Correcto" writes the current row
-// into A-1's boxes.
+// "Cancelar". Each picker reads its rows when it is created and positions the
+// navigator on the code it is given; "Correcto" keeps the current row as the
+// choice (Elegida), which the caller puts into its own boxes.
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
 namespace quorvel {
-
-class FA1;
 
 // The record navigator: first, previous, next and last, with a caption in
 // its middle that its picker writes.
@@ -65,25 +64,25 @@ public:
     QPushButton* Command1(int indice) const { return command1_[indice]; }
     // The row the navigator stands on, or nullptr when the list is empty.
     const Fila* FilaActual() const;
+    // The row chosen with "Correcto"; none after "Cancelar" or on an empty list.
+    const std::optional<Fila>& Elegida() const { return elegida_; }
 
 protected:
-    Selector(FA1& a1, const QString& objectName, const QString& encabezado, QWidget* parent);
+    Selector(const QString& objectName, const QString& encabezado, QWidget* parent);
 
     // Loads the rows and stands on the row of `codigo` (the first row when
     // none has it).
     void Llena(QList<Fila> filas, std::int32_t codigo);
     // The navigator's caption for the current row.
     virtual QString Caption(const Fila& fila, int cuenta) const = 0;
-    // Writes the chosen row into A-1.
-    virtual void Escribe(const Fila& fila) = 0;
 
-    FA1& a1_;
     QLabel* label3_ = nullptr;
 
 private:
     void Actualiza();
 
     QList<Fila> filas_;
+    std::optional<Fila> elegida_;
     Navegador* data1_ = nullptr;
     QLabel* label2_ = nullptr;
     QPushButton* command1_[2] = {nullptr, nullptr};

@@ -4,12 +4,15 @@
 #include "tests/support/Entorno.h"
 
 #include "app/ModuloSQL.h"
+#include "pages/PaginaDetalle.h"
 #include "pages/PaginaRegistro.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -72,6 +75,19 @@ public:
     QPlainTextEdit* texto;
 };
 
+// The last memo page of a chain.
+class PaginaNotas : public PaginaDetalle {
+public:
+    explicit PaginaNotas(Modo modo)
+        : PaginaDetalle(QStringLiteral("B-14 Notas"),
+                        {.abre = &AbreBNotas,
+                         .registro = &M().RsTrabajo,
+                         .mensaje = QStringLiteral("ERROR LECTURA NOTAS")},
+                        modo) {
+        botones({}, QStringLiteral("Terminar"), {});
+    }
+};
+
 } // namespace
 
 class TstPaginaRegistro : public QObject {
@@ -90,6 +106,10 @@ private slots:
     void filaFaltanteTermina();
     void guardaTexto_data();
     void guardaTexto();
+    void consultaNoMueveLaGrabacion();
+    void grabacionFallida_data();
+    void grabacionFallida();
+    void paginaDetalle();
 };
 
 void TstPaginaRegistro::altaYModificacion() {
@@ -200,6 +220,8 @@ void TstPaginaRegistro::guardaTexto_data() {
                                << "  A\nB  ";
     QTest::newRow("como esta vacio") << int(G::ComoEsta) << ""
                                      << "";
+    QTest::newRow("sin blancos") << int(G::SinBlancos) << "  \nA B \n  "
+                                 << "\nA B \n";
 }
 
 void TstPaginaRegistro::guardaTexto() {
@@ -216,6 +238,119 @@ void TstPaginaRegistro::guardaTexto() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(p.cerrada());
     QCOMPARE(B().scalar(QStringLiteral("SELECT EquiInstTexto FROM BRiesgoAmb")), Value(guardado));
+}
+
+// The page holds its row: a query that reuses the shared recordset between
+// load and save (here the same table, another establishment) moves nothing.
+void TstPaginaRegistro::consultaNoMueveLaGrabacion() {
+    B().exec(QStringLiteral("INSERT INTO BRiesgoAmb (IdEst, EquiInstTexto) VALUES (7, 'A'), "
+                            "(8, 'B')"));
+    PaginaFatal p(PaginaRegistro::GuardaTexto::ComoEsta);
+    QVERIFY(p.Carga());
+    QCOMPARE(p.texto->toPlainText(), QStringLiteral("A"));
+    QVERIFY(AbreBRiesgoAmb(8) != 0);
+    p.texto->setPlainText(QStringLiteral("NUEVO"));
+    ui::CapturaMensajes c;
+    p.Command1_Click(1);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(B().scalar(QStringLiteral("SELECT EquiInstTexto FROM BRiesgoAmb WHERE IdEst = 7")),
+             Value("NUEVO"));
+    QCOMPARE(B().scalar(QStringLiteral("SELECT EquiInstTexto FROM BRiesgoAmb WHERE IdEst = 8")),
+             Value("B"));
+}
+
+void TstPaginaRegistro::grabacionFallida_data() {
+    QTest::addColumn<bool>("danada");
+    QTest::newRow("archivo bloqueado") << false;
+    QTest::newRow("pagina dañada") << true;
+}
+
+// A save the engine refuses shows one message naming the file, changes
+// nothing, and leaves the page open to try again.
+void TstPaginaRegistro::grabacionFallida() {
+    QFETCH(bool, danada);
+    B().exec(QStringLiteral("INSERT INTO BGenerales (IdEst, SupTotal) VALUES (7, ?)"),
+             {Value(Currency::fromUnits(1))});
+    PaginaAlta p;
+    QVERIFY(p.Carga());
+    p.numero->setText(QStringLiteral("99"));
+
+    const QString ruta = B().path();
+    db::Database otra;
+    QByteArray original;
+    if (danada) {
+        // The first page after its salt no longer matches its check.
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        original = f.readAll();
+        f.seek(16);
+        f.write(QByteArray(1000, '\x5a'));
+        f.close();
+    } else {
+        otra.open(ruta, entorno.bases->clave());
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ui::CapturaMensajes c;
+    p.Command1_Click(0);
+    QCOMPARE(c.mensajes().size(), 1);
+    const QString texto = c.mensajes().constFirst().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("ERROR AL GRABAR: ")) &&
+                 texto.contains(QStringLiteral("FB.mdb"), Qt::CaseInsensitive),
+             qPrintable(texto));
+    c.limpia();
+    QVERIFY(!p.cerrada());
+
+    if (danada) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(original);
+    } else {
+        otra.exec(QStringLiteral("ROLLBACK"));
+        otra.close();
+    }
+    QCOMPARE(B().scalar(QStringLiteral("SELECT SupTotal FROM BGenerales")),
+             Value(Currency::fromUnits(1)));
+    // Once the file is free again the same page saves.
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(p.cerrada());
+    QCOMPARE(B().scalar(QStringLiteral("SELECT SupTotal FROM BGenerales")),
+             Value(Currency::fromUnits(99)));
+}
+
+// The memo page in its two modes.
+void TstPaginaRegistro::paginaDetalle() {
+    using Modo = PaginaDetalle::Modo;
+    auto notas = [](Modo modo) { return std::make_unique<PaginaNotas>(modo); };
+    auto detalle = [] {
+        return B().scalar(QStringLiteral("SELECT Detalle FROM BNotas WHERE IdEst = 7"));
+    };
+    ui::CapturaMensajes c;
+    {
+        // Edit only: no row, no page; nothing is written.
+        c.espera(QStringLiteral("ERROR LECTURA NOTAS"));
+        QVERIFY(!notas(Modo::SoloEdicion)->Carga());
+        QCOMPARE(Cuenta(B(), QStringLiteral("BNotas")), 0);
+    }
+    {
+        // Add or edit: the first save adds the row, an empty text as one blank.
+        auto p = notas(Modo::AltaOEdicion);
+        QVERIFY(p->Carga());
+        p->Command1_Click(1);
+        QCOMPARE(detalle(), Value(" "));
+        QVERIFY(!p->tieneSiguiente());
+    }
+    {
+        // Edit only: blanks at the ends go, line breaks stay.
+        auto p = notas(Modo::SoloEdicion);
+        QVERIFY(p->Carga());
+        QCOMPARE(p->Text1()->toPlainText(), QStringLiteral(" "));
+        p->Text1()->setPlainText(QStringLiteral("  UNO\nDOS\n  "));
+        p->Command1_Click(1);
+        QCOMPARE(detalle(), Value("UNO\nDOS\n"));
+        QCOMPARE(Cuenta(B(), QStringLiteral("BNotas")), 1);
+    }
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
 }
 
 QTEST_MAIN(TstPaginaRegistro)

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Fechas.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
@@ -60,6 +61,22 @@ void LlenaValida(FA1& p) {
     Escribe(p, 2, QStringLiteral("  FRIGORIFICO  "));
 }
 
+// The pickers as A-1 opens them from its code boxes, and "Correcto" with A-1
+// taking the chosen row.
+std::int32_t Codigo(FA1& p, int i) {
+    return static_cast<std::int32_t>(ui::LeeEntero(p.IntText1(i)->Text()).value_or(0));
+}
+void Correcto(FA1& p, FRubros& r) {
+    r.Command1_Click(0);
+    if (const auto& fila = r.Elegida())
+        p.EligeRubro(fila->codigo, fila->nombre);
+}
+void Correcto(FA1& p, FActividad& a) {
+    a.Command1_Click(0);
+    if (const auto& fila = a.Elegida())
+        p.EligeActividad(fila->codigo, fila->nombre);
+}
+
 // Rows of a form A as the other screens would have left them.
 void FilasFormularioA(int id) {
     A().exec(QStringLiteral("INSERT INTO AEstablecimiento (IdEst, Planta, Preexistente, CUIT, "
@@ -86,6 +103,7 @@ private slots:
     void reabreYModifica();
     void salirNoGraba();
     void grabacionTodoONada();
+    void errorDelMotorAlSalirDeUnCampo();
     void cargaCasosLimite();
     void faltaFilaAlCargar_data();
     void faltaFilaAlCargar();
@@ -328,6 +346,27 @@ void TstFA1::grabacionTodoONada() {
     QVERIFY(!p.cerrada());
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 0, t);
+}
+
+// A lookup on leaving a box that the engine refuses is one message naming the
+// file; the page stays as it was.
+void TstFA1::errorDelMotorAlSalirDeUnCampo() {
+    FA1 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    p.IntText1(0)->setText(QStringLiteral("15"));
+    p.IntText1(0)->setFocus();
+    A().exec(QStringLiteral("DROP TABLE Rubros"));
+    ui::CapturaMensajes c;
+    p.Text1(3)->setFocus();
+    QCOMPARE(c.mensajes().size(), 1);
+    const QString texto = c.mensajes().constFirst().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("ERROR AL LEER: ")) &&
+                 texto.contains(QStringLiteral("FA.mdb"), Qt::CaseInsensitive),
+             qPrintable(texto));
+    c.limpia();
+    QVERIFY(!p.cerrada());
+    QCOMPARE(p.IntText1(0)->Text(), QStringLiteral("15"));
 }
 
 void TstFA1::cargaCasosLimite() {
@@ -727,13 +766,13 @@ void TstFA1::selectorRubros() {
     const qint64 rubros = Cuenta(A(), QStringLiteral("Rubros"));
     {
         // On code 0 the picker stands on rubro 0.
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 0);
         QCOMPARE(r.Data1()->Caption(), QStringLiteral("Rubro Nº 0 de %1").arg(rubros));
         QCOMPARE(r.Label2()->text(), QStringLiteral("ACTIVIDADES NO INDUSTRIALES"));
         r.Data1()->MoveNext();
         QCOMPARE(r.Data1()->Caption(), QStringLiteral("Rubro Nº 15 de %1").arg(rubros));
-        r.Command1_Click(0);
+        Correcto(p, r);
         QCOMPARE(p.IntText1(0)->Text(), QStringLiteral("15"));
         QCOMPARE(Texto(p, 1), QStringLiteral("ELABORACIÓN DE PRODUCTOS ALIMENTICIOS Y BEBIDAS"));
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1511")); // the activity stays
@@ -742,7 +781,7 @@ void TstFA1::selectorRubros() {
         // Opens on the shown code; "Cancelar" writes nothing, also after moving.
         p.IntText1(0)->setText(QStringLiteral("16"));
         Escribe(p, 1, QStringLiteral("X"));
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 2);
         r.Data1()->MoveLast();
         r.Command1_Click(1);
@@ -753,7 +792,7 @@ void TstFA1::selectorRubros() {
     {
         // A code that is not in the list opens on the first row.
         p.IntText1(0)->setText(QStringLiteral("98"));
-        FRubros r(p);
+        FRubros r(Codigo(p, 0), &p);
         QCOMPARE(r.Data1()->Posicion(), 0);
         r.Data1()->MovePrevious();
         QCOMPARE(r.Data1()->Posicion(), 0);
@@ -766,13 +805,13 @@ void TstFA1::selectorActividad() {
     Escribe(p, 2, QStringLiteral("PREVIO"));
     {
         // Rubro 0: the non-industrial activities, and the name fills item 1.3.
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Label3()->text(), QStringLiteral("ACTIVIDADES NO INDUSTRIALES"));
         const qint64 n = Cuenta(A(), QStringLiteral("Actividad"), QStringLiteral("CodRubro = 0"));
         QCOMPARE(a.Data1()->Caption(),
                  QStringLiteral("Total Actividades %1 - Seleccionado Rubro Nº: 5020").arg(n));
         a.Data1()->MoveNext();
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("5050"));
         const QString nombre = QStringLiteral(
             "VENTA AL POR MENOR DE COMBUSTIBLES PARA VEHÍCULOS (ESTACIONES DE SERVICIO)");
@@ -784,9 +823,9 @@ void TstFA1::selectorActividad() {
         p.IntText1(0)->setText(QStringLiteral("15"));
         p.IntText1(1)->setText(QStringLiteral("1512"));
         Escribe(p, 2, QStringLiteral("PREVIO"));
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Data1()->Posicion(), 1);
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1512"));
         QCOMPARE(Texto(p, 2), QStringLiteral("PREVIO"));
     }
@@ -794,10 +833,10 @@ void TstFA1::selectorActividad() {
         // A rubro without a row nor activities: empty heading, and "Correcto"
         // leaves the boxes as they were.
         p.IntText1(0)->setText(QStringLiteral("99"));
-        FActividad a(p);
+        FActividad a(Codigo(p, 0), Codigo(p, 1), &p);
         QCOMPARE(a.Label3()->text(), QString());
         QCOMPARE(a.Data1()->RecordCount(), 0);
-        a.Command1_Click(0);
+        Correcto(p, a);
         QCOMPARE(p.IntText1(1)->Text(), QStringLiteral("1512"));
     }
 }

@@ -1,0 +1,114 @@
+// Layout tables and the window kinds: pieces placed in twips with their
+// captions as accessible names and the table's tab order, the title band, and
+// the page and dialog windows.
+
+#include "pages/Diseno.h"
+#include "platform/ui/ParSiNo.h"
+#include "tallix/TalEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace quorvel;
+
+class TstDiseno : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coloca();
+    void ventanas();
+};
+
+void TstDiseno::coloca() {
+    QWidget w;
+    // The name's caption stands after its box in the table.
+    const Pieza piezas[] = {
+        {Tipo::Texto, "Text1_0", 1500, 300, 3000, 300, {}, 10, "Label1_0"},
+        {Tipo::Etiqueta, "Label1_0", 15, 300, 1400, 300, "1.1 Nombre:"},
+        {Tipo::Numero, "IntText1_0", 1500, 700, 1500, 300, {}, 2, "Label1_1"},
+        {Tipo::Etiqueta, "Label1_1", 15, 700, 1400, 300, "1.2 Cantidad"},
+        {Tipo::Texto, "Text1_1", 1500, 1100, 3000, 300, {}, 0, nullptr, SoloLectura},
+        {Tipo::Combo, "Combo1", 1500, 1500, 1500, 300, "Kg.|Litros", 0, "Label1_1"},
+        {Tipo::Par, "Check1", 1500, 1900, 600, 255, {}, 0, "Label1_0"},
+        {Tipo::Texto, "Text1_2", 1500, 2300, 3000, 300, {}, 0, nullptr, Oculta},
+    };
+    Coloca(&w, piezas);
+
+    auto* nombre = Control<QLineEdit>(&w, QStringLiteral("Text1_0"));
+    auto* cantidad = Control<tallix::TalEdit>(&w, QStringLiteral("IntText1_0"));
+    auto* descripcion = Control<QLineEdit>(&w, QStringLiteral("Text1_1"));
+    auto* lista = Control<QComboBox>(&w, QStringLiteral("Combo1"));
+    ui::ParSiNo* par = ParDe(&w, QStringLiteral("Check1"));
+    auto* oculto = Control<QLineEdit>(&w, QStringLiteral("Text1_2"));
+    QVERIFY(nombre && cantidad && descripcion && lista && par && oculto);
+
+    QCOMPARE(nombre->geometry(), QRect(100, 20, 200, 20)); // 15 twips to the pixel
+    QCOMPARE(nombre->maxLength(), 10);
+    QCOMPARE(cantidad->Text(), QStringLiteral("0,00"));
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->itemText(1), QStringLiteral("Litros"));
+    QCOMPARE(par->si()->text(), QStringLiteral("Si"));
+    QCOMPARE(par->no()->geometry().left(), par->si()->geometry().right() + 1);
+    QCOMPARE(descripcion->focusPolicy(), Qt::NoFocus);
+    QVERIFY(descripcion->isReadOnly());
+    QVERIFY(oculto->isHidden());
+
+    // Every entry control reads as its caption, without the trailing colon.
+    QCOMPARE(nombre->accessibleName(), QStringLiteral("1.1 Nombre"));
+    QCOMPARE(cantidad->accessibleName(), QStringLiteral("1.2 Cantidad"));
+    QCOMPARE(lista->accessibleName(), QStringLiteral("1.2 Cantidad"));
+    QCOMPARE(par->no()->accessibleName(), QStringLiteral("1.1 Nombre"));
+    QCOMPARE(par->no()->accessibleDescription(), QStringLiteral("No"));
+
+    // Tab follows the table among the controls that take the focus.
+    QWidget* esperado[] = {nombre, cantidad, lista, par->si(), par->no(), oculto};
+    for (std::size_t i = 0; i + 1 < std::size(esperado); ++i) {
+        QWidget* siguiente = esperado[i]->nextInFocusChain();
+        while (siguiente->focusPolicy() == Qt::NoFocus || siguiente->parentWidget() != &w)
+            siguiente = siguiente->nextInFocusChain();
+        QCOMPARE(siguiente, esperado[i + 1]);
+    }
+}
+
+void TstDiseno::ventanas() {
+    const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+
+    QDialog pagina;
+    VentanaPagina(&pagina, 9000, 6000);
+    QLabel* banda = BandaTitulo(&pagina, QStringLiteral("LabelTitulo"), QStringLiteral("B-2"),
+                                QRect(0, 0, 9000, 555), 18);
+    QVERIFY(pagina.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(pagina.size(), QSize(600, 400));
+    QCOMPARE(banda->geometry(), QRect(0, 0, 600, 37));
+    QCOMPARE(banda->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(banda->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(banda->font().bold());
+    QCOMPARE(banda->font().pointSizeF(), 18.0);
+    pagina.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pagina));
+    QVERIFY((pagina.frameGeometry().center() - zona.center()).manhattanLength() <= 2);
+
+    // A dialog has no window buttons unless asked, and stands over its owner.
+    QDialog dialogo(&pagina);
+    VentanaDialogo(&dialogo, QString(), 3000, 1500, false);
+    QVERIFY(!(dialogo.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                       Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    dialogo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+    QVERIFY(
+        (dialogo.frameGeometry().center() - pagina.frameGeometry().center()).manhattanLength() <=
+        2);
+    QDialog conCierre;
+    VentanaDialogo(&conCierre, QStringLiteral("Datos"), 3000, 1500, true);
+    QVERIFY(conCierre.windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(conCierre.windowTitle(), QStringLiteral("Datos"));
+}
+
+QTEST_MAIN(TstDiseno)
+#include "tst_diseno.moc"
