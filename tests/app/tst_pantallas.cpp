@@ -777,6 +777,12 @@ void TstPantallas::estadosDelEditor() {
     QCOMPARE(Filas(QStringLiteral("Establecimiento")), 1);
     QCOMPARE(botones(), QStringLiteral("10000|11"));
 
+    // The window's own close request (Alt+F4) is not "Salir".
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible() && !f.cerrada());
+
     f.Command2_Click(0);
     QVERIFY(f.cerrada());
 }
