@@ -454,6 +454,18 @@ void EditorRenglones::LV1_ColumnClick(int columna) {
         lv1_->ordena(columna);
 }
 
+// The further writes of a save go to the attached file: an engine error there
+// (a locked FA.mdb) names that file, not the connection's own.
+void EditorRenglones::OtrosArchivos(db::Database& b, qint16 numero) {
+    try {
+        alGrabar_(numero);
+    } catch (const db::DbError& e) {
+        if (adjuntas_.size() != 1 || (!e.path().isEmpty() && e.path() != b.path()))
+            throw;
+        throw db::DbError(e.message(), adjuntas_.first().base()->path(), e.code());
+    }
+}
+
 qint16 EditorRenglones::NumeroLibre() const {
     for (int n = 1; n <= tabla_.limite; ++n)
         if (nroUsado_[std::size_t(n)] == 0)
@@ -500,7 +512,7 @@ void EditorRenglones::Grabar() {
         rs.Update();
         rs.Close();
         if (alGrabar_)
-            alGrabar_(numero);
+            OtrosArchivos(*b, numero);
         t.commit();
     });
     if (!grabado)

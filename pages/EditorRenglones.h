@@ -215,7 +215,8 @@ protected:
     // labels, frames).
     void areaEdicion(const QList<QWidget*>& controles) { areaEdicion_ = controles; }
     void adjunta(Adjunta a) { adjuntas_.append(std::move(a)); }
-    // Further writes of a save, inside its transaction, after the row.
+    // Further writes of a save, inside its transaction, after the row (an
+    // engine error there names the attached file when there is one).
     void alGrabar(std::function<void(qint16 numero)> paso) { alGrabar_ = std::move(paso); }
     // Work once the row is saved and listed (a parent list opens its child list).
     void despuesDeGrabar(std::function<void(qint16 numero)> paso) {
@@ -269,6 +270,7 @@ private:
     void PreparaConsulta();
     void MuestraAgrega();
     qint16 NumeroLibre() const;
+    void OtrosArchivos(db::Database& b, qint16 numero);
     void LeeRenglones();
     void ListaRenglones(db::Recordset& rs);
     QStringList TextosCarga(const db::Recordset& rs) const;

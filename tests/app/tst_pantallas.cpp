@@ -112,6 +112,8 @@ private slots:
     void verificacionesDeGrabar_data();
     void verificacionesDeGrabar();
     void modificaActualizaFormularioYEmpresa();
+    void grabarDosArchivosTodoONada_data();
+    void grabarDosArchivosTodoONada();
     void estadosDelEditor();
     void errorDeLectura();
     void verificacionesAlSalirDelCampo();
@@ -573,6 +575,13 @@ void TstPantallas::verificacionesDeGrabar_data() {
                                << "12345679"
                                << "P"
                                << "LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA" << QString();
+    // Its first eight digits pass, but no industry number has more than eight.
+    QTest::newRow("industria de mas de ocho cifras")
+        << "20123456786"
+        << "A"
+        << "4455667900000"
+        << "P"
+        << "LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA" << QString();
 }
 
 // Every check refuses with its message and saves nothing, adding or changing.
@@ -661,6 +670,56 @@ void TstPantallas::modificaActualizaFormularioYEmpresa() {
     QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento")), 1);
 }
 
+void TstPantallas::grabarDosArchivosTodoONada_data() {
+    QTest::addColumn<QString>("archivo");
+    QTest::addColumn<QString>("bloqueo");
+    // Another program writes FA.mdb: the form A part fails after FE.mdb's row.
+    QTest::newRow("FA.mdb escrito por otro") << "FA.mdb"
+                                             << "BEGIN IMMEDIATE";
+    // Another program reads FE.mdb: both files are written, the commit fails.
+    QTest::newRow("FE.mdb leido al confirmar") << "FE.mdb"
+                                               << "BEGIN; SELECT count(*) FROM Establecimiento";
+}
+
+// The establishment and its form A row are saved in one transaction: when
+// either part fails, neither file changes and one message names the file.
+void TstPantallas::grabarDosArchivosTodoONada() {
+    QFETCH(QString, archivo);
+    QFETCH(QString, bloqueo);
+    Establecimiento(2, QStringLiteral("20-12345678/6"), QStringLiteral("ACME"),
+                    QStringLiteral("SUR"));
+    FormularioA(2, 0);
+    FEstable f;
+    f.Carga();
+    f.LV1_ItemClick(f.LV1()->item(0));
+    f.Modifica();
+    f.Text1_1()->setText(QStringLiteral("NORTE"));
+    const QString plantaE = QStringLiteral("SELECT Planta FROM Establecimiento WHERE IdEst = 2");
+    const QString plantaA = QStringLiteral("SELECT Planta FROM AEstablecimiento WHERE IdEst = 2");
+
+    db::Database otro;
+    otro.open(entorno.bases->ruta(archivo), entorno.bases->clave());
+    otro.execScript(bloqueo);
+    ui::CapturaMensajes c;
+    f.Grabar();
+    QCOMPARE(c.mensajes().size(), 1);
+    QVERIFY2(c.textos().first().startsWith(QStringLiteral("ERROR AL GRABAR: ")) &&
+                 c.textos().first().contains(archivo),
+             qPrintable(c.textos().first()));
+    otro.exec(QStringLiteral("ROLLBACK"));
+    otro.close();
+    QCOMPARE(M().BaseE->scalar(plantaE).toText(), QStringLiteral("SUR"));
+    QCOMPARE(M().BaseA->scalar(plantaA).toText(), QStringLiteral("PLANTA A"));
+    QCOMPARE(f.estado(), EditorRenglones::EnModificacion);
+    QCOMPARE(f.LV1()->filas().first().at(2), QStringLiteral("SUR"));
+
+    c.limpia();
+    f.Grabar();
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(M().BaseE->scalar(plantaE).toText(), QStringLiteral("NORTE"));
+    QCOMPARE(M().BaseA->scalar(plantaA).toText(), QStringLiteral("NORTE"));
+}
+
 void TstPantallas::estadosDelEditor() {
     Establecimiento(1, QStringLiteral("20-12345678/6"), QStringLiteral("ACME"),
                     QStringLiteral("SUR"));
@@ -717,6 +776,12 @@ void TstPantallas::estadosDelEditor() {
     QCOMPARE(f.NroActual(), 1);
     QCOMPARE(Filas(QStringLiteral("Establecimiento")), 1);
     QCOMPARE(botones(), QStringLiteral("10000|11"));
+
+    // The window's own close request (Alt+F4) is not "Salir".
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible() && !f.cerrada());
 
     f.Command2_Click(0);
     QVERIFY(f.cerrada());
