@@ -21,6 +21,9 @@ void deriveKeys(const QStringList& paths, const QString& password);
 // How many key derivations this process has run (tests check that a key is derived once).
 int keyDerivationCount();
 
+// Whether opens and attaches use derived keys (false once this library refused one; tests).
+bool derivedKeysInUse();
+
 // Drops every derived key (tests; a password change).
 void forgetDerivedKeys();
 

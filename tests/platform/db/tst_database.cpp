@@ -80,6 +80,8 @@ private slots:
     void createNoReemplaza();
     void herramientaSqlcipher();
     void claveDerivadaUnaVez();
+    void claveDerivadaAbre_data();
+    void claveDerivadaAbre();
     void columnas();
     void esperaArchivoBloqueado_data();
     void esperaArchivoBloqueado();
@@ -273,6 +275,7 @@ void TestDatabase::claveDerivadaUnaVez() {
     db.open(b, kClave);
     QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
     QCOMPARE(keyDerivationCount() - antes, 2);
+    QVERIFY(derivedKeysInUse()); // SQLCipher took the derived keys themselves
     // A wrong password is still refused, with no key in the message.
     try {
         Database mala;
@@ -281,6 +284,26 @@ void TestDatabase::claveDerivadaUnaVez() {
     } catch (const DbError& e) {
         QVERIFY(!e.message().contains("mala") && !e.message().contains("x'"));
     }
+}
+
+void TestDatabase::claveDerivadaAbre_data() {
+    QTest::addColumn<QString>("clave");
+    QTest::newRow("corta") << "quorvel";
+    QTest::newRow("con eñes y acentos") << "contraseña del ñandú";
+    QTest::newRow("más larga que un bloque de SHA-1") << QString(100, u'x') + "y";
+}
+
+// The layer's own derivation gives the key SQLCipher derives from the same password.
+void TestDatabase::claveDerivadaAbre() {
+    QFETCH(QString, clave);
+    const QString path = nuevaBase("kc.mdb", clave);
+    forgetDerivedKeys();
+    const int antes = keyDerivationCount();
+    Database db;
+    db.open(path, clave);
+    QCOMPARE(keyDerivationCount() - antes, 1);
+    QVERIFY(derivedKeysInUse());
+    QVERIFY(db.hasTable("Prueba"));
 }
 
 void TestDatabase::columnas() {
