@@ -15,6 +15,7 @@
 
 #include <array>
 #include <exception>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -51,13 +52,14 @@ std::unique_ptr<db::Database> AbreBase(const QString& ruta, const QString& base,
     return db;
 }
 
-} // namespace
+using SeisBases = std::array<std::unique_ptr<db::Database>, kBases.size()>;
 
-void AbreBases(const QString& rutaApp, const QString& clave) {
-    std::array<std::unique_ptr<db::Database>, kBases.size()> abiertas;
+// The six databases opened and checked, each in its own thread: each file's key derivation is
+// deliberately slow and independent of the others'.
+SeisBases AbreSeis(const QString& rutaApp, const QString& clave) {
+    SeisBases abiertas;
     std::array<std::exception_ptr, kBases.size()> fallas;
     {
-        // Each file's key derivation is deliberately slow and independent of the others'.
         std::vector<std::jthread> hilos;
         for (std::size_t i = 0; i < kBases.size(); ++i)
             hilos.emplace_back([&, i] {
@@ -72,12 +74,22 @@ void AbreBases(const QString& rutaApp, const QString& clave) {
     for (const std::exception_ptr& falla : fallas)
         if (falla)
             std::rethrow_exception(falla); // the others close with `abiertas`
+    return abiertas;
+}
+
+void Instala(SeisBases&& abiertas, const QString& clave) {
     Module1& m = M();
     std::unique_ptr<db::Database>* bases[] = {&m.BaseA, &m.BaseB, &m.BaseC,
                                               &m.BaseD, &m.BaseE, &m.BaseF};
     for (std::size_t i = 0; i < kBases.size(); ++i)
         *bases[i] = std::move(abiertas[i]);
     m.ClaveBases = clave;
+}
+
+} // namespace
+
+void AbreBases(const QString& rutaApp, const QString& clave) {
+    Instala(AbreSeis(rutaApp, clave), clave);
 }
 
 void CierraBases() noexcept {
@@ -97,21 +109,25 @@ QString MensajeBaseNoAbre(const QString& archivo) {
 std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
     Module1& m = M();
     m.RutaApp = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
-    const db::Ajustes ajustes(m.RutaApp);
-    try {
-        AbreBases(m.RutaApp, ajustes.claveBases());
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(MensajeBaseNoAbre(e.path()));
-        CierraBases();
-        return nullptr;
-    }
+    const QString clave = db::Ajustes(m.RutaApp).claveBases();
+    // The databases open in their own threads while the main window is built (fonts, menus):
+    // neither needs the other until the window is shown, and it is shown only when all six are
+    // open.
+    auto apertura = std::async(std::launch::async, AbreSeis, m.RutaApp, clave);
     RegistraPantallasShell();
     // The screens were laid out for the classic dialog faces; the metric-compatible
     // Liberation faces keep captions inside their twip-sized controls.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-
     auto principal = std::make_unique<FPrincipal>();
+    try {
+        Instala(apertura.get(), clave);
+    } catch (const db::DbError& e) {
+        principal.reset();
+        ui::MuestraAviso(MensajeBaseNoAbre(e.path()));
+        CierraBases();
+        return nullptr;
+    }
     // Cover the screen even where no window manager maximises a borderless window.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         principal->setGeometry(pantalla->availableGeometry());
