@@ -124,7 +124,6 @@ void TstArranque::rechazaBase() {
 
     std::unique_ptr<FPrincipal> principal;
     ui::CapturaMensajes c;
-    c.espera(MensajeBaseNoAbre(ruta));
     {
         SinPrivilegios usuario;
         if (!usuario.valido()) {
@@ -132,6 +131,7 @@ void TstArranque::rechazaBase() {
             QSKIP("running as root without the right to change user: a read-only file is "
                   "writable for root");
         }
+        c.espera(MensajeBaseNoAbre(ruta));
         // EjecutaPrograma ends with 1 exactly when this gives no window.
         principal = Arranca(bases.carpeta());
     }
