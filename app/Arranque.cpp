@@ -9,27 +9,87 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QScreen>
 
+#include <array>
+#include <exception>
+#include <future>
+#include <thread>
+#include <vector>
+
 namespace quorvel {
 
-void AbreBases(const QString& rutaApp, const QString& clave) {
+namespace {
+
+constexpr std::array<const char*, 6> kBases = {"FA", "FB", "FC", "FD", "FE", "FF"};
+
+// One database of the program folder, opened and checked (see AbreBases).
+std::unique_ptr<db::Database> AbreBase(const QString& ruta, const QString& base,
+                                       const QString& clave) {
+    const QFileInfo archivo(ruta);
+    // An empty file would open as a new, empty database.
+    if (archivo.isFile() && archivo.size() == 0)
+        throw db::DbError(
+            QStringLiteral("La base de datos %1 está vacía").arg(QDir::toNativeSeparators(ruta)),
+            ruta);
+    auto db = std::make_unique<db::Database>();
+    db->open(ruta, clave);
+    const QStringList tiene = db->tableNames();
+    QStringList faltan;
+    for (const QString& tabla : TablasDeBase(base))
+        if (!tiene.contains(tabla, Qt::CaseInsensitive))
+            faltan << tabla;
+    if (!faltan.isEmpty())
+        throw db::DbError(
+            QStringLiteral("A la base de datos %1 le faltan las tablas %2")
+                .arg(QDir::toNativeSeparators(ruta), faltan.join(QStringLiteral(", "))),
+            ruta);
+    // Every page is read once now, so that a damaged one is refused here and not when a
+    // screen reaches it.
+    db->checkIntegrity();
+    return db;
+}
+
+using SeisBases = std::array<std::unique_ptr<db::Database>, kBases.size()>;
+
+// The six databases opened and checked, each in its own thread: each file's key derivation is
+// deliberately slow and independent of the others'.
+SeisBases AbreSeis(const QString& rutaApp, const QString& clave) {
+    SeisBases abiertas;
+    std::array<std::exception_ptr, kBases.size()> fallas;
+    {
+        std::vector<std::jthread> hilos;
+        for (std::size_t i = 0; i < kBases.size(); ++i)
+            hilos.emplace_back([&, i] {
+                const QString base = QLatin1String(kBases[i]);
+                try {
+                    abiertas[i] = AbreBase(rutaApp + base + QStringLiteral(".mdb"), base, clave);
+                } catch (...) {
+                    fallas[i] = std::current_exception();
+                }
+            });
+    }
+    for (const std::exception_ptr& falla : fallas)
+        if (falla)
+            std::rethrow_exception(falla); // the others close with `abiertas`
+    return abiertas;
+}
+
+void Instala(SeisBases&& abiertas, const QString& clave) {
     Module1& m = M();
     std::unique_ptr<db::Database>* bases[] = {&m.BaseA, &m.BaseB, &m.BaseC,
                                               &m.BaseD, &m.BaseE, &m.BaseF};
-    const char* archivos[] = {"FA.mdb", "FB.mdb", "FC.mdb", "FD.mdb", "FE.mdb", "FF.mdb"};
-    for (int i = 0; i < 6; ++i) {
-        const QString ruta = rutaApp + QLatin1String(archivos[i]);
-        auto base = std::make_unique<db::Database>();
-        try {
-            base->open(ruta, clave);
-        } catch (const db::DbError& e) {
-            throw db::DbError(e.message(), ruta, e.code());
-        }
-        *bases[i] = std::move(base);
-    }
+    for (std::size_t i = 0; i < kBases.size(); ++i)
+        *bases[i] = std::move(abiertas[i]);
     m.ClaveBases = clave;
+}
+
+} // namespace
+
+void AbreBases(const QString& rutaApp, const QString& clave) {
+    Instala(AbreSeis(rutaApp, clave), clave);
 }
 
 void CierraBases() noexcept {
@@ -46,29 +106,40 @@ QString MensajeBaseNoAbre(const QString& archivo) {
            QDir::toNativeSeparators(archivo);
 }
 
-int EjecutaPrograma(const QString& carpetaPrograma) {
+std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
     Module1& m = M();
     m.RutaApp = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
-    const db::Ajustes ajustes(m.RutaApp);
-    try {
-        AbreBases(m.RutaApp, ajustes.claveBases());
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(MensajeBaseNoAbre(e.path()));
-        CierraBases();
-        return 1;
-    }
+    const QString clave = db::Ajustes(m.RutaApp).claveBases();
+    // The databases open in their own threads while the main window is built (fonts, menus):
+    // neither needs the other until the window is shown, and it is shown only when all six are
+    // open.
+    auto apertura = std::async(std::launch::async, AbreSeis, m.RutaApp, clave);
     RegistraPantallasShell();
     // The screens were laid out for the classic dialog faces; the metric-compatible
     // Liberation faces keep captions inside their twip-sized controls.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-
-    FPrincipal principal;
+    auto principal = std::make_unique<FPrincipal>();
+    try {
+        Instala(apertura.get(), clave);
+    } catch (const db::DbError& e) {
+        principal.reset();
+        ui::MuestraAviso(MensajeBaseNoAbre(e.path()));
+        CierraBases();
+        return nullptr;
+    }
     // Cover the screen even where no window manager maximises a borderless window.
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        principal.setGeometry(pantalla->availableGeometry());
-    principal.showMaximized();
-    principal.Activa();
+        principal->setGeometry(pantalla->availableGeometry());
+    principal->showMaximized();
+    principal->Activa();
+    return principal;
+}
+
+int EjecutaPrograma(const QString& carpetaPrograma) {
+    const std::unique_ptr<FPrincipal> principal = Arranca(carpetaPrograma);
+    if (!principal)
+        return 1;
     const int codigo = QApplication::exec();
     CierraBases();
     return codigo;

@@ -1,23 +1,39 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace quorvel {
 
-// Opens FA.mdb ... FF.mdb of the program folder, in this order, into BaseA ...
-// BaseF with the database password. A file that cannot be opened (missing,
-// damaged, foreign, wrong password) throws db::DbError naming it; nothing is
-// created or written in its place.
+class FPrincipal;
+
+// Opens FA.mdb ... FF.mdb of the program folder into BaseA ... BaseF with the
+// database password, and checks each one before the program relies on it: the
+// file exists and is not empty, takes the password, can be written (file and
+// folder), holds every table of its schema and has no damaged page. The six are
+// opened side by side, since each key derivation takes a while. A file that
+// fails throws db::DbError naming it (the first in the order above when several
+// fail); nothing is created or written in its place and none is left open.
 void AbreBases(const QString& rutaApp, const QString& clave);
 
 // Closes the six databases in order; a failure on one does not stop the rest.
 void CierraBases() noexcept;
 
-// The whole start-up: settings and databases of the program folder, the
-// screens of the shell, then the main window. Returns the exit code.
+// Start-up up to the main window shown: settings and databases of the program
+// folder, the screens of the shell, then the main window. When a database
+// cannot be opened, shows the message naming it and returns nothing.
+std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma);
+
+// The whole run: start-up, the main window's event loop, then the databases
+// closed. Returns the exit code (1 when a database cannot be opened).
 int EjecutaPrograma(const QString& carpetaPrograma);
 
 // The message shown when a database cannot be opened.
 QString MensajeBaseNoAbre(const QString& archivo);
+
+// The tables a database ("FA" ... "FF") holds, as its schema files define them.
+QStringList TablasDeBase(const QString& base);
 
 } // namespace quorvel

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <ctime>
+
 #include <sys/resource.h>
 
 namespace quorvel::bench {
@@ -14,6 +16,14 @@ inline void Imprime(const char* nombre, QList<double> ms) {
     std::sort(ms.begin(), ms.end());
     std::printf("%-48s min %8.1f ms  mediana %8.1f ms  max %8.1f ms  (%lld corridas)\n", nombre,
                 ms.first(), ms[ms.size() / 2], ms.last(), static_cast<long long>(ms.size()));
+}
+
+// Processor time this process has used, in milliseconds: beside the wall-clock time it shows
+// how much of a measure was waiting (disk, other programs on a loaded machine).
+inline double TiempoCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Peak resident memory of this process, in KiB.

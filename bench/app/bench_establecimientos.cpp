@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         corridas = std::max(1, atoi(argv[2]));
     ui::CapturaMensajes mensajes; // any box would be a failure, never a wait
 
-    QList<double> apertura, cascada;
+    QList<double> apertura, cascada, cascadaCpu;
     for (int i = 0; i < corridas; ++i) {
         test::BasesPrueba bases;
         if (!bases.isValid()) {
@@ -102,8 +102,10 @@ int main(int argc, char** argv) {
 
         pantalla.LV1_ItemClick(pantalla.LV1()->buscaNumero(2));
         reloj.restart();
+        const double cpu = bench::TiempoCpu();
         pantalla.Elimina();
         cascada << Ms(reloj);
+        cascadaCpu << bench::TiempoCpu() - cpu;
         if (!mensajes.mensajes().isEmpty()) {
             std::fprintf(stderr, "mensaje inesperado: %s\n",
                          qPrintable(mensajes.textos().join(u'|')));
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     }
     bench::Imprime("abrir FEstable con 500 establecimientos", apertura);
     bench::Imprime("eliminar un establecimiento (500 renglones por tabla)", cascada);
+    bench::Imprime("  el mismo, tiempo de procesador", cascadaCpu);
+    std::printf("meta de la eliminación: <= 50 ms\n");
     std::printf("memoria pico: %ld KiB\n", bench::MemoriaPico());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/Claves.h"
 #include "platform/db/Fechas.h"
 
 #include <sqlite3.h>
@@ -12,6 +13,9 @@
 #include <cmath>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace quorvel::db {
 
 namespace {
@@ -22,6 +26,112 @@ QString shown(const QString& path) {
 
 QString engineMessage(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+
+// How long a statement waits for another connection or process to release the file.
+constexpr int kBusyTimeoutMs = 5000;
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Why the engine failed, in words a user can act on; the engine's own text for the rest.
+QString reason(int rc, sqlite3* db) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("el archivo está en uso por otro programa");
+    case SQLITE_READONLY:
+        return QStringLiteral("el archivo o su carpeta son de solo lectura");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("el archivo está dañado");
+    case SQLITE_FULL:
+        return QStringLiteral("el disco está lleno");
+    case SQLITE_IOERR:
+        return QStringLiteral("falla la lectura o la escritura del disco");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("no se puede abrir el archivo o su diario en la carpeta");
+    default: {
+        const QString text = engineMessage(db);
+        return text.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : text;
+    }
+    }
+}
+
+// A file whose key check failed: in use elsewhere, or not readable with this password.
+QString unreadable(const QString& path, int rc) {
+    if (isBusy(rc))
+        return QStringLiteral("No se puede leer la base de datos %1: %2")
+            .arg(shown(path), reason(rc, nullptr));
+    return QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, no es "
+                          "una base de datos del programa o la clave no es correcta")
+        .arg(shown(path));
+}
+
+// Every connection writes, so a file that could only be read is refused when opened rather
+// than at its first save. The system answers for this process's own rights, so a read-only
+// mount counts too, and permissions that do not bind this user (root) do not.
+void refuseReadOnly(const QString& path) {
+    const QFileInfo info(path);
+    const QByteArray file = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    // The rollback journal is created beside the file.
+    if (::faccessat(AT_FDCWD, file.constData(), R_OK | W_OK, AT_EACCESS) != 0 ||
+        ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        throw DbError(QStringLiteral("No se puede abrir la base de datos %1 para grabar: %2")
+                          .arg(shown(path), reason(SQLITE_READONLY, nullptr)),
+                      path, SQLITE_READONLY);
+}
+
+// Opens the file and keys it, then reads its schema, which decrypts the first page: a wrong key,
+// a damaged file or a file of another kind fails here, before anything is written. Returns the
+// result of that read; the handle is set in every case but a failed open (which throws).
+int connect(const QString& path, const QByteArray& key, bool create, sqlite3** out) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = reason(rc, db);
+        sqlite3_close_v2(db);
+        throw DbError(
+            QStringLiteral("No se puede abrir la base de datos %1: %2").arg(shown(path), why), path,
+            rc);
+    }
+    *out = db;
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // An empty key means a file without encryption.
+    if (!key.isEmpty())
+        rc = sqlite3_key(db, key.constData(), int(key.size()));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+// The message of a statement that failed: what it was doing, on which file, and why.
+QString failure(const QString& sql, const QString& path, int rc, sqlite3* db) {
+    static const QRegularExpression firstWord(QStringLiteral("^\\s*([A-Za-z]+)"));
+    const QString word = firstWord.match(sql).captured(1).toUpper();
+    QString what;
+    if (word == u"SELECT" || word == u"PRAGMA" || word == u"WITH" || word == u"VALUES")
+        what = QStringLiteral("No se puede leer la base de datos %1: %2");
+    else if (word == u"INSERT" || word == u"UPDATE" || word == u"REPLACE" || word == u"COMMIT" ||
+             word == u"END" || word == u"RELEASE")
+        what = QStringLiteral("No se puede grabar en la base de datos %1: %2");
+    else if (word == u"DELETE")
+        what = QStringLiteral("No se puede borrar en la base de datos %1: %2");
+    else if (word == u"BEGIN" || word == u"SAVEPOINT")
+        what = QStringLiteral("No se puede iniciar una transacción en la base de datos %1: %2");
+    else if (word == u"ROLLBACK")
+        what = QStringLiteral("No se puede deshacer la transacción en la base de datos %1: %2");
+    else if (word == u"ATTACH")
+        what = QStringLiteral("No se puede adjuntar la base de datos %1: %2");
+    else if (word == u"CREATE" || word == u"DROP" || word == u"ALTER")
+        what = QStringLiteral("No se puede modificar la estructura de la base de datos %1: %2");
+    else
+        what = QStringLiteral("Error en la base de datos %1: %2");
+    return what.arg(shown(path), reason(rc, db));
 }
 
 bool isIdentifier(const QString& name) {
@@ -158,13 +268,15 @@ Database::~Database() {
 }
 
 Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
+      attached_(std::move(other.attached_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
+        attached_ = std::move(other.attached_);
     }
     return *this;
 }
@@ -187,33 +299,31 @@ void Database::openConnection(const QString& path, const QString& password, bool
     if (!create && !QFileInfo(path).isFile())
         throw DbError(QStringLiteral("%1 no es un archivo de base de datos").arg(shown(path)),
                       path);
+    if (!create)
+        refuseReadOnly(path);
 
+    // A key derived earlier in the run is given raw. Should this library refuse it while the
+    // password opens the file, the layer keys with passwords from then on.
+    const QByteArray raw = create ? QByteArray() : detail::rawKey(path, password);
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    int rc = connect(path, raw.isEmpty() ? password.toUtf8() : raw, create, &db);
+    if (rc != SQLITE_OK && !raw.isEmpty() && !isBusy(rc)) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+        rc = connect(path, password.toUtf8(), false, &db);
+        if (rc == SQLITE_OK)
+            detail::rawKeysUnusable();
+    }
     auto fail = [&](const QString& message, int code) {
         sqlite3_close_v2(db);
         throw DbError(message, path, code);
     };
     if (rc != SQLITE_OK)
-        fail(QStringLiteral("No se puede abrir la base de datos %1: %2")
-                 .arg(shown(path), engineMessage(db)),
-             rc);
-    // An empty password means a file without encryption.
-    const QByteArray key = password.toUtf8();
-    if (!key.isEmpty())
-        rc = sqlite3_key(db, key.constData(), int(key.size()));
-    if (rc != SQLITE_OK)
-        fail(QStringLiteral("No se puede abrir la base de datos %1").arg(shown(path)), rc);
-
-    // Reading the schema decrypts the first page: a wrong key, a damaged file or a file of
-    // another kind fails here, before anything is written.
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        fail(QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, no es "
-                            "una base de datos del programa o la clave no es correcta")
-                 .arg(shown(path)),
-             rc);
+        fail(unreadable(path, rc), rc);
+    if (sqlite3_db_readonly(db, "main") == 1)
+        fail(QStringLiteral("No se puede abrir la base de datos %1 para grabar: %2")
+                 .arg(shown(path), reason(SQLITE_READONLY, db)),
+             SQLITE_READONLY);
     // Rollback journals (not a write-ahead log) keep a commit over attached files atomic.
     rc = sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
@@ -224,10 +334,29 @@ void Database::openConnection(const QString& path, const QString& password, bool
                                          nullptr);
     if (rc != SQLITE_OK)
         fail(QStringLiteral("No se puede preparar la base de datos %1: %2")
-                 .arg(shown(path), engineMessage(db)),
+                 .arg(shown(path), reason(rc, db)),
              rc);
     db_ = db;
     path_ = path;
+}
+
+void Database::checkIntegrity() {
+    if (!db_)
+        throw DbError(QStringLiteral("La base de datos no está abierta"));
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA main.quick_check(1)", -1, &st, nullptr);
+    QString result;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    }
+    const QString why = reason(rc == SQLITE_ROW ? SQLITE_CORRUPT : rc, db_);
+    sqlite3_finalize(st);
+    if (rc == SQLITE_ROW && result == u"ok")
+        return;
+    throw DbError(QStringLiteral("No se puede leer la base de datos %1: %2").arg(shown(path_), why),
+                  path_, rc == SQLITE_ROW ? SQLITE_CORRUPT : rc);
 }
 
 void Database::close() noexcept {
@@ -235,6 +364,7 @@ void Database::close() noexcept {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    attached_.clear();
 }
 
 int Database::exec(const QString& sql, const Params& params) {
@@ -336,33 +466,55 @@ void Database::attach(const QString& path, const QString& alias, const QString& 
             path);
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("No se encuentra la base de datos %1").arg(shown(path)), path);
-    // Path and key are bound, never written into the statement.
-    try {
-        exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(alias), {path, password});
-    } catch (const DbError& e) {
-        throw DbError(
-            QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, "
-                           "no es una base de datos del programa o la clave no es correcta")
-                .arg(shown(path)),
-            path, e.code());
+    refuseReadOnly(path);
+    // Path and key are bound, never written into the statement. A key derived earlier in the run
+    // is given raw, as in open().
+    const QByteArray raw = detail::rawKey(path, password);
+    auto tryAttach = [&](const Value& key) -> int {
+        try {
+            exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(alias), {path, key});
+        } catch (const DbError& e) {
+            return e.code() ? e.code() : SQLITE_ERROR;
+        }
+        const QByteArray check =
+            QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias).toUtf8();
+        const int rc = sqlite3_exec(db_, check.constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(alias).toUtf8().constData(),
+                         nullptr, nullptr, nullptr);
+        return rc;
+    };
+    int rc = tryAttach(raw.isEmpty() ? Value(password) : Value(QString::fromLatin1(raw)));
+    if (rc != SQLITE_OK && !raw.isEmpty() && !isBusy(rc)) {
+        rc = tryAttach(Value(password));
+        if (rc == SQLITE_OK)
+            detail::rawKeysUnusable();
     }
-    try {
-        scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias));
-    } catch (const DbError& e) {
-        sqlite3_exec(db_, QStringLiteral("DETACH DATABASE %1").arg(alias).toUtf8().constData(),
-                     nullptr, nullptr, nullptr);
-        throw DbError(
-            QStringLiteral("No se puede leer la base de datos %1: el archivo está dañado, "
-                           "no es una base de datos del programa o la clave no es correcta")
-                .arg(shown(path)),
-            path, e.code());
-    }
+    if (rc != SQLITE_OK)
+        throw DbError(unreadable(path, rc), path, rc);
+    attached_.insert(alias.toLower(), path);
 }
 
 void Database::detach(const QString& alias) {
     if (!isIdentifier(alias))
         throw DbError(QStringLiteral("Nombre de base adjunta no válido: %1").arg(alias), path_);
     exec(QStringLiteral("DETACH DATABASE %1").arg(alias));
+    attached_.remove(alias.toLower());
+}
+
+QString Database::fileOf(const QString& sql) const {
+    // A statement that names one attached file's tables ("FA.Tabla") concerns that file.
+    QString found;
+    for (auto it = attached_.cbegin(); it != attached_.cend(); ++it) {
+        const QRegularExpression use(QStringLiteral("\\b%1\\s*\\.").arg(it.key()),
+                                     QRegularExpression::CaseInsensitiveOption);
+        if (use.match(sql).hasMatch()) {
+            if (!found.isEmpty())
+                return path_;
+            found = it.value();
+        }
+    }
+    return found.isEmpty() ? path_ : found;
 }
 
 bool Database::inTransaction() const {
@@ -379,10 +531,16 @@ Statement::Statement(Database& db, const QString& sql) : db_(db) {
     const char* tail = nullptr;
     const int rc =
         sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &stmt_, &tail);
-    if (rc != SQLITE_OK)
-        throw DbError(QStringLiteral("Error en la base de datos %1: %2 (%3)")
-                          .arg(shown(db.path()), engineMessage(db.handle()), sql),
-                      db.path(), rc);
+    if (rc != SQLITE_OK) {
+        // A statement the engine does not understand is the program's fault: it is shown whole.
+        // Anything else (a file in use, damaged, unreadable) says what failed, as step() does.
+        const QString file = db.fileOf(sql);
+        throw DbError((rc & 0xff) == SQLITE_ERROR
+                          ? QStringLiteral("Error en la base de datos %1: %2 (%3)")
+                                .arg(shown(file), engineMessage(db.handle()), sql)
+                          : failure(sql, file, rc, db.handle()),
+                      file, rc);
+    }
     if (!stmt_)
         throw DbError(QStringLiteral("La instrucción está vacía"), db.path());
     if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";") {
@@ -449,11 +607,11 @@ bool Statement::step() {
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    const QString message = engineMessage(db_.handle());
+    const QString sql = QString::fromUtf8(sqlite3_sql(stmt_));
+    const QString file = db_.fileOf(sql);
+    const QString message = failure(sql, file, rc, db_.handle());
     sqlite3_reset(stmt_);
-    throw DbError(
-        QStringLiteral("Error en la base de datos %1: %2").arg(shown(db_.path()), message),
-        db_.path(), rc);
+    throw DbError(message, file, rc);
 }
 
 void Statement::reset() {

@@ -55,6 +55,12 @@ ColumnType columnTypeFromDeclared(const QString& declared, int* size = nullptr);
 // An open SQLCipher database file. Connections are opened read-write on files that exist; the file
 // is keyed with the password before anything is read and checked at once, so a wrong password, a
 // damaged file or a file of another kind is refused (DbError naming the file) and left untouched.
+// A file that could only be read (the file or its folder read-only) is refused too: every
+// connection of the program writes. A statement waits up to five seconds for a file another
+// connection or process holds locked, then fails. Each file's key is derived from its password
+// once per run (see Claves.h); later opens and attaches of that file reuse it.
+// Error messages say what failed (open, read, save, delete, attach) and name the file; a password
+// or key never appears in them.
 // Every connection has the SQL function year(days) (Null -> Null) and the collation ES (Spanish
 // order: case ignored, accents ignored but for ties, "ñ" after "n").
 //
@@ -75,6 +81,10 @@ public:
     void open(const QString& path, const QString& password);
     // Creates a new, empty, encrypted file and opens it. The file must not exist yet.
     void create(const QString& path, const QString& password);
+    // Reads every page of the file and checks its structure (the engine's quick check), so that
+    // a damaged inner page is found now rather than by a later statement. Throws DbError naming
+    // the file.
+    void checkIntegrity();
     // Closes the connection (open recordsets hold no engine handle and stay readable). Never
     // throws.
     void close() noexcept;
@@ -110,10 +120,15 @@ public:
     // The engine handle, for the layer's own classes.
     sqlite3* handle() const { return db_; }
 
+    // The file a statement concerns, for its error message: the attached file whose tables it
+    // names ("FA.Tabla"), else this connection's own.
+    QString fileOf(const QString& sql) const;
+
 private:
     void openConnection(const QString& path, const QString& password, bool create);
     sqlite3* db_ = nullptr;
     QString path_;
+    QHash<QString, QString> attached_; // alias in lower case -> path
 };
 
 // One prepared statement (RAII over the engine's statement). Bind, then step through the rows.

@@ -2,17 +2,21 @@
 // builder, the settings and the test folders.
 #include "data/CreaBases.h"
 #include "platform/db/Ajustes.h"
+#include "platform/db/Claves.h"
 #include "platform/db/Database.h"
 #include "platform/db/Fechas.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/BasesPrueba.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace quorvel::db;
 
@@ -75,7 +79,14 @@ private slots:
     void aperturaRechazada();
     void createNoReemplaza();
     void herramientaSqlcipher();
+    void claveDerivadaUnaVez();
+    void claveDerivadaAbre_data();
+    void claveDerivadaAbre();
     void columnas();
+    void esperaArchivoBloqueado_data();
+    void esperaArchivoBloqueado();
+    void archivoBloqueadoFalla_data();
+    void archivoBloqueadoFalla();
 
     void dynasetAltaModificacionBaja();
     void bajaDeTodasLasFilas();
@@ -214,11 +225,17 @@ void TestDatabase::herramientaSqlcipher() {
     const QString tool = QStandardPaths::findExecutable("sqlcipher");
     if (tool.isEmpty())
         QSKIP("the sqlcipher command-line tool is not installed");
+    // Written through the key derived once, directly and attached: the file is still the one
+    // the password opens.
     const QString path = nuevaBase("d.mdb");
     {
         Database db;
         db.open(path, kClave);
         agrega(db, 7, 1, "DESDE FUERA");
+        Database other;
+        other.open(nuevaBase("d0.mdb"), kClave);
+        other.attach(path, "fd", kClave);
+        other.exec("INSERT INTO fd.Prueba (IdEst, Razon) VALUES (7, 'ADJUNTA')");
     }
     auto run = [&](const QByteArray& input) {
         QProcess p;
@@ -230,11 +247,63 @@ void TestDatabase::herramientaSqlcipher() {
     };
     const QByteArray keyed =
         run("PRAGMA key = '" + kClave.toUtf8() + "';\nSELECT Razon FROM Prueba WHERE IdEst = 7;\n");
-    QVERIFY2(keyed.contains("DESDE FUERA"), keyed.constData());
+    QVERIFY2(keyed.contains("DESDE FUERA") && keyed.contains("ADJUNTA"), keyed.constData());
     const QByteArray unkeyed = run("SELECT Razon FROM Prueba;\n");
     QVERIFY(!unkeyed.contains("DESDE FUERA"));
     QVERIFY2(unkeyed.contains("not a database") || unkeyed.contains("encrypted"),
              unkeyed.constData());
+}
+
+// A file's key is derived once per (salt, password); every later open or attach reuses it.
+void TestDatabase::claveDerivadaUnaVez() {
+    forgetDerivedKeys();
+    const QString a = nuevaBase("ka.mdb");
+    const QString b = nuevaBase("kb.mdb");
+    const int antes = keyDerivationCount();
+    deriveKeys({a, b}, kClave); // side by side
+    QCOMPARE(keyDerivationCount() - antes, 2);
+    {
+        Database da;
+        da.open(a, kClave);
+        Database otra;
+        otra.open(a, kClave);
+        da.attach(b, "kb", kClave);
+        agrega(da, 1, 1, "A");
+        da.exec("INSERT INTO kb.Prueba (IdEst) VALUES (1)");
+    }
+    Database db;
+    db.open(b, kClave);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 1);
+    QCOMPARE(keyDerivationCount() - antes, 2);
+    QVERIFY(derivedKeysInUse()); // SQLCipher took the derived keys themselves
+    // A wrong password is still refused, with no key in the message.
+    try {
+        Database mala;
+        mala.open(a, "mala");
+        QFAIL("opened with a wrong password");
+    } catch (const DbError& e) {
+        QVERIFY(!e.message().contains("mala") && !e.message().contains("x'"));
+    }
+}
+
+void TestDatabase::claveDerivadaAbre_data() {
+    QTest::addColumn<QString>("clave");
+    QTest::newRow("corta") << "quorvel";
+    QTest::newRow("con eñes y acentos") << "contraseña del ñandú";
+    QTest::newRow("más larga que un bloque de SHA-1") << QString(100, u'x') + "y";
+}
+
+// The layer's own derivation gives the key SQLCipher derives from the same password.
+void TestDatabase::claveDerivadaAbre() {
+    QFETCH(QString, clave);
+    const QString path = nuevaBase("kc.mdb", clave);
+    forgetDerivedKeys();
+    const int antes = keyDerivationCount();
+    Database db;
+    db.open(path, clave);
+    QCOMPARE(keyDerivationCount() - antes, 1);
+    QVERIFY(derivedKeysInUse());
+    QVERIFY(db.hasTable("Prueba"));
 }
 
 void TestDatabase::columnas() {
@@ -694,6 +763,85 @@ void TestDatabase::adjuntaRechazada() {
     QVERIFY(!QFile::exists(missing));
     QVERIFY_THROWS_EXCEPTION(DbError, db.attach(b, "fb; DROP TABLE Prueba", "otra clave"));
     QVERIFY(db.hasTable("Prueba"));
+}
+
+void TestDatabase::esperaArchivoBloqueado_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::newRow("abrir") << "abrir";
+    QTest::newRow("grabar") << "grabar";
+    QTest::newRow("adjuntar") << "adjuntar";
+}
+
+// Another connection holds the file locked for a moment: the action waits and then succeeds.
+void TestDatabase::esperaArchivoBloqueado() {
+    QFETCH(QString, accion);
+    const QString a = nuevaBase("ba.mdb");
+    const QString b = nuevaBase("bb.mdb");
+    Database db;
+    if (accion != "abrir")
+        db.open(a, kClave);
+    Database otro;
+    otro.open(accion == "adjuntar" ? b : a, kClave);
+    otro.exec("BEGIN EXCLUSIVE");
+    std::thread libera([&otro] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        otro.exec("COMMIT");
+    });
+    try {
+        if (accion == "abrir")
+            db.open(a, kClave);
+        else if (accion == "grabar")
+            agrega(db, 1, 1, "TRAS ESPERAR");
+        else
+            db.attach(b, "fb", kClave);
+    } catch (const DbError& e) {
+        libera.join();
+        QFAIL(qPrintable(e.message()));
+    }
+    libera.join();
+    QVERIFY(db.isOpen());
+}
+
+void TestDatabase::archivoBloqueadoFalla_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QString>("mensaje"); // %1: the locked file
+    QTest::newRow("abrir") << "abrir"
+                           << "No se puede leer la base de datos %1: el archivo está en uso por "
+                              "otro programa";
+    QTest::newRow("borrar en un archivo adjunto")
+        << "borrar"
+        << "No se puede borrar en la base de datos %1: el archivo está en uso por otro programa";
+}
+
+// The lock is never released: the action fails after waiting, naming the locked file (the
+// attached one, not the connection's own).
+void TestDatabase::archivoBloqueadoFalla() {
+    QFETCH(QString, accion);
+    QFETCH(QString, mensaje);
+    const QString a = nuevaBase("fa.mdb");
+    const QString b = nuevaBase("fb.mdb");
+    Database db;
+    if (accion == "borrar") {
+        db.open(a, kClave);
+        db.attach(b, "fb", kClave);
+    }
+    const QString bloqueado = accion == "borrar" ? b : a;
+    Database otro;
+    otro.open(bloqueado, kClave);
+    otro.exec("BEGIN EXCLUSIVE");
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        if (accion == "abrir")
+            db.open(a, kClave);
+        else
+            db.exec("DELETE FROM fb.Prueba WHERE IdEst = ?", {1});
+        QFAIL("the locked file was used");
+    } catch (const DbError& e) {
+        QCOMPARE(e.message(), mensaje.arg(QDir::toNativeSeparators(bloqueado)));
+        QCOMPARE(e.path(), bloqueado);
+    }
+    QVERIFY2(reloj.elapsed() >= 2000, "it did not wait for the lock");
 }
 
 void TestDatabase::creaBasesNoReemplaza() {
