@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -272,6 +273,11 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
         Command1[i]->hide();
 
     connect(CF1, &ui::SelectorCarpeta::Cambio, this, [this] { CF1_Change(); });
+    for (tallix::TalEdit* caja : IntText1)
+        connect(caja, &tallix::TalEdit::KeyPress, this, [this, caja](qint16& KeyAscii) {
+            if (TeclaCampo(caja, KeyAscii))
+                KeyAscii = 0;
+        });
     connect(LV1, &ui::ListaVista::ItemClick, this, &FLecturaDisco::LV1_ItemClick);
     connect(LV1, &ui::ListaVista::ColumnClick, this, &FLecturaDisco::LV1_ColumnClick);
 
@@ -652,6 +658,41 @@ void FLecturaDisco::IntText1_1_LostFocus() {
                          QString());
 }
 
+bool FLecturaDisco::TeclaCampo(QWidget* campo, int KeyAscii) {
+    if (KeyAscii != 13 && KeyAscii != 27)
+        return false;
+    const bool enter = KeyAscii == 13;
+    QWidget* destino = nullptr;
+    if (campo == MaskEdBox1) {
+        if (!enter)
+            return false;
+        destino = Text1[0];
+    } else if (campo == Text1[0]) {
+        if (enter) {
+            destino = IntText1[1];
+        } else if (Text1[0]->text().trimmed().isEmpty()) {
+            ui::MuestraAviso(QStringLiteral("LA RAZON SOCIAL NO PUEDE SER NULA."));
+            return true;
+        } else {
+            destino = MaskEdBox1;
+        }
+    } else if (campo == Text1[1]) {
+        destino = enter ? static_cast<QWidget*>(MaskEdBox1) : IntText1[1];
+    } else if (campo == IntText1[0]) {
+        if (enter && ui::LeeEntero(IntText1[0]->Text()).value_or(0) == 0) {
+            ui::MuestraAviso(QStringLiteral("EL NRO. DE ESTABLECIMIENTO NO PUEDE SER NULO."));
+            return true;
+        }
+        destino = enter ? static_cast<QWidget*>(IntText1[1]) : Text1[0];
+    } else if (campo == IntText1[1]) {
+        destino = enter ? Text1[1] : Text1[0];
+    } else {
+        return false;
+    }
+    destino->setFocus();
+    return true;
+}
+
 bool FLecturaDisco::eventFilter(QObject* objeto, QEvent* evento) {
     const auto dentro = [objeto](QWidget* w) {
         return objeto == w || (w && w->isAncestorOf(qobject_cast<QWidget*>(objeto)));
@@ -671,6 +712,14 @@ bool FLecturaDisco::eventFilter(QObject* objeto, QEvent* evento) {
             if (Command1[3]->isVisible())
                 Command1[3]->setFocus();
         }
+    } else if (evento->type() == QEvent::KeyPress &&
+               (objeto == MaskEdBox1 || objeto == Text1[0] || objeto == Text1[1])) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        const int ascii = tecla == Qt::Key_Return || tecla == Qt::Key_Enter ? 13
+                          : tecla == Qt::Key_Escape                         ? 27
+                                                                            : 0;
+        if (ascii && TeclaCampo(static_cast<QWidget*>(objeto), ascii))
+            return true;
     } else if (evento->type() == QEvent::FocusOut) {
         if (dentro(MaskEdBox1))
             MaskEdBox1_LostFocus();

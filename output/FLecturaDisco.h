@@ -57,6 +57,10 @@ public:
     void MaskEdBox1_LostFocus();
     void IntText1_1_LostFocus();
 
+    // Enter (13) and Esc (27) in an establishment field: the key is dropped and the
+    // focus moves as the field's rule says. Returns whether the key was taken.
+    bool TeclaCampo(QWidget* campo, int KeyAscii);
+
     void VerCampos();
     void EscondeCampos();
     void LimpiaCampos();

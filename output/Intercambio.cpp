@@ -241,7 +241,9 @@ QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla) {
             const auto* texto = std::get_if<QString>(&fila[c]);
             if (!texto)
                 continue;
-            for (qsizetype i = 0; i < texto->size(); ++i) {
+            // The whole text first; the character at fault is looked for only in a text refused.
+            const bool cabe = jet::detail::toCp1252(*texto).has_value();
+            for (qsizetype i = 0; !cabe && i < texto->size(); ++i) {
                 const bool par = texto->at(i).isHighSurrogate() && i + 1 < texto->size();
                 const char32_t punto = par ? QChar::surrogateToUcs4(texto->at(i), texto->at(i + 1))
                                            : texto->at(i).unicode();

@@ -97,7 +97,8 @@ inline void LlenaEstablecimiento(int idEst, const QString& cuit, int renglones =
                         // Row numbers stay distinct beyond the first three rows.
                         if (r >= 3 &&
                             (c.type == db::ColumnType::Short || c.type == db::ColumnType::Long) &&
-                            !v.isNull())
+                            !v.isNull() &&
+                            c.name.compare(QStringLiteral("IdEst"), Qt::CaseInsensitive) != 0)
                             v = db::Value(r + 1);
                         p.append(v);
                     }

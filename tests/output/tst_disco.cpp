@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "output/FGeneraDisco.h"
 #include "output/FLecturaDisco.h"
+#include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
@@ -273,6 +274,10 @@ private slots:
         QCOMPARE(p.LV1->filas(), (QList<QStringList>{{"004", "30000010", "PLANTA ÑANDÚ", kCuit,
                                                       "LA 'COMPAÑÍA' \"S.A.\""}}));
         QCOMPARE(p.NroUsado[4], qint16(1));
+        // The progress label keeps the last table's caption; the first state hides it.
+        QCOMPARE(p.Label3->text(), QStringLiteral("Grabando FDeclaracion del Formulario F"));
+        QVERIFY(p.Label3->isHidden());
+        QVERIFY(!p.File1->isHidden());
 
         const QMap<QString, test::Filas> fusionado = test::Declaracion(4);
         for (auto it = original.cbegin(); it != original.cend(); ++it) {
@@ -657,6 +662,59 @@ private slots:
         QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"),
                               QStringLiteral("IdEst = 12")),
                  0);
+    }
+
+    // The writer's progress texts, and a file that cannot be completed leaves nothing.
+    void progreso() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        QLabel etiqueta;
+        ui::SelectorCarpeta cf1;
+        cf1.setValor(carpeta->path());
+        GrabadorDisco grabador(&etiqueta, &cf1);
+        const QString salida = grabador.GrabaBase(QStringLiteral("A"));
+        QCOMPARE(salida, carpeta->filePath(QStringLiteral("VLQFA-0000012.mdb")));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Creando Base de Datos para el FORMULARIO \"A\""));
+        grabador.GrabaTabla(salida, *M().BaseA, QStringLiteral("AEstablecimiento"));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'AEstablecimiento'"));
+        grabador.GrabaEmpresa(salida, QStringLiteral("Empresas"));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'Empresas'"));
+        QVERIFY(!QFile::exists(salida)); // written whole by CierraBase
+        grabador.CierraBase();
+        QCOMPARE(jet::Jet3Reader(salida, ClaveIntercambio()).tableNames(),
+                 (QStringList{"AEstablecimiento", "Empresas"}));
+
+        // The folder goes away before the file is complete.
+        QTemporaryDir otra;
+        cf1.setValor(otra.path());
+        const QString perdida = grabador.GrabaBase(QStringLiteral("B"));
+        grabador.GrabaTabla(perdida, *M().BaseB, QStringLiteral("BGenerales"));
+        QVERIFY(otra.remove());
+        try {
+            grabador.CierraBase();
+            QFAIL("a file was written into a folder that is gone");
+        } catch (const ErrorGrabacion& e) {
+            QVERIFY2(e.mensaje.startsWith(
+                         QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: ").arg(perdida)),
+                     qPrintable(e.mensaje));
+        }
+        QVERIFY(!QFileInfo::exists(otra.path()));
+    }
+
+    // Enter and Esc in the establishment fields of the reader.
+    void teclas() {
+        FLecturaDisco p;
+        QVERIFY(p.Carga());
+        ui::CapturaMensajes c;
+        p.Text1[0]->setText(QStringLiteral("  "));
+        c.espera(QStringLiteral("LA RAZON SOCIAL NO PUEDE SER NULA."));
+        QTest::keyClick(p.Text1[0], Qt::Key_Escape);
+        c.espera(QStringLiteral("EL NRO. DE ESTABLECIMIENTO NO PUEDE SER NULO."));
+        QVERIFY(p.TeclaCampo(p.IntText1[0], 13));
+        QVERIFY(p.TeclaCampo(p.Text1[1], 13));
+        QVERIFY(!p.TeclaCampo(p.MaskEdBox1, 27));
+        QVERIFY(!p.TeclaCampo(p.Text1[1], 'A'));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
     }
 
     // The save's own checks, in order.
