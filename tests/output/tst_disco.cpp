@@ -590,6 +590,66 @@ private slots:
         QCOMPARE(test::Cuenta(*M().BaseF, QStringLiteral("FAparatos")), 3);
     }
 
+    // New establishments take the lowest free numbers, one after the other on the
+    // same screen; adding to an existing one replaces only the merged forms' rows.
+    void numerosYDestino() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "B"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        entorno.cierra();
+        QVERIFY(entorno.abre());
+        Module1& m = M();
+        for (int i : {1, 2, 4})
+            m.BaseE->exec(QStringLiteral("INSERT INTO Establecimiento (IdEst, CUIT, RazonSocial,"
+                                         " Planta) VALUES (?, ?, 'EMPRESA', 'P')"),
+                          {i, kCuit});
+        m.BaseC->exec(QStringLiteral("INSERT INTO CEstablecimiento (IdEst) VALUES (2)"));
+        m.BaseB->exec(QStringLiteral("INSERT INTO BGenerales (IdEst, Zona) VALUES (2, 5)"));
+        FLecturaDisco p;
+        Muestra(p, 12);
+        ui::CapturaMensajes c;
+        for (int esperado : {3, 5}) {
+            Selecciona(p, ArchivoEstablecimiento(12));
+            p.Command5_Click(0);
+            p.Command1_Click(0);
+            p.Command1_Click(3);
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
+                                  QStringLiteral("IdEst = ?"), {esperado}),
+                     3);
+        }
+        // Only form B into establishment 2: its form C row stays, its B rows are the file's.
+        Selecciona(p, ArchivoEstablecimiento(12));
+        p.Command5_Click(0);
+        p.LV1_ItemClick(p.LV1->buscaNumero(2));
+        p.Command1_Click(1);
+        for (int i = 0; i < p.LV5->cuenta(); ++i)
+            p.LV5->setMarcado(p.LV5->item(i), p.LV5->item(i)->text(0) == u"B");
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(
+            test::Cuenta(*m.BaseC, QStringLiteral("CEstablecimiento"), QStringLiteral("IdEst = 2")),
+            1);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"), QStringLiteral("IdEst = 2")),
+                 3);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
+                              QStringLiteral("IdEst = 2 AND Zona = 5")),
+                 0);
+        QCOMPARE(
+            test::Cuenta(*m.BaseA, QStringLiteral("ACertificados"), QStringLiteral("IdEst = 2")),
+            0);
+        // The master row takes the values shown, those of the local row picked.
+        QCOMPARE(
+            test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
+                         QStringLiteral("IdEst = 2 AND Planta = 'P' AND RazonSocial = 'EMPRESA'"
+                                        " AND CUIT = ?"),
+                         {kCuit}),
+            1);
+    }
+
     // The reader lists identity files and the form files of the one shown.
     void listaArchivos() {
         Actual(12);
