@@ -407,33 +407,44 @@ private slots:
 
     // A value the format cannot hold refuses the whole writing, naming where it is.
     void valorNoAdmitido_data() {
+        QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("caracter") << "UPDATE BNotas SET Detalle = 'Ohmios: Ω' WHERE IdEst = 12"
-                                  << "EL FORMULARIO B, TABLA BNotas, CAMPO Detalle, CONTIENE EL "
-                                     "CARÁCTER \"Ω\" (U+03A9), QUE EL ARCHIVO DE INTERCAMBIO NO "
-                                     "PUEDE GUARDAR. CORRIJA EL DATO; NO SE GRABÓ NINGÚN ARCHIVO.";
-        QTest::newRow("largo") << ""
-                               << "";
+        const QString cierre = QStringLiteral(". CORRIJA EL DATO; NO SE GRABÓ NINGÚN ARCHIVO.");
+        QTest::newRow("caracter")
+            << "FB"
+            << "UPDATE BNotas SET Detalle = ? WHERE IdEst = 12"
+            << "Ohmios: Ω"
+            << "EL FORMULARIO B, TABLA BNotas, CAMPO Detalle, CONTIENE EL CARÁCTER \"Ω\" "
+               "(U+03A9), QUE EL ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
+        // A company name longer than its column (80), stored by other means.
+        QTest::newRow("largo")
+            << "FA"
+            << "UPDATE Empresas SET RazonSocial = ?" << QString(81, u'x')
+            << "EL FORMULARIO A, TABLA Empresas, CAMPO RazonSocial, TIENE UN TEXTO DE 81 "
+               "CARACTERES Y EL ARCHIVO DE INTERCAMBIO ADMITE 80" +
+                   cierre;
+        // The format has no empty yes/no value.
+        QTest::newRow("si/no nulo")
+            << "FC"
+            << "UPDATE CMedioFisico SET SiNo = ? WHERE IdEst = 12" << QString()
+            << "EL FORMULARIO C, TABLA CMedioFisico, CAMPO SiNo, TIENE EL VALOR NULO, QUE EL "
+               "ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
     }
     void valorNoAdmitido() {
+        QFETCH(QString, base);
         QFETCH(QString, sql);
+        QFETCH(QString, valor);
         QFETCH(QString, mensaje);
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
-        if (mensaje.isEmpty()) {
-            // A company name longer than its column (80) stored by other means.
-            M().BaseA->exec(QStringLiteral("UPDATE Empresas SET RazonSocial = ? WHERE CUIT = ?"),
-                            {QString(81, u'x'), kCuit});
-            mensaje = QStringLiteral("EL FORMULARIO A, TABLA Empresas, CAMPO RazonSocial, TIENE UN "
-                                     "TEXTO DE 81 CARACTERES Y EL ARCHIVO DE INTERCAMBIO ADMITE "
-                                     "80. CORRIJA EL DATO; NO SE GRABÓ NINGÚN ARCHIVO.");
-        } else {
-            M().BaseB->exec(sql);
-        }
+        BaseLocal(base).exec(sql, {valor.isNull() ? db::Value() : db::Value(valor)});
         ui::CapturaMensajes c;
         c.espera(mensaje);
-        QCOMPARE(Graba({"A", "B"}, carpeta->path()), QString());
+        QCOMPARE(Graba({"A", "B", "C"}, carpeta->path()), QString());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
@@ -739,10 +750,18 @@ private slots:
         QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'AEstablecimiento'"));
         grabador.GrabaEmpresa(salida, QStringLiteral("Empresas"));
         QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'Empresas'"));
+        // The renewal's tables carry only the rows of its period.
+        for (int periodo : {2001, 2002, 2002})
+            M().BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (12, ?)"),
+                            {periodo});
+        M().PeriodoActual = 2002;
+        grabador.GrabaTablaRen(salida, *M().BaseE, QStringLiteral("Calculo"));
         QVERIFY(!QFile::exists(salida)); // written whole by CierraBase
         grabador.CierraBase();
-        QCOMPARE(jet::Jet3Reader(salida, ClaveIntercambio()).tableNames(),
-                 (QStringList{"AEstablecimiento", "Empresas"}));
+        const jet::Jet3Reader escrito(salida, ClaveIntercambio());
+        QCOMPARE(escrito.tableNames(), (QStringList{"AEstablecimiento", "Empresas", "Calculo"}));
+        QCOMPARE(escrito.readTable(QStringLiteral("Calculo")).rows.size(), size_t(2));
+        QCOMPARE(escrito.readTable(QStringLiteral("Empresas")).rows.size(), size_t(1));
 
         // The folder goes away before the file is complete.
         QTemporaryDir otra;
