@@ -2,9 +2,6 @@
 
 #include "app/Module1.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
-
-#include <QStringList>
 
 #include <initializer_list>
 #include <utility>
@@ -13,9 +10,8 @@ namespace quorvel {
 
 namespace {
 
-// The declaration tables of each database, in the order their rows are
-// deleted with an establishment. BRiesgos goes too, so that a number given
-// again to a new establishment inherits nothing.
+// The declaration tables of each database, in the order their rows are deleted
+// with an establishment (the same list as the establishment file's delete).
 struct TablasDeBase {
     const char* base;
     std::initializer_list<const char*> tablas;
@@ -40,56 +36,57 @@ const TablasDeBase kCascada[] = {
     {"FE", {"Calculo", "Registro", "Resumen", "ResuConst"}},
 };
 
-// The other five files attached to FE.mdb's connection for the length of the
-// deletion, so that one transaction spans all six.
-class BasesAdjuntas {
-public:
-    BasesAdjuntas() {
-        Module1& m = M();
-        const std::pair<const char*, db::Database*> otras[] = {{"FA", m.BaseA.get()},
-                                                               {"FB", m.BaseB.get()},
-                                                               {"FC", m.BaseC.get()},
-                                                               {"FD", m.BaseD.get()},
-                                                               {"FF", m.BaseF.get()}};
+} // namespace
+
+BasesUnidas::BasesUnidas() {
+    Module1& m = M();
+    const std::pair<const char*, db::Database*> otras[] = {{"FA", m.BaseA.get()},
+                                                           {"FB", m.BaseB.get()},
+                                                           {"FC", m.BaseC.get()},
+                                                           {"FD", m.BaseD.get()},
+                                                           {"FF", m.BaseF.get()}};
+    try {
         for (const auto& [alias, base] : otras) {
             m.BaseE->attach(base->path(), QLatin1String(alias), m.ClaveBases);
             adjuntas_.append(QLatin1String(alias));
         }
+    } catch (...) {
+        Separa();
+        throw;
     }
-    ~BasesAdjuntas() {
-        for (const QString& alias : adjuntas_) {
-            try {
-                M().BaseE->detach(alias);
-            } catch (const db::DbError&) {
-                // Nothing more can be done; the next attach would report it.
-            }
+}
+
+BasesUnidas::~BasesUnidas() {
+    Separa();
+}
+
+void BasesUnidas::Separa() noexcept {
+    for (const QString& alias : std::as_const(adjuntas_)) {
+        try {
+            M().BaseE->detach(alias);
+        } catch (const db::DbError&) {
+            // Nothing more can be done; the next attach reports it.
         }
     }
-    BasesAdjuntas(const BasesAdjuntas&) = delete;
-    BasesAdjuntas& operator=(const BasesAdjuntas&) = delete;
+    adjuntas_.clear();
+}
 
-private:
-    QStringList adjuntas_;
-};
-
-} // namespace
+QString BasesUnidas::Nombre(const QString& base, const QString& tabla) {
+    return base == QLatin1String("FE") ? tabla : base + QLatin1Char('.') + tabla;
+}
 
 void BorraEstablecimiento(qint32 idEst) {
-    db::Database& fe = *M().BaseE;
-    BasesAdjuntas adjuntas;
-    db::Transaction t(fe);
-    const db::Params clave{db::Value(qint64(idEst))};
-    fe.exec(QStringLiteral("DELETE FROM Establecimiento WHERE IdEst = ?"), clave);
-    for (const TablasDeBase& grupo : kCascada) {
-        // FE.mdb is the connection's own file; the others are attached by name.
-        const bool propia = QLatin1String(grupo.base) == QLatin1String("FE");
-        for (const char* tabla : grupo.tablas) {
-            const QString nombre =
-                propia ? QLatin1String(tabla)
-                       : QLatin1String(grupo.base) + QLatin1Char('.') + QLatin1String(tabla);
-            fe.exec(QStringLiteral("DELETE FROM %1 WHERE IdEst = ?").arg(nombre), clave);
-        }
-    }
+    Module1& m = M();
+    BasesUnidas unidas;
+    db::Transaction t(*m.BaseE);
+    m.BaseE->exec(QStringLiteral("DELETE FROM Establecimiento WHERE IdEst = ?"),
+                  {db::Value(int(idEst))});
+    for (const TablasDeBase& grupo : kCascada)
+        for (const char* tabla : grupo.tablas)
+            m.BaseE->exec(
+                QStringLiteral("DELETE FROM %1 WHERE IdEst = ?")
+                    .arg(BasesUnidas::Nombre(QLatin1String(grupo.base), QLatin1String(tabla))),
+                {db::Value(int(idEst))});
     t.commit();
 }
 

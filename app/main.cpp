@@ -1,5 +1,6 @@
 #include "app/Arranque.h"
 #include "forms/general/RegistraPantallas.h"
+#include "output/RegistraPantallas.h"
 
 #include <QApplication>
 
@@ -8,5 +9,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasSalida();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }

@@ -1,0 +1,350 @@
+#include "output/Intercambio.h"
+
+#include "app/Module1.h"
+#include "platform/db/Ajustes.h"
+#include "platform/db/Currency.h"
+#include "platform/jet/Cp1252.h"
+#include "platform/ui/Formato.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quorvel {
+
+namespace {
+
+QStringList Lista(std::initializer_list<const char*> nombres) {
+    QStringList l;
+    for (const char* n : nombres)
+        l.append(QLatin1String(n));
+    return l;
+}
+
+// Tables written and merged per form. Three names keep the spelling the files
+// have always carried ("BPRogParos", "DatosRe1", "DatosRe2"); table names are
+// compared without regard to case on both sides.
+std::vector<FormularioIntercambio> CreaFormularios() {
+    return {
+        {QStringLiteral("A"), QStringLiteral("FA"),
+         Lista({"AEstablecimiento", "ACertificados", "AMedio", "ADoReal", "Empresas"}),
+         Lista({"ACertificados", "ADoReal", "AEstablecimiento", "AMedio"})},
+        {QStringLiteral("B"), QStringLiteral("FB"),
+         Lista({"BGenerales", "BPersonal", "BRiesgoAmb", "BMatPrimas", "BProductos",
+                "BAparatosGral", "BAparatos", "BProcesos", "BRNEspGral", "BRNEsp", "BLiquidos",
+                "BPlanes", "BPRogParos", "BPlanos", "BProfesional", "BNotas", "NCA"}),
+         Lista({"BGenerales", "BPersonal", "BRiesgoAmb", "BMatPrimas", "BProductos",
+                "BAparatosGral", "BAparatos", "BProcesos", "BRNEspGral", "BRNEsp", "BLiquidos",
+                "BPlanes", "BProgParos", "BPlanos", "BProfesional", "BNotas", "NCA"})},
+        {QStringLiteral("C"), QStringLiteral("FC"),
+         Lista({"CEstablecimiento", "CMedioFisico", "CMedioBiologico", "CIndRiesgoAmb",
+                "CEdeImpactos", "CCronograma", "CPlan", "CManual"}),
+         Lista({"CEstablecimiento", "CMedioFisico", "CMedioBiologico", "CIndRiesgoAmb",
+                "CEdeImpactos", "CCronograma", "CPlan", "CManual"})},
+        {QStringLiteral("D"), QStringLiteral("FD"),
+         Lista({"DEquipo", "DEquiComb", "DEquiMatPrima", "DConducto", "DCondEquipo", "DSensores",
+                "DTratamiento", "DContamina", "DDifusas", "DEmisiones", "DCambios", "DCondiciones",
+                "DPlan"}),
+         Lista({"DEquipo", "DEquiComb", "DEquiMatPrima", "DConducto", "DCondEquipo", "DSensores",
+                "DTratamiento", "DContamina", "DDifusas", "DEmisiones", "DCambios", "DCondiciones",
+                "DPlan"})},
+        {QStringLiteral("E"), QStringLiteral("FE"),
+         Lista({"Datos", "Datos1", "Constituyentes", "Transporte", "Depositos", "Memoria",
+                "Establecimiento"}),
+         Lista({"Constituyentes", "Datos", "Datos1", "Depositos", "Memoria", "Transporte"})},
+        {QStringLiteral("E1"), QStringLiteral("FE"),
+         Lista({"NCA1", "DatosRe1", "DatosRe2", "DatosRe3", "Constituyentes", "Insumos",
+                "Establecimiento"}),
+         Lista({"Constituyentes", "DatosRE1", "DatosRE2", "DatosRe3", "Insumos", "NCA1"})},
+        {QStringLiteral("F"), QStringLiteral("FF"), Lista({"FAparatos", "FDeclaracion"}),
+         Lista({"FAparatos", "FDeclaracion"})},
+    };
+}
+
+const FormularioIntercambio& Identidad() {
+    static const FormularioIntercambio x{
+        QStringLiteral("X"), QStringLiteral("FE"), Lista({"Establecimiento"}), {}};
+    return x;
+}
+
+jet::ColumnType TipoIntercambio(const db::Column& c) {
+    switch (c.type) {
+    case db::ColumnType::Boolean:
+        return jet::ColumnType::Boolean;
+    case db::ColumnType::Byte:
+        return jet::ColumnType::Byte;
+    case db::ColumnType::Short:
+        return jet::ColumnType::Integer;
+    case db::ColumnType::Long:
+    case db::ColumnType::Counter:
+        return jet::ColumnType::Long;
+    case db::ColumnType::Currency:
+        return jet::ColumnType::Currency;
+    case db::ColumnType::Single:
+        return jet::ColumnType::Single;
+    case db::ColumnType::Double:
+        return jet::ColumnType::Double;
+    case db::ColumnType::DateTime:
+        return jet::ColumnType::DateTime;
+    case db::ColumnType::Text:
+        return c.size > 0 && c.size <= 255 ? jet::ColumnType::Text : jet::ColumnType::Memo;
+    case db::ColumnType::Memo:
+    case db::ColumnType::Unknown:
+        break;
+    }
+    return jet::ColumnType::Memo;
+}
+
+template <typename T> std::optional<T> Entero(std::int64_t v) {
+    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(v);
+}
+
+// A local value in the exchange column's type. A whole number that does not
+// fit the column, or a Null yes/no value (the format has none), is not
+// admitted: the caller refuses the table.
+struct Conversion {
+    jet::Value valor;
+    bool admitido = true;
+};
+
+Conversion ValorIntercambio(const db::Value& v, jet::ColumnType tipo) {
+    if (v.isNull())
+        return {jet::Value{}, tipo != jet::ColumnType::Boolean};
+    switch (tipo) {
+    case jet::ColumnType::Boolean:
+        return {jet::Value{v.toBool()}};
+    case jet::ColumnType::Byte:
+        if (auto b = Entero<std::uint8_t>(v.toLong()))
+            return {jet::Value{*b}};
+        return {jet::Value{}, false};
+    case jet::ColumnType::Integer:
+        if (auto i = Entero<std::int16_t>(v.toLong()))
+            return {jet::Value{*i}};
+        return {jet::Value{}, false};
+    case jet::ColumnType::Long:
+        if (auto l = Entero<std::int32_t>(v.toLong()))
+            return {jet::Value{*l}};
+        return {jet::Value{}, false};
+    case jet::ColumnType::Currency:
+        return {jet::Value{jet::Currency{v.toCurrency().raw()}}};
+    case jet::ColumnType::Single:
+        return {jet::Value{static_cast<float>(v.toDouble())}};
+    case jet::ColumnType::Double:
+        return {jet::Value{v.toDouble()}};
+    case jet::ColumnType::DateTime:
+        return {jet::Value{jet::DateTime{v.toDias()}}};
+    default:
+        return {jet::Value{v.toText()}};
+    }
+}
+
+} // namespace
+
+const std::vector<FormularioIntercambio>& FormulariosIntercambio() {
+    static const std::vector<FormularioIntercambio> formularios = CreaFormularios();
+    return formularios;
+}
+
+const FormularioIntercambio* FormularioDeCodigo(const QString& codigo) {
+    if (codigo == QLatin1String("X"))
+        return &Identidad();
+    for (const FormularioIntercambio& f : FormulariosIntercambio())
+        if (f.codigo == codigo)
+            return &f;
+    return nullptr;
+}
+
+db::Database& BaseLocal(const QString& base) {
+    Module1& m = M();
+    if (base == QLatin1String("FA"))
+        return *m.BaseA;
+    if (base == QLatin1String("FB"))
+        return *m.BaseB;
+    if (base == QLatin1String("FC"))
+        return *m.BaseC;
+    if (base == QLatin1String("FD"))
+        return *m.BaseD;
+    if (base == QLatin1String("FF"))
+        return *m.BaseF;
+    return *m.BaseE;
+}
+
+QString ArchivoFormulario(const QString& codigo, qint32 idEst) {
+    return QStringLiteral("VLQF") + codigo.trimmed() + QLatin1Char('-') +
+           ui::FormatoEntero(idEst, QStringLiteral("0000000")).trimmed() + QStringLiteral(".mdb");
+}
+
+QString ArchivoEstablecimiento(qint32 idEst) {
+    return ArchivoFormulario(QStringLiteral("X"), idEst);
+}
+
+QString RutaEnCarpeta(const QString& carpeta, const QString& nombre) {
+    QString c = carpeta.trimmed();
+    if (c.endsWith(QLatin1Char('/')) && c.size() > 1)
+        c.chop(1);
+    return c == QLatin1String("/") ? c + nombre : c + QLatin1Char('/') + nombre;
+}
+
+QString ClaveIntercambio() {
+    return db::Ajustes(M().RutaApp).claveIntercambio();
+}
+
+static QString Lugar(const QString& formulario, const QString& tabla, const QString& campo) {
+    return QStringLiteral("EL FORMULARIO %1, TABLA %2, CAMPO %3").arg(formulario, tabla, campo);
+}
+
+static const QString kCierre = QStringLiteral(". CORRIJA EL DATO; NO SE GRABÓ NINGÚN ARCHIVO.");
+
+jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString& nombre,
+                         const QString& condicion, const db::Params& parametros,
+                         const QString& formulario, QString& noAdmitido) {
+    const QList<db::Column> columnas = base.columns(tabla);
+    if (columnas.isEmpty())
+        throw db::DbError(QStringLiteral("no table %1").arg(tabla), base.path());
+    jet::Table t;
+    t.name = nombre;
+    QStringList nombres;
+    for (const db::Column& c : columnas) {
+        const jet::ColumnType tipo = TipoIntercambio(c);
+        t.columns.push_back({c.name, tipo, tipo == jet::ColumnType::Text ? c.size : 255});
+        nombres.append(QLatin1Char('"') + c.name + QLatin1Char('"'));
+    }
+    db::Statement st(base, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                               .arg(nombres.join(QStringLiteral(", ")), tabla, condicion));
+    st.bind(parametros);
+    while (st.step()) {
+        std::vector<jet::Value> fila;
+        fila.reserve(columnas.size());
+        for (int i = 0; i < columnas.size(); ++i) {
+            const db::Value v = st.value(i, columnas[i].type);
+            Conversion c = ValorIntercambio(v, t.columns[i].type);
+            if (!c.admitido && noAdmitido.isEmpty())
+                noAdmitido = Lugar(formulario, nombre, columnas[i].name) +
+                             QStringLiteral(", TIENE EL VALOR %1, QUE EL ARCHIVO DE INTERCAMBIO "
+                                            "NO PUEDE GUARDAR")
+                                 .arg(v.isNull() ? QStringLiteral("NULO") : v.toText()) +
+                             kCierre;
+            fila.push_back(std::move(c.valor));
+        }
+        t.rows.push_back(std::move(fila));
+    }
+    if (noAdmitido.isEmpty())
+        noAdmitido = ValorNoAdmitido(formulario, t);
+    return t;
+}
+
+QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla) {
+    for (const std::vector<jet::Value>& fila : tabla.rows) {
+        for (size_t c = 0; c < tabla.columns.size(); ++c) {
+            const jet::Column& col = tabla.columns[c];
+            const auto* texto = std::get_if<QString>(&fila[c]);
+            if (!texto)
+                continue;
+            // The whole text first; the character at fault is looked for only in a text refused.
+            const bool cabe = jet::detail::toCp1252(*texto).has_value();
+            for (qsizetype i = 0; !cabe && i < texto->size(); ++i) {
+                const bool par = texto->at(i).isHighSurrogate() && i + 1 < texto->size();
+                const char32_t punto = par ? QChar::surrogateToUcs4(texto->at(i), texto->at(i + 1))
+                                           : texto->at(i).unicode();
+                const QString caracter = texto->mid(i, par ? 2 : 1);
+                if (!jet::detail::toCp1252(caracter))
+                    return Lugar(formulario, tabla.name, col.name) +
+                           QStringLiteral(", CONTIENE EL CARÁCTER \"%1\" (U+%2), QUE EL ARCHIVO "
+                                          "DE INTERCAMBIO NO PUEDE GUARDAR")
+                               .arg(caracter,
+                                    QStringLiteral("%1")
+                                        .arg(static_cast<uint>(punto), 4, 16, QLatin1Char('0'))
+                                        .toUpper()) +
+                           kCierre;
+                if (par)
+                    ++i;
+            }
+            if (col.type == jet::ColumnType::Text && texto->size() > col.size)
+                return Lugar(formulario, tabla.name, col.name) +
+                       QStringLiteral(", TIENE UN TEXTO DE %1 CARACTERES Y EL ARCHIVO DE "
+                                      "INTERCAMBIO ADMITE %2")
+                           .arg(texto->size())
+                           .arg(col.size) +
+                       kCierre;
+        }
+    }
+    return {};
+}
+
+std::optional<db::Value> ValorLocal(const jet::Value& valor, db::ColumnType tipo) {
+    if (std::holds_alternative<std::monostate>(valor))
+        return db::Value();
+    if (const auto* t = std::get_if<QString>(&valor)) {
+        if (tipo == db::ColumnType::Text || tipo == db::ColumnType::Memo ||
+            tipo == db::ColumnType::Unknown)
+            return db::Value(*t);
+        return std::nullopt;
+    }
+    if (std::holds_alternative<QByteArray>(valor))
+        return std::nullopt;
+    // Every other kind is a number.
+    double numero = 0;
+    std::optional<std::int64_t> entero;
+    std::optional<db::Currency> moneda;
+    if (const auto* b = std::get_if<bool>(&valor)) {
+        entero = *b ? -1 : 0;
+    } else if (const auto* u = std::get_if<std::uint8_t>(&valor)) {
+        entero = *u;
+    } else if (const auto* s = std::get_if<std::int16_t>(&valor)) {
+        entero = *s;
+    } else if (const auto* l = std::get_if<std::int32_t>(&valor)) {
+        entero = *l;
+    } else if (const auto* c = std::get_if<jet::Currency>(&valor)) {
+        moneda = db::Currency::fromRaw(c->tenThousandths);
+    } else if (const auto* f = std::get_if<float>(&valor)) {
+        numero = *f;
+    } else if (const auto* d = std::get_if<double>(&valor)) {
+        numero = *d;
+    } else if (const auto* dt = std::get_if<jet::DateTime>(&valor)) {
+        numero = dt->days;
+    }
+    if (!std::isfinite(numero))
+        return std::nullopt;
+    switch (tipo) {
+    case db::ColumnType::Boolean:
+        return db::Value(entero ? *entero != 0 : moneda ? moneda->raw() != 0 : numero != 0);
+    case db::ColumnType::Byte:
+    case db::ColumnType::Short:
+    case db::ColumnType::Long:
+    case db::ColumnType::Counter: {
+        if (!entero)
+            return std::nullopt; // a fraction has no place in a whole-number column
+        const std::int64_t min = tipo == db::ColumnType::Byte    ? 0
+                                 : tipo == db::ColumnType::Short ? -32768
+                                                                 : -2147483648LL;
+        const std::int64_t max = tipo == db::ColumnType::Byte    ? 255
+                                 : tipo == db::ColumnType::Short ? 32767
+                                                                 : 2147483647LL;
+        if (*entero < min || *entero > max)
+            return std::nullopt;
+        return db::Value(static_cast<long long>(*entero));
+    }
+    case db::ColumnType::Currency:
+        if (moneda)
+            return db::Value(*moneda);
+        if (entero)
+            return db::Value(db::Currency::fromUnits(*entero));
+        try {
+            return db::Value(db::Currency::fromDouble(numero));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    case db::ColumnType::Single:
+    case db::ColumnType::Double:
+        return db::Value(moneda ? moneda->toDouble() : entero ? double(*entero) : numero);
+    case db::ColumnType::DateTime:
+        if (std::holds_alternative<jet::DateTime>(valor) || std::holds_alternative<double>(valor))
+            return db::Value::fecha(numero);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/jet/JetTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// What the exchange files hold and how a local table becomes an exchange table
+// and back: the forms' tables, the file names, the column types of both sides
+// and the values the exchange format cannot hold.
+namespace quorvel {
+
+// One form of the exchange files: its code ("A" ... "F", "E1", "X"), the local
+// database that holds its tables ("FA" ... "FF"), the tables written to its
+// file in order, and the tables a merge takes from it in order.
+struct FormularioIntercambio {
+    QString codigo;
+    QString base;
+    QStringList tablasEscritas;
+    QStringList tablasFusionadas;
+};
+
+// The form of a code, or nullptr for a code the exchange files do not have.
+const FormularioIntercambio* FormularioDeCodigo(const QString& codigo);
+// Every form in the order the screens list them, "A" to "F" (not "X").
+const std::vector<FormularioIntercambio>& FormulariosIntercambio();
+
+// The open connection of a local database ("FA" ... "FF").
+db::Database& BaseLocal(const QString& base);
+
+// "VLQF<code>-<number in seven digits>.mdb" and the identity file's name.
+QString ArchivoFormulario(const QString& codigo, qint32 idEst);
+QString ArchivoEstablecimiento(qint32 idEst);
+// The folder (trimmed, one trailing "/" dropped) joined to a file name.
+QString RutaEnCarpeta(const QString& carpeta, const QString& nombre);
+
+// The exchange password of the settings of the program folder.
+QString ClaveIntercambio();
+
+// The local table's rows that match `condicion` (an SQL condition with "?"
+// marks for `parametros`), as an exchange table named `nombre` with every
+// column of the local table. A value the exchange format cannot hold as it is
+// leaves the message that refuses it in `noAdmitido` (the first one only; a
+// message already there stays). Throws db::DbError.
+jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString& nombre,
+                         const QString& condicion, const db::Params& parametros,
+                         const QString& formulario, QString& noAdmitido);
+
+// Empty when the exchange format can hold every text of the table as it is
+// (code page 1252, no longer than its column); otherwise the message that
+// refuses it, naming the form, the table, the field and the character.
+QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla);
+
+// An exchange value as the local column of that type stores it; nothing when
+// the value does not fit the column.
+std::optional<db::Value> ValorLocal(const jet::Value& valor, db::ColumnType tipo);
+
+} // namespace quorvel

@@ -1,0 +1,828 @@
+// Exchange disks: the writer and its screen, the reader and its merge, and the
+// files read back by independent readers of the format.
+#include "Llenado.h"
+
+#include "tests/app/EntornoApp.h"
+
+#include "app/Module1.h"
+#include "output/FGeneraDisco.h"
+#include "output/FLecturaDisco.h"
+#include "output/GrabaDisco.h"
+#include "output/Intercambio.h"
+#include "platform/jet/Jet3Reader.h"
+#include "platform/jet/Jet3Writer.h"
+#include "platform/ui/ListaVista.h"
+#include "platform/ui/MaskEdBox.h"
+#include "platform/ui/Mensajes.h"
+#include "platform/ui/SelectorCarpeta.h"
+#include "tallix/TalEdit.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace quorvel;
+
+namespace {
+
+const QString kCuit = QStringLiteral("20-12345678/6");
+
+QByteArray Ejecuta(const QString& programa, const QStringList& argumentos, int* codigo) {
+    QProcess p;
+    p.start(programa, argumentos);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        *codigo = -1;
+        return {};
+    }
+    *codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return p.readAllStandardOutput();
+}
+
+QByteArray Huella(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList Archivos(const QString& carpeta) {
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// What mdb-reader shows for a local value written to an exchange file.
+QJsonValue ComoMdbReader(const db::Value& v, db::ColumnType tipo) {
+    if (v.isNull())
+        return tipo == db::ColumnType::Boolean ? QJsonValue(false) : QJsonValue::Null;
+    switch (tipo) {
+    case db::ColumnType::Boolean:
+        return v.toBool();
+    case db::ColumnType::Currency: {
+        const qint64 raw = v.toCurrency().raw();
+        const quint64 a = raw < 0 ? quint64(-raw) : quint64(raw);
+        return QStringLiteral("%1%2.%3")
+            .arg(raw < 0 ? QStringLiteral("-") : QString())
+            .arg(a / 10000)
+            .arg(a % 10000, 4, 10, QLatin1Char('0'));
+    }
+    case db::ColumnType::DateTime:
+        return QDateTime::fromMSecsSinceEpoch(std::llround((v.toDias() - 25569) * 86400000.0),
+                                              Qt::UTC)
+            .toString(Qt::ISODateWithMs);
+    case db::ColumnType::Text:
+    case db::ColumnType::Memo:
+        return v.toText();
+    case db::ColumnType::Single:
+    case db::ColumnType::Double:
+        return v.toDouble();
+    default:
+        return double(v.toLong());
+    }
+}
+
+void Selecciona(FLecturaDisco& p, const QString& nombre) {
+    const auto items = p.File1->findItems(nombre, Qt::MatchExactly);
+    QVERIFY2(!items.isEmpty(), qPrintable(nombre));
+    p.File1->setCurrentItem(items.first());
+}
+
+} // namespace
+
+class TstDisco : public QObject {
+    Q_OBJECT
+
+    test::EntornoApp entorno;
+    std::unique_ptr<QTemporaryDir> carpeta;
+
+    // The current establishment of the disk screen.
+    void Actual(int id) {
+        Module1& m = M();
+        m.IdEstActual = id;
+        m.CuitActual = kCuit;
+        m.RazonSocialActual = QStringLiteral("LA 'COMPAÑÍA' \"S.A.\"");
+        m.PlantaActual = QStringLiteral("PLANTA ÑANDÚ");
+    }
+
+    // Writes the ticked forms of the current establishment from the disk screen.
+    QString Graba(const QStringList& formularios, const QString& destino) {
+        FGeneraDisco g;
+        if (!g.Carga())
+            return QStringLiteral("no carga");
+        for (int i = 0; i < g.LV1->cuenta(); ++i)
+            g.LV1->setMarcado(g.LV1->item(i), formularios.contains(g.LV1->item(i)->text(0)));
+        g.CF1->setValor(destino);
+        g.Command1_Click(0);
+        return g.Label3->text();
+    }
+
+    // The reader with the identity file of `id` shown.
+    void Muestra(FLecturaDisco& p, int id) {
+        QVERIFY(p.Carga());
+        p.CF1->setValor(carpeta->path());
+        Selecciona(p, ArchivoEstablecimiento(id));
+        p.Command5_Click(0);
+        QVERIFY(!p.Frame1->isHidden());
+    }
+
+private slots:
+    void init() {
+        QVERIFY(entorno.abre());
+        carpeta = std::make_unique<QTemporaryDir>();
+        QVERIFY(carpeta->isValid());
+    }
+    void cleanup() {
+        entorno.cierra();
+        carpeta.reset();
+    }
+
+    void nombres_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<int>("establecimiento");
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<QString>("ruta");
+        QTest::newRow("A en una carpeta") << "A" << 12 << "/srv/entrega"
+                                          << "/srv/entrega/VLQFA-0000012.mdb";
+        QTest::newRow("barra final") << "E1" << 12 << " /srv/entrega/ "
+                                     << "/srv/entrega/VLQFE1-0000012.mdb";
+        QTest::newRow("raiz") << "X" << 500 << "/"
+                              << "/VLQFX-0000500.mdb";
+        QTest::newRow("comilla") << "B" << 7 << "/srv/d'Ana"
+                                 << "/srv/d'Ana/VLQFB-0000007.mdb";
+    }
+    void nombres() {
+        QFETCH(QString, codigo);
+        QFETCH(int, establecimiento);
+        QFETCH(QString, carpeta);
+        QFETCH(QString, ruta);
+        QCOMPARE(RutaEnCarpeta(carpeta, ArchivoFormulario(codigo, establecimiento)), ruta);
+    }
+
+    // A fully filled establishment goes to a folder, is read back by the
+    // independent readers as it stands locally, and merged into a fresh set of
+    // databases under another number row by row as it was.
+    void idaYVuelta() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        test::LlenaEstablecimiento(7, QStringLiteral("27-00000000-0")); // must not travel
+        const QMap<QString, test::Filas> original = test::Declaracion(12);
+        const test::Filas empresa = test::LeeFilas(*M().BaseA, QStringLiteral("Empresas"),
+                                                   QStringLiteral("CUIT = ?"), {kCuit});
+        QCOMPARE(empresa.size(), 1);
+        const QStringList todos{"A", "B", "C", "D", "E", "E1", "F"};
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba(todos, carpeta->path() + u'/'), QStringLiteral("FIN DE LA GRABACIÓN"));
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QStringList esperados;
+        for (const QString& f : todos + QStringList{"X"})
+            esperados << ArchivoFormulario(f, 12);
+        esperados.sort();
+        QCOMPARE(Archivos(carpeta->path()), esperados);
+
+        // Every file as each reader sees it: the tables in order, the local rows.
+        for (const QString& codigo : todos + QStringList{"X"}) {
+            const FormularioIntercambio* f = FormularioDeCodigo(codigo);
+            const QString ruta = carpeta->filePath(ArchivoFormulario(codigo, 12));
+            int rc = 0;
+            QCOMPARE(QString::fromUtf8(Ejecuta(QStringLiteral("mdb-tables"), {"-1", ruta}, &rc))
+                         .split(u'\n', Qt::SkipEmptyParts),
+                     f->tablasEscritas);
+            QCOMPARE(rc, 0);
+            const QByteArray json = Ejecuta(
+                QStringLiteral("node"),
+                {QStringLiteral(QUORVEL_SOURCE_DIR "/tests/platform/jet/node/dump.mjs"), ruta},
+                &rc);
+            QVERIFY2(rc == 0, "mdb-reader is not installed: run scripts/test.d/jet-node.sh");
+            const QJsonObject dump = QJsonDocument::fromJson(json).object();
+            QCOMPARE(dump.value(QStringLiteral("password")).toString(), ClaveIntercambio());
+            const QJsonObject tablas = dump.value(QStringLiteral("tables")).toObject();
+            for (const QString& tabla : f->tablasEscritas) {
+                const bool porCuit = tabla == QLatin1String("Empresas");
+                db::Database& base = porCuit ? *M().BaseA : BaseLocal(f->base);
+                const QList<db::Column> columnas = base.columns(tabla);
+                const test::Filas locales =
+                    porCuit ? test::LeeFilas(base, tabla, QStringLiteral("CUIT = ?"), {kCuit})
+                            : test::LeeFilas(base, tabla, QStringLiteral("IdEst = ?"), {12});
+                const QJsonArray filas =
+                    tablas.value(tabla).toObject().value(QStringLiteral("rows")).toArray();
+                QCOMPARE(filas.size(), locales.size());
+                QVERIFY2(!locales.isEmpty(), qPrintable(tabla));
+                for (int r = 0; r < locales.size(); ++r)
+                    for (int c = 0; c < columnas.size(); ++c) {
+                        const QJsonValue suyo = filas[r].toObject().value(columnas[c].name);
+                        const QJsonValue nuestro = ComoMdbReader(locales[r][c], columnas[c].type);
+                        QVERIFY2(suyo == nuestro,
+                                 qPrintable(QStringLiteral("%1 %2 fila %3 %4: %5 / %6")
+                                                .arg(codigo, tabla)
+                                                .arg(r)
+                                                .arg(columnas[c].name, suyo.toVariant().toString(),
+                                                     nuestro.toVariant().toString())));
+                    }
+                const QString csv =
+                    QString::fromUtf8(Ejecuta(QStringLiteral("mdb-export"), {ruta, tabla}, &rc));
+                QCOMPARE(rc, 0);
+                QCOMPARE(csv.count(u'\n'), locales.size() + 1);
+            }
+        }
+        const QString csvA = QString::fromUtf8([&] {
+            int rc = 0;
+            return Ejecuta(QStringLiteral("mdb-export"),
+                           {carpeta->filePath(ArchivoFormulario(QStringLiteral("A"), 12)),
+                            QStringLiteral("AEstablecimiento")},
+                           &rc);
+        }());
+        QVERIFY2(csvA.contains(QStringLiteral("Ñandú 'simple' \"\"doble\"\"")), qPrintable(csvA));
+        entorno.cierra();
+
+        // A fresh set of databases where numbers 1 to 3 are taken.
+        QVERIFY(entorno.abre());
+        for (int i = 1; i <= 3; ++i)
+            M().BaseE->exec(QStringLiteral("INSERT INTO Establecimiento (IdEst, CUIT, RazonSocial,"
+                                           " Planta) VALUES (?, '20-99999999-9', 'OTRA', 'P')"),
+                            {i});
+        QMap<QString, QByteArray> huellas;
+        for (const QString& n : Archivos(carpeta->path()))
+            huellas.insert(n, Huella(carpeta->filePath(n)));
+        FLecturaDisco p;
+        Muestra(p, 12);
+        QCOMPARE(p.Label2[0]->text(), QStringLiteral("12"));
+        QCOMPARE(p.Label2[1]->text(), kCuit);
+        QCOMPARE(p.Label2[2]->text(), QStringLiteral("30.000.010"));
+        QCOMPARE(p.LV5->cuenta(), 7);
+        QCOMPARE(p.LV1->cuenta(), 0);
+        p.Command1_Click(0);
+        QCOMPARE(p.IntText1[1]->Text(), QStringLiteral("30000010"));
+        ui::CapturaMensajes c;
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(p.LV1->filas(), (QList<QStringList>{{"004", "30000010", "PLANTA ÑANDÚ", kCuit,
+                                                      "LA 'COMPAÑÍA' \"S.A.\""}}));
+        QCOMPARE(p.NroUsado[4], qint16(1));
+        // The progress label keeps the last table's caption; the first state hides it.
+        QCOMPARE(p.Label3->text(), QStringLiteral("Grabando FDeclaracion del Formulario F"));
+        QVERIFY(p.Label3->isHidden());
+        QVERIFY(!p.File1->isHidden());
+
+        const QMap<QString, test::Filas> fusionado = test::Declaracion(4);
+        for (auto it = original.cbegin(); it != original.cend(); ++it) {
+            const test::Filas& otro = fusionado.value(it.key());
+            QCOMPARE(otro.size(), it.value().size());
+            for (int r = 0; r < otro.size(); ++r)
+                for (int k = 0; k < otro[r].size(); ++k)
+                    QVERIFY2(otro[r][k] == it.value()[r][k],
+                             qPrintable(QStringLiteral("%1 fila %2 columna %3: %4 / %5")
+                                            .arg(it.key())
+                                            .arg(r)
+                                            .arg(k)
+                                            .arg(test::Describe(otro[r][k]),
+                                                 test::Describe(it.value()[r][k]))));
+        }
+        QCOMPARE(test::LeeFilas(*M().BaseA, QStringLiteral("Empresas"), QStringLiteral("CUIT = ?"),
+                                {kCuit}),
+                 empresa);
+        QCOMPARE(test::LeeFilas(*M().BaseE, QStringLiteral("Establecimiento"),
+                                QStringLiteral("IdEst = 4"), {}),
+                 (test::Filas{{db::Value(4), db::Value(30000010), db::Value(kCuit),
+                               db::Value(QStringLiteral("LA 'COMPAÑÍA' \"S.A.\"")),
+                               db::Value(QStringLiteral("PLANTA ÑANDÚ"))}}));
+        // The merge only read the files.
+        for (auto it = huellas.cbegin(); it != huellas.cend(); ++it)
+            QCOMPARE(Huella(carpeta->filePath(it.key())), it.value());
+
+        // Merged again into the establishment just made: its rows are replaced, not doubled.
+        FLecturaDisco q;
+        Muestra(q, 12);
+        QCOMPARE(q.LV1->cuenta(), 1);
+        q.LV1_ItemClick(q.LV1->item(0));
+        q.Command1_Click(1);
+        for (int i = 0; i < q.LV5->cuenta(); ++i)
+            q.LV5->setMarcado(q.LV5->item(i), q.LV5->item(i)->text(0) == u"B");
+        q.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        // Form A's header takes the shown industry number and plant; the rest is as before.
+        QMap<QString, test::Filas> otraVez = test::Declaracion(4);
+        QMap<QString, test::Filas> antes = fusionado;
+        otraVez.remove(QStringLiteral("A/AEstablecimiento"));
+        antes.remove(QStringLiteral("A/AEstablecimiento"));
+        QCOMPARE(otraVez, antes);
+        QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
+                              QStringLiteral("IdEst = 4 AND Planta = ? AND IdIndustria = 30000010"),
+                              {QStringLiteral("PLANTA ÑANDÚ")}),
+                 3);
+    }
+
+    // An existing form file is replaced only when the user says so, with the
+    // question's own text; the identity file is replaced without a question.
+    void pregunta() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        ui::CapturaMensajes c;
+        QCOMPARE(Graba({"A", "E1"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        const QString a = carpeta->filePath(QStringLiteral("VLQFA-0000012.mdb"));
+        const QString e1 = carpeta->filePath(QStringLiteral("VLQFE1-0000012.mdb"));
+        const QByteArray antesA = Huella(a);
+        QFile::remove(e1);
+        QFile f(e1);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("el archivo anterior");
+        f.close();
+        const QByteArray antesE1 = Huella(e1);
+
+        c.esperaPregunta(QStringLiteral("Mivra"),
+                         QStringLiteral("Los Datos para el FORMULARIO 'A' ya existen.\r¿ Desea "
+                                        "Reemplazarlos ?"),
+                         false);
+        c.esperaPregunta(QStringLiteral("Mivra"),
+                         QStringLiteral("Los Datos para el FORMULARIO 'E1' ya existen.\r¿ Desea "
+                                        "Reemplazarlos ?"),
+                         false);
+        QCOMPARE(Graba({"A", "E1"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Huella(a), antesA);
+        QCOMPARE(Huella(e1), antesE1);
+
+        c.limpia();
+        c.esperaPregunta(QStringLiteral("Mivra"),
+                         QStringLiteral("Los Datos para el FORMULARIO 'E1' ya existen.\r¿ Desea "
+                                        "Reemplazarlos ?"),
+                         true);
+        QCOMPARE(Graba({"E1"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(jet::Jet3Reader(e1, ClaveIntercambio()).tableNames().contains(u"DatosRe1"));
+        // No temporary file is left behind.
+        QCOMPARE(Archivos(carpeta->path()),
+                 (QStringList{"VLQFA-0000012.mdb", "VLQFE1-0000012.mdb", "VLQFX-0000012.mdb"}));
+
+        // Nothing ticked: nothing written, nothing asked.
+        QCOMPARE(Graba({}, carpeta->path()), QStringLiteral("NO GRABÓ NINGÚN FORMULARIO"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+
+    void carpetaRechazada_data() {
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("vacia") << "  "
+                               << "DEBE SELECCIONAR LA CARPETA DONDE SE GRABARÁN LOS FORMULARIOS";
+        QTest::newRow("inexistente") << "/no/existe"
+                                     << "NO SE PUEDE GRABAR EN LA CARPETA /no/existe";
+        QTest::newRow("un archivo") << "ARCHIVO"
+                                    << "NO SE PUEDE GRABAR EN LA CARPETA ";
+        QTest::newRow("sin escritura") << "/proc"
+                                       << "NO SE";
+    }
+    void carpetaRechazada() {
+        QFETCH(QString, carpeta);
+        QFETCH(QString, mensaje);
+        if (carpeta == u"ARCHIVO") {
+            carpeta = this->carpeta->filePath(QStringLiteral("un-archivo"));
+            QFile f(carpeta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            mensaje += carpeta;
+        }
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        ui::CapturaMensajes c;
+        QCOMPARE(Graba({"A"}, carpeta), QString());
+        QCOMPARE(c.mensajes().size(), 1);
+        QVERIFY2(c.textos().first().startsWith(mensaje), qPrintable(c.textos().first()));
+        c.limpia();
+        QVERIFY(!QFile::exists(RutaEnCarpeta(carpeta, QStringLiteral("VLQFA-0000012.mdb"))));
+    }
+
+    // A value the format cannot hold refuses the whole writing, naming where it is.
+    void valorNoAdmitido_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensaje");
+        const QString cierre = QStringLiteral(". CORRIJA EL DATO; NO SE GRABÓ NINGÚN ARCHIVO.");
+        QTest::newRow("caracter")
+            << "FB"
+            << "UPDATE BNotas SET Detalle = ? WHERE IdEst = 12"
+            << "Ohmios: Ω"
+            << "EL FORMULARIO B, TABLA BNotas, CAMPO Detalle, CONTIENE EL CARÁCTER \"Ω\" "
+               "(U+03A9), QUE EL ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
+        // A company name longer than its column (80), stored by other means.
+        QTest::newRow("largo")
+            << "FA"
+            << "UPDATE Empresas SET RazonSocial = ?" << QString(81, u'x')
+            << "EL FORMULARIO A, TABLA Empresas, CAMPO RazonSocial, TIENE UN TEXTO DE 81 "
+               "CARACTERES Y EL ARCHIVO DE INTERCAMBIO ADMITE 80" +
+                   cierre;
+        // The format has no empty yes/no value.
+        QTest::newRow("si/no nulo")
+            << "FC"
+            << "UPDATE CMedioFisico SET SiNo = ? WHERE IdEst = 12" << QString()
+            << "EL FORMULARIO C, TABLA CMedioFisico, CAMPO SiNo, TIENE EL VALOR NULO, QUE EL "
+               "ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
+    }
+    void valorNoAdmitido() {
+        QFETCH(QString, base);
+        QFETCH(QString, sql);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensaje);
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        BaseLocal(base).exec(sql, {valor.isNull() ? db::Value() : db::Value(valor)});
+        ui::CapturaMensajes c;
+        c.espera(mensaje);
+        QCOMPARE(Graba({"A", "B", "C"}, carpeta->path()), QString());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Archivos(carpeta->path()), QStringList());
+    }
+
+    // Files the reader refuses: nothing is shown or merged.
+    void archivoRechazado_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("identidad"); // the identity file, else the form B file
+        for (bool identidad : {true, false}) {
+            const char* cual = identidad ? " (identidad)" : " (formulario)";
+            QTest::newRow(qPrintable(QStringLiteral("dañado%1").arg(cual)))
+                << "dañado" << identidad;
+            QTest::newRow(qPrintable(QStringLiteral("ajeno%1").arg(cual))) << "ajeno" << identidad;
+            QTest::newRow(qPrintable(QStringLiteral("otra clave%1").arg(cual)))
+                << "clave" << identidad;
+        }
+    }
+    void archivoRechazado() {
+        QFETCH(QString, tipo);
+        QFETCH(bool, identidad);
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "B"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QString ruta = carpeta->filePath(
+            ArchivoFormulario(identidad ? QStringLiteral("X") : QStringLiteral("B"), 12));
+        if (tipo == u"dañado") {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() / 2);
+        } else if (tipo == u"ajeno") {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            const jet::Jet3Reader r(ruta, ClaveIntercambio());
+            std::vector<jet::Table> tablas;
+            for (const QString& t : r.tableNames())
+                tablas.push_back(r.readTable(t));
+            QFile::remove(ruta);
+            jet::writeJet3Database(ruta, QStringLiteral("otra"), tablas);
+        }
+        const qint64 antes = test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"));
+
+        FLecturaDisco p;
+        QVERIFY(p.Carga());
+        p.CF1->setValor(carpeta->path());
+        Selecciona(p, ArchivoEstablecimiento(12));
+        ui::CapturaMensajes c;
+        p.Command5_Click(0);
+        if (identidad) {
+            QCOMPARE(c.mensajes().size(), 1);
+            QVERIFY2(c.textos().first().startsWith(
+                         QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN "
+                                        "ARCHIVO DE INTERCAMBIO O TIENE OTRA CLAVE (")
+                             .arg(ruta)),
+                     qPrintable(c.textos().first()));
+            c.limpia();
+            QVERIFY(p.Frame1->isHidden());
+            return;
+        }
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        p.Command1_Click(0);
+        p.Command1_Click(3);
+        QCOMPARE(c.mensajes().size(), 1);
+        QVERIFY2(c.textos().first().startsWith(
+                     QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER").arg(ruta)),
+                 qPrintable(c.textos().first()));
+        c.limpia();
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento")), antes);
+        QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
+                              QStringLiteral("IdEst <> 12")),
+                 0);
+        QCOMPARE(p.LV1->cuenta(), 1);
+    }
+
+    // A failure in the middle of a merge leaves every local database as it was.
+    void fusionAtomica() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "B", "E"}, carpeta->path()),
+                     QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        entorno.cierra();
+        QVERIFY(entorno.abre());
+        M().BaseB->exec(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON BNotas BEGIN"
+                                       " SELECT RAISE(ABORT, 'disco lleno'); END"));
+        FLecturaDisco p;
+        Muestra(p, 12);
+        p.Command1_Click(0);
+        ui::CapturaMensajes c;
+        p.Command1_Click(3);
+        QCOMPARE(c.mensajes().size(), 1);
+        QVERIFY2(c.textos().first().startsWith(
+                     QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA BNotas: ")
+                         .arg(carpeta->filePath(QStringLiteral("VLQFB-0000012.mdb")))),
+                 qPrintable(c.textos().first()));
+        QVERIFY(c.textos().first().endsWith(
+            QStringLiteral("LAS BASES LOCALES QUEDARON COMO ESTABAN.")));
+        c.limpia();
+        Module1& m = M();
+        QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento")), 0);
+        QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("Empresas")), 0);
+        QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("AEstablecimiento")), 0);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales")), 0);
+        QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Datos")), 0);
+        QCOMPARE(p.LV1->cuenta(), 0);
+        QCOMPARE(p.NroUsado[1], qint16(0));
+        // The screen can merge once the cause is gone.
+        m.BaseB->exec(QStringLiteral("DROP TRIGGER falla"));
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 3);
+    }
+
+    // Only the rows of the file's own establishment are merged.
+    void soloSuEstablecimiento() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QString ruta = carpeta->filePath(QStringLiteral("VLQFF-0000012.mdb"));
+        std::vector<jet::Table> tablas;
+        {
+            const jet::Jet3Reader r(ruta, ClaveIntercambio());
+            for (const QString& t : r.tableNames()) {
+                jet::Table tabla = r.readTable(t);
+                const auto filas = tabla.rows;
+                for (auto fila : filas) {
+                    fila[0] = std::int32_t{7}; // IdEst comes first
+                    tabla.rows.push_back(fila);
+                }
+                tablas.push_back(tabla);
+            }
+        }
+        QFile::remove(ruta);
+        jet::writeJet3Database(ruta, ClaveIntercambio(), tablas);
+
+        FLecturaDisco p;
+        Muestra(p, 12);
+        p.LV1_ItemClick(p.LV1->buscaNumero(12));
+        p.Command1_Click(1);
+        ui::CapturaMensajes c;
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(
+            test::Cuenta(*M().BaseF, QStringLiteral("FAparatos"), QStringLiteral("IdEst = 12")), 3);
+        QCOMPARE(test::Cuenta(*M().BaseF, QStringLiteral("FAparatos")), 3);
+    }
+
+    // New establishments take the lowest free numbers, one after the other on the
+    // same screen; adding to an existing one replaces only the merged forms' rows.
+    void numerosYDestino() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "B"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        entorno.cierra();
+        QVERIFY(entorno.abre());
+        Module1& m = M();
+        for (int i : {1, 2, 4})
+            m.BaseE->exec(QStringLiteral("INSERT INTO Establecimiento (IdEst, CUIT, RazonSocial,"
+                                         " Planta) VALUES (?, ?, 'EMPRESA', 'P')"),
+                          {i, kCuit});
+        m.BaseC->exec(QStringLiteral("INSERT INTO CEstablecimiento (IdEst) VALUES (2)"));
+        m.BaseB->exec(QStringLiteral("INSERT INTO BGenerales (IdEst, Zona) VALUES (2, 5)"));
+        FLecturaDisco p;
+        Muestra(p, 12);
+        ui::CapturaMensajes c;
+        for (int esperado : {3, 5}) {
+            Selecciona(p, ArchivoEstablecimiento(12));
+            p.Command5_Click(0);
+            p.Command1_Click(0);
+            p.Command1_Click(3);
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
+                                  QStringLiteral("IdEst = ?"), {esperado}),
+                     3);
+        }
+        // Only form B into establishment 2: its form C row stays, its B rows are the file's.
+        Selecciona(p, ArchivoEstablecimiento(12));
+        p.Command5_Click(0);
+        p.LV1_ItemClick(p.LV1->buscaNumero(2));
+        p.Command1_Click(1);
+        for (int i = 0; i < p.LV5->cuenta(); ++i)
+            p.LV5->setMarcado(p.LV5->item(i), p.LV5->item(i)->text(0) == u"B");
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(
+            test::Cuenta(*m.BaseC, QStringLiteral("CEstablecimiento"), QStringLiteral("IdEst = 2")),
+            1);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"), QStringLiteral("IdEst = 2")),
+                 3);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
+                              QStringLiteral("IdEst = 2 AND Zona = 5")),
+                 0);
+        QCOMPARE(
+            test::Cuenta(*m.BaseA, QStringLiteral("ACertificados"), QStringLiteral("IdEst = 2")),
+            0);
+        // The master row takes the values shown, those of the local row picked.
+        QCOMPARE(
+            test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
+                         QStringLiteral("IdEst = 2 AND Planta = 'P' AND RazonSocial = 'EMPRESA'"
+                                        " AND CUIT = ?"),
+                         {kCuit}),
+            1);
+    }
+
+    // The reader lists identity files and the form files of the one shown.
+    void listaArchivos() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        QFile::remove(carpeta->filePath(QStringLiteral("VLQFA-0000012.mdb")));
+        for (const char* n :
+             {"vlqfx-0000015.MDB", "VLQFB-0000012.mdb", "VLQFE1-0000012.mdb", "VLQFE-0000012.mdb",
+              "VLQFG-0000012.mdb", "VLQFB-0000015.mdb", "VLQFB-12.mdb", "otro.mdb"}) {
+            QFile f(carpeta->filePath(QLatin1String(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        FLecturaDisco p;
+        QVERIFY(p.Carga());
+        p.CF1->setValor(carpeta->path());
+        QStringList identidades;
+        for (int i = 0; i < p.File1->count(); ++i)
+            identidades << p.File1->item(i)->text();
+        QCOMPARE(identidades, (QStringList{"VLQFX-0000012.mdb", "vlqfx-0000015.MDB"}));
+        Selecciona(p, QStringLiteral("VLQFX-0000012.mdb"));
+        p.Command5_Click(0);
+        const QString c = carpeta->path() + u'/';
+        QCOMPARE(p.LV5->filas(),
+                 (QList<QStringList>{
+                     {"B", "Formulario Base de Categorización", c + "VLQFB-0000012.mdb"},
+                     {"E", "Formulario Generadores de Residuos Especiales Industriales",
+                      c + "VLQFE-0000012.mdb"},
+                     {"E1", "Formulario Generadores de Residuos Especiales No Industriales",
+                      c + "VLQFE1-0000012.mdb"},
+                     {"G", " ", c + "VLQFG-0000012.mdb"}}));
+        for (int i = 0; i < p.LV5->cuenta(); ++i)
+            QVERIFY(p.LV5->marcado(p.LV5->item(i)));
+        QCOMPARE(p.Label5[5]->text(),
+                 QStringLiteral("Formularios en el Disco del Establecimiento Nº 12"));
+        // The local establishments of the same company.
+        QCOMPARE(p.LV1->filas(), (QList<QStringList>{{"012", "30000010", "PLANTA ÑANDÚ", kCuit,
+                                                      "LA 'COMPAÑÍA' \"S.A.\""}}));
+        // "Cancelar" of the disk part: back to the first state.
+        p.Command5_Click(1);
+        QVERIFY(p.Frame1->isHidden());
+        QVERIFY(p.LV1->isHidden());
+        QVERIFY(!p.File1->isHidden());
+    }
+
+    // "Elimina Establecimiento" deletes every row of the establishment, not only its master row.
+    void eliminaEstablecimiento() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        test::LlenaEstablecimiento(7, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        FLecturaDisco p;
+        Muestra(p, 12);
+        QCOMPARE(p.LV1->cuenta(), 2);
+        p.LV1_ItemClick(p.LV1->buscaNumero(12));
+        QCOMPARE(p.Text1[1]->text(), QStringLiteral("PLANTA ÑANDÚ"));
+        p.Command1_Click(2);
+        QCOMPARE(p.LV1->cuenta(), 1);
+        QCOMPARE(p.NroUsado[12], qint16(0));
+        for (const FormularioIntercambio& f : FormulariosIntercambio())
+            for (const QString& t : f.tablasFusionadas) {
+                QCOMPARE(test::Cuenta(BaseLocal(f.base), t, QStringLiteral("IdEst = 12")), 0);
+                QVERIFY(test::Cuenta(BaseLocal(f.base), t, QStringLiteral("IdEst = 7")) > 0);
+            }
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"),
+                              QStringLiteral("IdEst = 12")),
+                 0);
+    }
+
+    // The writer's progress texts, and a file that cannot be completed leaves nothing.
+    void progreso() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        QLabel etiqueta;
+        ui::SelectorCarpeta cf1;
+        cf1.setValor(carpeta->path());
+        GrabadorDisco grabador(&etiqueta, &cf1);
+        const QString salida = grabador.GrabaBase(QStringLiteral("A"));
+        QCOMPARE(salida, carpeta->filePath(QStringLiteral("VLQFA-0000012.mdb")));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Creando Base de Datos para el FORMULARIO \"A\""));
+        grabador.GrabaTabla(salida, *M().BaseA, QStringLiteral("AEstablecimiento"));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'AEstablecimiento'"));
+        grabador.GrabaEmpresa(salida, QStringLiteral("Empresas"));
+        QCOMPARE(etiqueta.text(), QStringLiteral("Grabando 'Empresas'"));
+        // The renewal's tables carry only the rows of its period.
+        for (int periodo : {2001, 2002, 2002})
+            M().BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (12, ?)"),
+                            {periodo});
+        M().PeriodoActual = 2002;
+        grabador.GrabaTablaRen(salida, *M().BaseE, QStringLiteral("Calculo"));
+        QVERIFY(!QFile::exists(salida)); // written whole by CierraBase
+        grabador.CierraBase();
+        const jet::Jet3Reader escrito(salida, ClaveIntercambio());
+        QCOMPARE(escrito.tableNames(), (QStringList{"AEstablecimiento", "Empresas", "Calculo"}));
+        QCOMPARE(escrito.readTable(QStringLiteral("Calculo")).rows.size(), size_t(2));
+        QCOMPARE(escrito.readTable(QStringLiteral("Empresas")).rows.size(), size_t(1));
+
+        // The folder goes away before the file is complete.
+        QTemporaryDir otra;
+        cf1.setValor(otra.path());
+        const QString perdida = grabador.GrabaBase(QStringLiteral("B"));
+        grabador.GrabaTabla(perdida, *M().BaseB, QStringLiteral("BGenerales"));
+        QVERIFY(otra.remove());
+        try {
+            grabador.CierraBase();
+            QFAIL("a file was written into a folder that is gone");
+        } catch (const ErrorGrabacion& e) {
+            QVERIFY2(e.mensaje.startsWith(
+                         QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: ").arg(perdida)),
+                     qPrintable(e.mensaje));
+        }
+        QVERIFY(!QFileInfo::exists(otra.path()));
+    }
+
+    // Enter and Esc in the establishment fields of the reader.
+    void teclas() {
+        FLecturaDisco p;
+        QVERIFY(p.Carga());
+        ui::CapturaMensajes c;
+        p.Text1[0]->setText(QStringLiteral("  "));
+        c.espera(QStringLiteral("LA RAZON SOCIAL NO PUEDE SER NULA."));
+        QTest::keyClick(p.Text1[0], Qt::Key_Escape);
+        c.espera(QStringLiteral("EL NRO. DE ESTABLECIMIENTO NO PUEDE SER NULO."));
+        QVERIFY(p.TeclaCampo(p.IntText1[0], 13));
+        QVERIFY(p.TeclaCampo(p.Text1[1], 13));
+        QVERIFY(!p.TeclaCampo(p.MaskEdBox1, 27));
+        QVERIFY(!p.TeclaCampo(p.Text1[1], 'A'));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+
+    // The save's own checks, in order.
+    void chequeosGrabar() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        FLecturaDisco p;
+        Muestra(p, 12);
+        p.Command1_Click(0);
+        ui::CapturaMensajes c;
+        p.Text1[1]->setText(QStringLiteral("   "));
+        c.espera(QStringLiteral("DEBE INGRESAR EL NOMBRE$ DE UNA PLANTA"));
+        p.Command1_Click(3);
+        p.Text1[0]->clear();
+        c.espera(QStringLiteral("DEBE INGRESAR UNA RAZON SOCIAL"));
+        p.Command1_Click(3);
+        p.MaskEdBox1->setMask(QString());
+        p.MaskEdBox1->setText(QString());
+        p.MaskEdBox1->setMask(QStringLiteral("##-########/#"));
+        c.espera(QStringLiteral("DEBE SELECCIONAR UN NUMERO DE CUIT VALIDO"));
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento")), 1);
+    }
+};
+
+QTEST_MAIN(TstDisco)
+#include "tst_disco.moc"
