@@ -260,6 +260,33 @@ private slots:
         }
     }
 
+    // A report reads through the connections the program holds open: it sees what that
+    // connection sees (a row not yet committed) and does not open the file again, so the
+    // password of its log-on is not used; a database without a connection is opened as before.
+    void conexionesAbiertas() {
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 3);
+        db::Database fb;
+        fb.open(bases->ruta("FB.mdb"), bases->clave());
+        db::Transaction t(fb);
+        test::InsertaFila(fb, "BMatPrimas",
+                          {{"IdEst", 7}, {"Renglon", 4}, {"NComercial", "SIN CONFIRMAR"}});
+        int pedidas = 0;
+        auto inf = Abre("B4", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        inf->setFuenteBases([&](const QString& base) -> db::Database* {
+            ++pedidas;
+            return base == u"FB" ? &fb : nullptr;
+        });
+        inf->subinforme(2).tabla(1).logOn({}, QStringLiteral("\nincorrecta"));
+        const QString html = inf->htmlCuerpo();
+        QVERIFY(pedidas >= 3);
+        QVERIFY(html.contains(QStringLiteral("SIN CONFIRMAR")));
+        QVERIFY(html.contains(QStringLiteral("00004")));
+        // Establecimiento (FE) has no connection: its file is opened with the log-on password.
+        inf->subinforme(1).tabla(1).logOn({}, QStringLiteral("\nincorrecta"));
+        inf->setFormula(QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->genera());
+    }
+
     // An establishment without any row still prints every template, with empty fields.
     void plantillasVacias_data() {
         QTest::addColumn<QString>("nombre");
