@@ -72,8 +72,9 @@ private:
         return lay_->frameBoundingRect(tabla).translated(0, -arriba);
     }
 
-    void mideBloque(const QTextBlock& b, bool cortable) {
-        const QRectF r = rect(b);
+    void mideBloque(const QTextBlock& b, bool cortable) { mideBloque(b, rect(b), cortable); }
+
+    void mideBloque(const QTextBlock& b, const QRectF& r, bool cortable) {
         const auto politica = b.blockFormat().pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
             forzados.push_back(r.top());
@@ -90,6 +91,8 @@ private:
         cortes.push_back(r.bottom());
     }
 
+    // A block's place inside a table costs the layout a look-up of its cell, so every block of
+    // a long list is measured once.
     void mideTabla(QTextTable* tabla) {
         const QRectF marco = rectTabla(tabla);
         const auto politica = tabla->format().pageBreakPolicy();
@@ -98,25 +101,34 @@ private:
         if (politica & QTextFormat::PageBreak_AlwaysAfter)
             forzados.push_back(marco.bottom());
         const int filas = tabla->rows();
+        const int columnas = tabla->columns();
         std::vector<double> arriba(std::size_t(filas), marco.bottom());
         std::vector<double> abajo(std::size_t(filas), marco.top());
+        std::vector<std::pair<QTextBlock, QRectF>> bloques; // of one cell
         for (int f = 0; f < filas; ++f) {
-            for (int c = 0; c < tabla->columns(); ++c) {
+            for (int c = 0; c < columnas; ++c) {
                 const QTextTableCell celda = tabla->cellAt(f, c);
-                if (!celda.isValid() || celda.row() != f || celda.column() != c)
+                // A spanned cell is measured at its first row and column only.
+                if (!celda.isValid() || (f > 0 && tabla->cellAt(f - 1, c) == celda) ||
+                    (c > 0 && tabla->cellAt(f, c - 1) == celda))
                     continue;
-                const double y0 = rect(celda.firstCursorPosition().block()).top();
-                const double y1 = rect(celda.lastCursorPosition().block()).bottom();
+                const int fin = celda.lastPosition();
+                bloques.clear();
+                for (QTextBlock b = doc_.findBlock(celda.firstPosition());
+                     b.isValid() && b.position() <= fin; b = b.next())
+                    bloques.emplace_back(b, rect(b));
+                if (bloques.empty())
+                    continue;
+                const double y0 = bloques.front().second.top();
+                const double y1 = bloques.back().second.bottom();
                 arriba[std::size_t(f)] = std::min(arriba[std::size_t(f)], y0);
                 abajo[std::size_t(f)] = std::max(abajo[std::size_t(f)], y1);
                 const bool cabe = y1 - y0 < alto_;
                 if (cabe)
                     prohibidos.push_back({y0, y1});
                 // A cell taller than a page may break between its own lines.
-                for (auto b = celda.firstCursorPosition().block();
-                     b.isValid() && b.position() <= celda.lastCursorPosition().position();
-                     b = b.next())
-                    mideBloque(b, !cabe);
+                for (const auto& [b, r] : bloques)
+                    mideBloque(b, r, !cabe);
             }
         }
         for (int f = 1; f < filas; ++f)
