@@ -344,7 +344,8 @@ int Informe::imprime(QPrinter& impresora) {
             QStringLiteral("LA CABECERA Y EL PIE DEL REPORTE %1 NO DEJAN LUGAR").arg(nombre_));
 
     auto cuerpo = documento(datos_->cuerpo);
-    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo);
+    std::vector<Regla> reglas;
+    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo, &reglas);
     const QString total = QString::number(paginas.size());
 
     for (std::size_t i = 0; i < paginas.size(); ++i) {
@@ -360,12 +361,14 @@ int Informe::imprime(QPrinter& impresora) {
             p.save();
             p.translate(0, y - pag.encabezadoDesde);
             cuerpo->drawContents(&p, QRectF(0, pag.encabezadoDesde, ancho, pag.altoEncabezado()));
+            PintaReglas(p, reglas, pag.encabezadoDesde, pag.encabezadoHasta);
             p.restore();
             y += pag.altoEncabezado();
         }
         p.save();
         p.translate(0, y - pag.desde);
         cuerpo->drawContents(&p, QRectF(0, pag.desde, ancho, pag.hasta - pag.desde));
+        PintaReglas(p, reglas, pag.desde, pag.hasta);
         p.restore();
         if (altoPie > 0) {
             p.save();
