@@ -305,12 +305,23 @@ std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla
 }
 
 void PintaReglas(QPainter& p, const std::vector<Regla>& reglas, double desde, double hasta) {
+    // Drawn as lines of the strip's width rather than filled: a viewer showing the page small
+    // keeps a thin line visible, as it does for the table borders Qt draws.
+    p.save();
     for (const auto& r : reglas) {
         const double y0 = std::max(r.rect.top(), desde);
         const double y1 = std::min(r.rect.bottom(), hasta);
-        if (y1 > y0)
-            p.fillRect(QRectF(r.rect.left(), y0, r.rect.width(), y1 - y0), r.color);
+        if (y1 <= y0)
+            continue;
+        const QRectF t(r.rect.left(), y0, r.rect.width(), y1 - y0);
+        const bool horizontal = t.width() >= t.height();
+        p.setPen(QPen(r.color, horizontal ? t.height() : t.width(), Qt::SolidLine, Qt::FlatCap));
+        if (horizontal)
+            p.drawLine(QPointF(t.left(), t.center().y()), QPointF(t.right(), t.center().y()));
+        else
+            p.drawLine(QPointF(t.center().x(), t.top()), QPointF(t.center().x(), t.bottom()));
     }
+    p.restore();
 }
 
 } // namespace quorvel::report
