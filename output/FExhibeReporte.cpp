@@ -25,6 +25,18 @@ void Conecta(report::TablaInforme& tabla) {
     tabla.logOn(QString(), QChar(10) + M().ClaveBases);
 }
 
+// The report reads through the databases the program keeps open.
+db::Database* BaseAbierta(const QString& base) {
+    Module1& m = M();
+    const std::pair<const char*, db::Database*> bases[] = {
+        {"FA", m.BaseA.get()}, {"FB", m.BaseB.get()}, {"FC", m.BaseC.get()},
+        {"FD", m.BaseD.get()}, {"FE", m.BaseE.get()}, {"FF", m.BaseF.get()}};
+    for (const auto& [nombre, db] : bases)
+        if (base == QLatin1StringView(nombre))
+            return db;
+    return nullptr;
+}
+
 } // namespace
 
 QString FormulaSeleccion(const QString& nombreReporte, const QString& tablaReporte, qint32 idEst,
@@ -59,6 +71,7 @@ bool FExhibeReporte::Form_Load() {
     const QString ruta = m.RutaApp + m.NombreReporte + QStringLiteral(".rpt");
     try {
         report_ = report::Informe::Abre(ruta);
+        report_->setFuenteBases(BaseAbierta);
         for (int i = 1; i <= report_->cantidadTablas(); ++i)
             Conecta(report_->tabla(i));
         if (m.NombreReporte != u"Rubros")

@@ -134,7 +134,6 @@ void Informe::genera() {
         for (int i = 1; i <= s->cantidadTablas(); ++i)
             todas.push_back(&s->tabla(i));
 
-    std::map<QString, std::unique_ptr<db::Database>> conexiones;
     std::map<QString, Filas> leidas; // by lower-case table name
 
     for (TablaInforme* t : todas) {
@@ -144,16 +143,20 @@ void Informe::genera() {
                 QStringLiteral("LA TABLA %1 DEL REPORTE %2 NO RECIBIÓ SU CLAVE DE ACCESO")
                     .arg(d.nombre, nombre_));
         const QString ruta = carpeta_ + u'/' + d.base + QStringLiteral(".mdb");
-        const QString claveConexion = d.base + u'\n' + t->clave();
-        auto& db = conexiones[claveConexion];
-        if (!db) {
-            db = std::make_unique<db::Database>();
-            try {
-                db->open(ruta, t->clave());
-            } catch (const db::DbError& e) {
-                throw ErrorInforme(QStringLiteral("EL REPORTE %1 NO PUEDE LEER LA TABLA %2: %3")
-                                       .arg(nombre_, d.nombre, e.message()));
+        db::Database* db = fuente_ ? fuente_(d.base) : nullptr;
+        if (!db || !db->isOpen()) {
+            auto& propia = propias_[d.base + u'\n' + t->clave()];
+            if (!propia) {
+                auto nueva = std::make_unique<db::Database>();
+                try {
+                    nueva->open(ruta, t->clave());
+                } catch (const db::DbError& e) {
+                    throw ErrorInforme(QStringLiteral("EL REPORTE %1 NO PUEDE LEER LA TABLA %2: %3")
+                                           .arg(nombre_, d.nombre, e.message()));
+                }
+                propia = std::move(nueva);
             }
+            db = propia.get();
         }
 
         Filas filas;
@@ -277,41 +280,61 @@ int Informe::imprime(QPrinter& impresora) {
     QFont letra(QStringLiteral("DejaVu Sans"));
     letra.setPointSizeF(8);
 
+    // Everything the layout depends on is set before the text goes in, so that the document is
+    // laid out once, for the printer and at the page's width.
     auto documento = [&](const QString& html) {
         auto doc = std::make_unique<QTextDocument>();
+        doc->setUndoRedoEnabled(false);
         doc->documentLayout()->setPaintDevice(&impresora);
         doc->setDefaultFont(letra);
         doc->setDocumentMargin(0);
-        doc->setHtml(html);
         doc->setTextWidth(ancho);
+        doc->setHtml(html);
         return doc;
     };
-    // The page number and count lie over the report's data, which is not copied per page.
-    auto parte = [&](const QString& plantilla, const QString& pagina, const QString& paginas) {
+    // The page number and count lie over the report's data, which is not copied per page. A
+    // heading or foot whose text is the same as on the page before is not laid out again.
+    struct Parte {
+        std::optional<mu::mustache> plantilla;
+        std::string html;
+        std::unique_ptr<QTextDocument> doc;
+    };
+    Parte cabecera;
+    Parte pie;
+    auto parte = [&](Parte& c, const QString& plantilla, const QString& pagina,
+                     const QString& paginas) -> QTextDocument& {
+        if (!c.plantilla) {
+            c.plantilla.emplace(plantilla.toStdString());
+            if (!c.plantilla->is_valid())
+                throw ErrorInforme(
+                    QStringLiteral("EL REPORTE %1 TIENE UN ERROR: %2")
+                        .arg(nombre_, QString::fromStdString(c.plantilla->error_message())));
+        }
         mu::data numeros{mu::data::type::object};
         numeros.set("pagina", pagina.toStdString());
         numeros.set("paginas", paginas.toStdString());
         mu::context<std::string> contexto(&datos_->raiz);
         contexto.push(&numeros);
-        mu::mustache m(plantilla.toStdString());
-        if (!m.is_valid())
-            throw ErrorInforme(QStringLiteral("EL REPORTE %1 TIENE UN ERROR: %2")
-                                   .arg(nombre_, QString::fromStdString(m.error_message())));
-        return documento(QString::fromStdString(m.render(contexto)));
+        std::string html = c.plantilla->render(contexto);
+        if (!c.doc || html != c.html) {
+            c.doc = documento(QString::fromStdString(html));
+            c.html = std::move(html);
+        }
+        return *c.doc;
     };
 
     // Heading and foot take the same room on every page; they are measured with wide numbers.
     const qreal altoCabecera =
         plantilla_.cabecera.trimmed().isEmpty()
             ? 0
-            : parte(plantilla_.cabecera, QStringLiteral("0000"), QStringLiteral("0000"))
-                  ->size()
+            : parte(cabecera, plantilla_.cabecera, QStringLiteral("0000"), QStringLiteral("0000"))
+                  .size()
                   .height();
     const qreal altoPie =
         plantilla_.pie.trimmed().isEmpty()
             ? 0
-            : parte(plantilla_.pie, QStringLiteral("0000"), QStringLiteral("0000"))
-                  ->size()
+            : parte(pie, plantilla_.pie, QStringLiteral("0000"), QStringLiteral("0000"))
+                  .size()
                   .height();
     const qreal separacion = impresora.resolution() * 0.12;
     const qreal yCuerpo = altoCabecera > 0 ? altoCabecera + separacion : 0;
@@ -321,7 +344,8 @@ int Informe::imprime(QPrinter& impresora) {
             QStringLiteral("LA CABECERA Y EL PIE DEL REPORTE %1 NO DEJAN LUGAR").arg(nombre_));
 
     auto cuerpo = documento(datos_->cuerpo);
-    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo);
+    std::vector<Regla> reglas;
+    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo, &reglas);
     const QString total = QString::number(paginas.size());
 
     for (std::size_t i = 0; i < paginas.size(); ++i) {
@@ -330,24 +354,26 @@ int Informe::imprime(QPrinter& impresora) {
             impresora.newPage();
         const QString numero = QString::number(i + 1);
         if (altoCabecera > 0)
-            parte(plantilla_.cabecera, numero, total)->drawContents(&p);
+            parte(cabecera, plantilla_.cabecera, numero, total).drawContents(&p);
         qreal y = yCuerpo;
         if (pag.altoEncabezado() > 0) {
             // The heading rows of the list that goes on from the page before.
             p.save();
             p.translate(0, y - pag.encabezadoDesde);
             cuerpo->drawContents(&p, QRectF(0, pag.encabezadoDesde, ancho, pag.altoEncabezado()));
+            PintaReglas(p, reglas, pag.encabezadoDesde, pag.encabezadoHasta);
             p.restore();
             y += pag.altoEncabezado();
         }
         p.save();
         p.translate(0, y - pag.desde);
         cuerpo->drawContents(&p, QRectF(0, pag.desde, ancho, pag.hasta - pag.desde));
+        PintaReglas(p, reglas, pag.desde, pag.hasta);
         p.restore();
         if (altoPie > 0) {
             p.save();
             p.translate(0, alto - altoPie);
-            parte(plantilla_.pie, numero, total)->drawContents(&p);
+            parte(pie, plantilla_.pie, numero, total).drawContents(&p);
             p.restore();
         }
     }

@@ -5,16 +5,27 @@
 
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
 
+namespace quorvel::db {
+class Database;
+}
+
 namespace quorvel::report {
 
-// One table of a report (the main table or a subreport's table). It reads its database file,
-// "<folder>/<base>.mdb", with the password given at its log-on.
+// Gives the connection the program keeps open to a database ("FA" … "FF"), or null when it has
+// none; the report then opens "<folder>/<base>.mdb" itself with the table's password.
+using FuenteBases = std::function<db::Database*(const QString& base)>;
+
+// One table of a report (the main table or a subreport's table). It reads its database through
+// the program's open connection or, without one, the file "<folder>/<base>.mdb" with the
+// password given at its log-on.
 class TablaInforme {
 public:
     explicit TablaInforme(DeclaracionTabla declaracion) : decl_(std::move(declaracion)) {}
@@ -81,6 +92,10 @@ public:
     QString formula() const { return formula_; }
     const std::vector<Filtro>& filtros() const { return filtros_; }
 
+    // The connections to read through instead of opening the files again (the program keeps
+    // its databases open for the whole run). They must stay open while the report is used.
+    void setFuenteBases(FuenteBases fuente) { fuente_ = std::move(fuente); }
+
     // Reads the rows and lays the report out in pages (done on first use; again after a new
     // formula). Throws ErrorInforme (a table without log-on or refusing it, a template error).
     void genera();
@@ -101,6 +116,9 @@ private:
     std::vector<std::unique_ptr<Subinforme>> subinformes_;
     QString formula_;
     std::vector<Filtro> filtros_;
+    FuenteBases fuente_;
+    // Files the report opened itself, by database and password; kept for a new selection.
+    std::map<QString, std::unique_ptr<db::Database>> propias_;
     std::unique_ptr<Datos> datos_;
 };
 

@@ -8,8 +8,10 @@
 #include <QTextTable>
 
 #include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
+#include <map>
 
 // Qt's own reference resolution, by which the text layout scales the lengths of the HTML.
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -31,7 +33,10 @@ struct Lista {
 
 class Medidor {
 public:
-    Medidor(QTextDocument& doc, double alto) : doc_(doc), alto_(alto), lay_(doc.documentLayout()) {}
+    Medidor(QTextDocument& doc, double alto) : doc_(doc), alto_(alto), lay_(doc.documentLayout()) {
+        if (const QPaintDevice* d = lay_->paintDevice())
+            escala_ = double(d->logicalDpiY()) / qt_defaultDpiY();
+    }
 
     void recorre(QTextFrame* marco) {
         for (auto it = marco->begin(); !it.atEnd(); ++it) {
@@ -50,6 +55,7 @@ public:
     std::vector<Intervalo> prohibidos; // strips no page may end inside
     std::vector<double> forzados;      // page breaks the document asks for
     std::vector<Lista> listas;
+    std::vector<Regla> reglas;
 
 private:
     QRectF rect(const QTextBlock& b) const { return lay_->blockBoundingRect(b); }
@@ -67,13 +73,13 @@ private:
         if (f.border() > 0)
             arriba += 2 * f.border() + (f.borderCollapse() ? 0.5 : 0);
         // Laid out for a printer, those lengths are in the printer's units.
-        if (const QPaintDevice* d = lay_->paintDevice())
-            arriba *= double(d->logicalDpiY()) / qt_defaultDpiY();
+        arriba *= escala_;
         return lay_->frameBoundingRect(tabla).translated(0, -arriba);
     }
 
-    void mideBloque(const QTextBlock& b, bool cortable) {
-        const QRectF r = rect(b);
+    void mideBloque(const QTextBlock& b, bool cortable) { mideBloque(b, rect(b), cortable); }
+
+    void mideBloque(const QTextBlock& b, const QRectF& r, bool cortable) {
         const auto politica = b.blockFormat().pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
             forzados.push_back(r.top());
@@ -90,6 +96,8 @@ private:
         cortes.push_back(r.bottom());
     }
 
+    // A block's place inside a table costs the layout a look-up of its cell, so every block of
+    // a long list is measured once.
     void mideTabla(QTextTable* tabla) {
         const QRectF marco = rectTabla(tabla);
         const auto politica = tabla->format().pageBreakPolicy();
@@ -98,25 +106,42 @@ private:
         if (politica & QTextFormat::PageBreak_AlwaysAfter)
             forzados.push_back(marco.bottom());
         const int filas = tabla->rows();
+        const int columnas = tabla->columns();
         std::vector<double> arriba(std::size_t(filas), marco.bottom());
         std::vector<double> abajo(std::size_t(filas), marco.top());
+        std::vector<std::pair<QTextBlock, QRectF>> bloques; // of one cell
+        const QTextTableFormat formato = tabla->format();
+        const bool reglada = formato.border() == 0 && formato.cellSpacing() > 0 &&
+                             formato.borderBrush().style() != Qt::NoBrush;
+        std::vector<Celda> celdas;
         for (int f = 0; f < filas; ++f) {
-            for (int c = 0; c < tabla->columns(); ++c) {
+            for (int c = 0; c < columnas; ++c) {
                 const QTextTableCell celda = tabla->cellAt(f, c);
-                if (!celda.isValid() || celda.row() != f || celda.column() != c)
+                // A spanned cell is measured at its first row and column only.
+                if (!celda.isValid() || (f > 0 && tabla->cellAt(f - 1, c) == celda) ||
+                    (c > 0 && tabla->cellAt(f, c - 1) == celda))
                     continue;
-                const double y0 = rect(celda.firstCursorPosition().block()).top();
-                const double y1 = rect(celda.lastCursorPosition().block()).bottom();
+                const int fin = celda.lastPosition();
+                bloques.clear();
+                for (QTextBlock b = doc_.findBlock(celda.firstPosition());
+                     b.isValid() && b.position() <= fin; b = b.next())
+                    bloques.emplace_back(b, rect(b));
+                if (bloques.empty())
+                    continue;
+                const double y0 = bloques.front().second.top();
+                const double y1 = bloques.back().second.bottom();
+                if (reglada)
+                    celdas.push_back({f, f + celda.rowSpan() - 1, bloques.front().second.left(),
+                                      bloques.front().second.right(), y0, y1,
+                                      celda.format().toTableCellFormat()});
                 arriba[std::size_t(f)] = std::min(arriba[std::size_t(f)], y0);
                 abajo[std::size_t(f)] = std::max(abajo[std::size_t(f)], y1);
                 const bool cabe = y1 - y0 < alto_;
                 if (cabe)
                     prohibidos.push_back({y0, y1});
                 // A cell taller than a page may break between its own lines.
-                for (auto b = celda.firstCursorPosition().block();
-                     b.isValid() && b.position() <= celda.lastCursorPosition().position();
-                     b = b.next())
-                    mideBloque(b, !cabe);
+                for (const auto& [b, r] : bloques)
+                    mideBloque(b, r, !cabe);
             }
         }
         for (int f = 1; f < filas; ++f)
@@ -133,19 +158,92 @@ private:
                 prohibidos.push_back({marco.top(), primera});
         }
         listas.push_back(lista);
+        if (reglada)
+            regla(formato, filas, celdas);
+    }
+
+    struct Celda {
+        int fila, ultimaFila;
+        double izquierda, derecha, arriba, abajo; // of its text
+        QTextTableCellFormat formato;
+    };
+
+    // The lines of a ruled list: the gaps between the cells and round them, as the layout
+    // places them (the spacing in whole device units, the cell padding as given), merged into
+    // a band per row boundary and per column boundary.
+    void regla(const QTextTableFormat& formato, int filas, const std::vector<Celda>& celdas) {
+        if (celdas.empty())
+            return;
+        const double s = std::round(formato.cellSpacing() * escala_);
+        const double relleno = formato.cellPadding() * escala_;
+        auto margen = [&](const QTextTableCellFormat& f, QTextFormat::Property p) {
+            return f.hasProperty(p) ? f.doubleProperty(p) * escala_ : relleno;
+        };
+        // Where each row starts and ends: its cells start at the top of the row, the tallest
+        // one fills it.
+        std::vector<double> inicio(std::size_t(filas), 1e300);
+        std::vector<double> fin(std::size_t(filas), -1e300);
+        for (const auto& c : celdas) {
+            inicio[std::size_t(c.fila)] =
+                std::min(inicio[std::size_t(c.fila)],
+                         c.arriba - margen(c.formato, QTextFormat::TableCellTopPadding));
+            fin[std::size_t(c.ultimaFila)] =
+                std::max(fin[std::size_t(c.ultimaFila)],
+                         c.abajo + margen(c.formato, QTextFormat::TableCellBottomPadding));
+        }
+        for (int f = 0; f + 1 < filas; ++f)
+            if (inicio[std::size_t(f + 1)] < 1e300)
+                fin[std::size_t(f)] = inicio[std::size_t(f + 1)] - s;
+        std::map<std::pair<double, double>, std::vector<std::pair<double, double>>> horizontales;
+        std::map<std::pair<double, double>, std::vector<std::pair<double, double>>> verticales;
+        for (const auto& c : celdas) {
+            const double x0 = c.izquierda - margen(c.formato, QTextFormat::TableCellLeftPadding);
+            const double x1 = c.derecha + margen(c.formato, QTextFormat::TableCellRightPadding);
+            const double y0 = inicio[std::size_t(c.fila)];
+            const double y1 = fin[std::size_t(c.ultimaFila)];
+            if (y0 >= 1e300 || y1 <= -1e300)
+                continue;
+            horizontales[{y0 - s, y0}].push_back({x0 - s, x1 + s});
+            horizontales[{y1, y1 + s}].push_back({x0 - s, x1 + s});
+            verticales[{x0 - s, x0}].push_back({y0 - s, y1 + s});
+            verticales[{x1, x1 + s}].push_back({y0 - s, y1 + s});
+        }
+        const QColor color = formato.borderBrush().color();
+        auto une = [&](auto& bandas, bool horizontal) {
+            for (auto& [banda, tramos] : bandas) {
+                std::sort(tramos.begin(), tramos.end());
+                std::vector<std::pair<double, double>> unidos;
+                for (const auto& t : tramos) {
+                    if (!unidos.empty() && t.first <= unidos.back().second + 0.5)
+                        unidos.back().second = std::max(unidos.back().second, t.second);
+                    else
+                        unidos.push_back(t);
+                }
+                for (const auto& [a, b] : unidos)
+                    reglas.push_back(
+                        {horizontal ? QRectF(QPointF(a, banda.first), QPointF(b, banda.second))
+                                    : QRectF(QPointF(banda.first, a), QPointF(banda.second, b)),
+                         color});
+            }
+        };
+        une(horizontales, true);
+        une(verticales, false);
     }
 
     QTextDocument& doc_;
     double alto_;
     QAbstractTextDocumentLayout* lay_;
+    double escala_ = 1; // device units per CSS pixel
 };
 
 } // namespace
 
-std::vector<Pagina> Compagina(QTextDocument& doc, double alto) {
+std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla>* reglas) {
     const double total = doc.documentLayout()->documentSize().height();
     Medidor m(doc, alto);
     m.recorre(doc.rootFrame());
+    if (reglas)
+        *reglas = std::move(m.reglas);
 
     std::sort(m.cortes.begin(), m.cortes.end());
     std::sort(m.forzados.begin(), m.forzados.end());
@@ -204,6 +302,26 @@ std::vector<Pagina> Compagina(QTextDocument& doc, double alto) {
         desde = p.hasta;
     }
     return paginas;
+}
+
+void PintaReglas(QPainter& p, const std::vector<Regla>& reglas, double desde, double hasta) {
+    // Drawn as lines of the strip's width rather than filled: a viewer showing the page small
+    // keeps a thin line visible, as it does for the table borders Qt draws.
+    p.save();
+    for (const auto& r : reglas) {
+        const double y0 = std::max(r.rect.top(), desde);
+        const double y1 = std::min(r.rect.bottom(), hasta);
+        if (y1 <= y0)
+            continue;
+        const QRectF t(r.rect.left(), y0, r.rect.width(), y1 - y0);
+        const bool horizontal = t.width() >= t.height();
+        p.setPen(QPen(r.color, horizontal ? t.height() : t.width(), Qt::SolidLine, Qt::FlatCap));
+        if (horizontal)
+            p.drawLine(QPointF(t.left(), t.center().y()), QPointF(t.right(), t.center().y()));
+        else
+            p.drawLine(QPointF(t.center().x(), t.top()), QPointF(t.center().x(), t.bottom()));
+    }
+    p.restore();
 }
 
 } // namespace quorvel::report

@@ -260,6 +260,33 @@ private slots:
         }
     }
 
+    // A report reads through the connections the program holds open: it sees what that
+    // connection sees (a row not yet committed) and does not open the file again, so the
+    // password of its log-on is not used; a database without a connection is opened as before.
+    void conexionesAbiertas() {
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 3);
+        db::Database fb;
+        fb.open(bases->ruta("FB.mdb"), bases->clave());
+        db::Transaction t(fb);
+        test::InsertaFila(fb, "BMatPrimas",
+                          {{"IdEst", 7}, {"Renglon", 4}, {"NComercial", "SIN CONFIRMAR"}});
+        int pedidas = 0;
+        auto inf = Abre("B4", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        inf->setFuenteBases([&](const QString& base) -> db::Database* {
+            ++pedidas;
+            return base == u"FB" ? &fb : nullptr;
+        });
+        inf->subinforme(2).tabla(1).logOn({}, QStringLiteral("\nincorrecta"));
+        const QString html = inf->htmlCuerpo();
+        QVERIFY(pedidas >= 3);
+        QVERIFY(html.contains(QStringLiteral("SIN CONFIRMAR")));
+        QVERIFY(html.contains(QStringLiteral("00004")));
+        // Establecimiento (FE) has no connection: its file is opened with the log-on password.
+        inf->subinforme(1).tabla(1).logOn({}, QStringLiteral("\nincorrecta"));
+        inf->setFormula(QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->genera());
+    }
+
     // An establishment without any row still prints every template, with empty fields.
     void plantillasVacias_data() {
         QTest::addColumn<QString>("nombre");
@@ -305,6 +332,77 @@ private slots:
             desde = i;
         }
         QVERIFY(!todo.contains(QStringLiteral("00121")));
+    }
+
+    // A ruled list that runs over several pages keeps its lines on paper: every page shows the
+    // list's heading with the line above and below it, one thin line between rows (never a
+    // doubled one) and a closing line under its last row. Looked at down the middle of an
+    // empty column of the printed pages.
+    void rejillaEntrePaginas() {
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 150);
+        EscribePlantilla(
+            "Rejilla",
+            "principal: FA AEstablecimiento unico\n"
+            "subinforme: FB BMatPrimas orden Renglon\n"
+            "[cabecera]\n<p>CABECERA</p>\n"
+            "[cuerpo]\n<html><head><style>\n"
+            "th { background-color: #d9d9d9; }\n"
+            "</style></head><body><p>Antes</p>\n"
+            "<table width=\"100%\" cellspacing=\"1\" cellpadding=\"2\" "
+            "bordercolor=\"#c0c0c0\">\n"
+            "<thead><tr><th width=\"50%\" align=\"left\">Renglón</th><th width=\"50%\"></th>"
+            "</tr></thead>\n"
+            "{{#BMatPrimas}}<tr><td>{{Renglon|00000}}</td><td></td></tr>{{/BMatPrimas}}\n"
+            "</table></body></html>\n"
+            "[pie]\n<p>Pie</p>\n");
+        auto inf = Abre("Rejilla", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta("Rejilla.pdf");
+        inf->escribePdf(pdf);
+        const QStringList textos = TextoPdf(pdf);
+        QVERIFY(textos.size() >= 3);
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"),
+                                             QStringLiteral("150"), pdf, bases->ruta("rejilla")});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        static const QRegularExpression renglon(QStringLiteral("\\b00\\d\\d\\d\\b"));
+        for (int i = 0; i < textos.size(); ++i) {
+            QImage img(bases->ruta(QStringLiteral("rejilla-%1.pgm").arg(i + 1, 1)));
+            if (img.isNull())
+                img.load(bases->ruta(QStringLiteral("rejilla-%1.pgm").arg(i + 1, 2, 10, QLatin1Char('0'))));
+            QVERIFY2(!img.isNull(), qPrintable(QString::number(i + 1)));
+            // Runs of ink down the column: [first, last] rows and the darkest value.
+            struct Tramo {
+                int desde, hasta, minimo;
+            };
+            std::vector<Tramo> tramos;
+            const int x = img.width() * 3 / 4;
+            for (int y = 0; y < img.height(); ++y) {
+                const int v = qGray(img.pixel(x, y));
+                if (v >= 245)
+                    continue;
+                if (!tramos.empty() && tramos.back().hasta == y - 1) {
+                    tramos.back().hasta = y;
+                    tramos.back().minimo = std::min(tramos.back().minimo, v);
+                } else {
+                    tramos.push_back({y, y, v});
+                }
+            }
+            const QString donde = QStringLiteral("page %1").arg(i + 1);
+            QVERIFY2(tramos.size() >= 3, qPrintable(donde));
+            // The heading: its grey with a line above and below, drawn as one run.
+            const Tramo& cabeza = tramos.front();
+            QVERIFY2(cabeza.hasta - cabeza.desde >= 10, qPrintable(donde));
+            QVERIFY2(qGray(img.pixel(x, cabeza.desde)) < 210, qPrintable(donde));
+            QVERIFY2(qGray(img.pixel(x, cabeza.hasta)) < 210, qPrintable(donde));
+            // Then one thin line under every row of the page, the last one closing the list.
+            const int filas = int(textos[i].count(renglon));
+            QCOMPARE(int(tramos.size()) - 1, filas);
+            for (std::size_t t = 1; t < tramos.size(); ++t) {
+                QVERIFY2(tramos[t].hasta - tramos[t].desde <= 2, qPrintable(donde));
+                QVERIFY2(tramos[t].minimo < 235, qPrintable(donde));
+                QVERIFY2(tramos[t].desde - tramos[t - 1].hasta > 10, qPrintable(donde));
+            }
+        }
     }
 
     // A memo keeps its line breaks on paper.
