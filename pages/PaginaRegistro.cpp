@@ -1,5 +1,7 @@
 #include "pages/PaginaRegistro.h"
 
+#include "pages/Resguardo.h"
+
 #include "app/Module1.h"
 #include "pages/Diseno.h"
 #include "platform/db/Database.h"
@@ -200,21 +202,12 @@ std::int32_t PaginaRegistro::Abre(Registro& r) {
     return m.CantRegistros;
 }
 
-QString PaginaRegistro::TextoError(const QString& operacion, const QString& detalle,
-                                   const QString& ruta) const {
-    QString archivo = QFileInfo(ruta).fileName();
-    if (archivo.isEmpty()) {
-        for (const Registro& r : registros_) {
-            if (r.base) {
-                archivo = QFileInfo(r.base->path()).fileName();
-                break;
-            }
-        }
+const db::Database* PaginaRegistro::BasePrincipal() const {
+    for (const Registro& r : registros_) {
+        if (r.base)
+            return r.base;
     }
-    QString texto = operacion + QStringLiteral(": ") + detalle;
-    if (!archivo.isEmpty() && !detalle.contains(archivo, Qt::CaseInsensitive))
-        texto += QStringLiteral(" (") + archivo + QLatin1Char(')');
-    return texto;
+    return nullptr;
 }
 
 bool PaginaRegistro::CargaFilas() {
@@ -270,14 +263,12 @@ bool PaginaRegistro::CargaFilas() {
 }
 
 bool PaginaRegistro::Carga() {
-    try {
-        return CargaFilas();
-    } catch (const db::DbError& e) {
-        for (Registro& r : registros_)
-            r.fila.Close();
-        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL LEER"), e.message(), e.path()));
-        return false;
-    }
+    bool abre = false;
+    if (Resguarda(Operacion::Lee, BasePrincipal(), [&] { abre = CargaFilas(); }))
+        return abre;
+    for (Registro& r : registros_)
+        r.fila.Close();
+    return false;
 }
 
 PaginaRegistro::Resultado PaginaRegistro::GrabaFilas() {
@@ -332,27 +323,19 @@ PaginaRegistro::Resultado PaginaRegistro::GrabaFilas() {
 
 PaginaRegistro::Resultado PaginaRegistro::Graba() {
     // The checks and the steps around the save may read the database too.
-    try {
+    Resultado resultado = Resultado::NoGrabado;
+    Resguarda(Operacion::Graba, BasePrincipal(), [&] {
         if (!Valida() || !AntesDeGrabar())
-            return Resultado::NoGrabado;
-        const Resultado resultado = GrabaFilas();
+            return;
+        resultado = GrabaFilas();
         if (resultado == Resultado::Grabado)
             Grabado();
-        return resultado;
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL GRABAR"), e.message(), e.path()));
-        return Resultado::NoGrabado;
-    }
+    });
+    return resultado;
 }
 
 bool PaginaRegistro::Protege(const std::function<void()>& paso) {
-    try {
-        paso();
-        return true;
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL LEER"), e.message(), e.path()));
-        return false;
-    }
+    return Resguarda(Operacion::Lee, BasePrincipal(), paso);
 }
 
 void PaginaRegistro::Command1_Click(int indice) {

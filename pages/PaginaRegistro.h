@@ -289,7 +289,8 @@ private:
     bool CargaFilas();
     Resultado GrabaFilas();
     // The message of an engine error: what failed and the file concerned.
-    QString TextoError(const QString& operacion, const QString& detalle, const QString& ruta) const;
+    // The file a message names when the engine's error names none.
+    const db::Database* BasePrincipal() const;
 
     std::vector<Registro> registros_;
     QList<Campo> campos_;
