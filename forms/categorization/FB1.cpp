@@ -4,9 +4,6 @@
 #include "app/ModuloSQL.h"
 #include "forms/categorization/FB2.h"
 #include "pages/Diseno.h"
-#include "platform/db/Database.h"
-#include "platform/db/DbError.h"
-#include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 #include "tallix/TalEdit.h"
 
@@ -114,6 +111,8 @@ FB1::FB1(QWidget* parent)
              QStringLiteral("EL TOTAL DE LA SUPERFICIE AFECTADA A PRODUCCIÖN, NO COINCIDE CON LA "
                             "SUMA DE LAS ÁREAS")});
 
+    // The first save creates the starting rows of the form's other one-row
+    // tables, in the same transaction as the page's own row.
     despuesDeGrabar([] {
         if (M().ModoAlta == -1)
             M().CantRegistros = CreaFormularioB();
@@ -130,24 +129,6 @@ FB1::FB1(QWidget* parent)
 void FB1::LimpiaCampos() {
     PaginaRegistro::LimpiaCampos();
     check1_[0]->setChecked(true);
-}
-
-PaginaRegistro::Resultado FB1::Graba() {
-    Module1& m = M();
-    try {
-        // The row and, on the first save, the starting rows of the form are
-        // written together or not at all.
-        db::Transaction transaccion(*m.BaseB);
-        const Resultado r = PaginaRegistro::Graba();
-        if (r == Resultado::Grabado)
-            transaccion.commit();
-        return r;
-    } catch (const db::DbError& e) {
-        // Nothing was written: the page holds its row again and stays as it was.
-        m.CantRegistros = AbreBGenerales(m.IdEstActual);
-        ui::MuestraAviso(QStringLiteral("ERROR AL GRABAR: ") + e.message());
-        return Resultado::NoGrabado;
-    }
 }
 
 } // namespace quorvel

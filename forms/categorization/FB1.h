@@ -23,7 +23,6 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    Resultado Graba() override;
 
 private:
     tallix::TalEdit* intText1_[7] = {};
