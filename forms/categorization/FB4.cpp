@@ -51,16 +51,7 @@ const Pieza kEdicion[] = {
      "Label1_11"},
 };
 
-const ListaB::ColumnaLista kColumnas[] = {
-    {"Renglón", 960},         {"Nombre Comercial", 1800},
-    {"Nombre Químico", 1800}, {"Tipo", 1440},
-    {"Lugar", 1440},          {"Características", 1440},
-    {"Unidad", 1440},         {"Cantidad Mensual", 1680, ui::Alineacion::Derecha},
-    {"Norma", 1440},          {"Clasificación", 1440},
-    {"Estado Físico", 1440},
-};
-
-const QString kBotones[5] = {
+const QStringList kBotones = {
     QStringLiteral("Agrega Mat.Prima"), QStringLiteral("Modifica Mat.Prima"),
     QStringLiteral("Elimina Mat.Prima"), QStringLiteral("Grabar"), QStringLiteral("Cancelar")};
 
@@ -75,7 +66,7 @@ const QString kCantidadPositiva = QStringLiteral("LA CANTIDAD MES, DEBE SER UN V
 
 FB4::FB4(QWidget* parent)
     : ListaB(QStringLiteral("FB4"), QStringLiteral("B-4 Materias Primas e Insumos"), Ancho, Alto,
-             kEdicion, kBotones, kExplica, kColumnas, parent) {
+             kEdicion, QStringLiteral("BMatPrimas"), {}, parent) {
     QLineEdit* text1[7];
     for (int i = 0; i < 7; ++i)
         text1[i] = Control<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
@@ -83,17 +74,17 @@ FB4::FB4(QWidget* parent)
     auto* combo2 = Control<QComboBox>(this, QStringLiteral("Combo2"));
     cantidad_ = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
 
-    configura({[] { return AbreBMatPrimas(M().IdEstActual); },
-               [](qint32 renglon) { return AbreBMatPrimasRenglon(M().IdEstActual, renglon); },
-               {}});
-    const char* columnas[] = {"NComercial", "NQuimico", "ATipo", "ALugar", "ACaract"};
-    for (int i = 0; i < 5; ++i)
-        campoLista(QLatin1String(columnas[i]), text1[i]);
-    campoLista(QStringLiteral("Unidad"), combo1);
-    campoLista(QStringLiteral("Cantidad"), cantidad_);
-    campoLista(QStringLiteral("PNorma"), text1[5]);
-    campoLista(QStringLiteral("PClasif"), text1[6]);
-    campoLista(QStringLiteral("EstFisico"), combo2);
+    campoLista("Nombre Comercial", 1800, QStringLiteral("NComercial"), text1[0]);
+    campoLista("Nombre Químico", 1800, QStringLiteral("NQuimico"), text1[1]);
+    campoLista("Tipo", 1440, QStringLiteral("ATipo"), text1[2]);
+    campoLista("Lugar", 1440, QStringLiteral("ALugar"), text1[3]);
+    campoLista("Características", 1440, QStringLiteral("ACaract"), text1[4]);
+    campoLista("Unidad", 1440, QStringLiteral("Unidad"), combo1);
+    campoLista("Cantidad Mensual", 1680, QStringLiteral("Cantidad"), cantidad_,
+               ui::Alineacion::Derecha);
+    campoLista("Norma", 1440, QStringLiteral("PNorma"), text1[5]);
+    campoLista("Clasificación", 1440, QStringLiteral("PClasif"), text1[6]);
+    campoLista("Estado Físico", 1440, QStringLiteral("EstFisico"), combo2);
 
     chequeo({[=] { return EnBlanco(text1[0]); },
              QStringLiteral("DEBE TENER UN NOMBRE COMERCIAL INGRESADO")});
@@ -104,19 +95,21 @@ FB4::FB4(QWidget* parent)
     chequeo({[=] { return combo2->currentIndex() < 0; },
              QStringLiteral("DEBE INGRESAR UN ESTADO FISICO"), combo2});
 
-    movimiento()->orden({text1[0], text1[1], text1[2], text1[3], text1[4], combo1, cantidad_,
-                         text1[5], text1[6], combo2});
+    ordenCampos({text1[0], text1[1], text1[2], text1[3], text1[4], combo1, cantidad_, text1[5],
+                 text1[6], combo2},
+                true);
     movimiento()->alEnter(combo2, text1[0]);
 
     ocultaBotonesEnPrimerCampo();
     cantidad_->installEventFilter(this);
 
-    botones(3720, 435, {120, 1860, 3600, 6120, 7860}, 1515);
-    lista({90, 4320, 9300, 2025});
-    explica({120, 840, 9255, 2600});
-    navegacion(
-        6480, 1695, 375, 5760, 7680, [] { return std::make_unique<FB3>(); },
-        [] { return std::make_unique<FB5>(); });
+    botones(kBotones, 3720, 1515, 435, {120, 1860, 3600, 6120, 7860});
+    lista(90, 4320, 9300, 2025);
+    explica(kExplica, 120, 840, 9255, 2600);
+    navegacion(0, QStringLiteral("<< Anterior"), {5760, 6480, 1695, 375},
+               [] { return std::make_unique<FB3>(); });
+    navegacion(1, QStringLiteral("Siguiente >>"), {7680, 6480, 1695, 375},
+               [] { return std::make_unique<FB5>(); });
 }
 
 // Leaving the quantity with a negative value brings the focus back to it;

@@ -35,19 +35,9 @@ const Pieza kEdicion[] = {
     {Tipo::Numero, "IntText1_0", 1680, 2580, 1575, 315, nullptr, 3, "Label1_6"},
 };
 
-const ListaB::ColumnaLista kColumnas[] = {
-    {"Renglón", 960},
-    {"Nombre Comercial", 2400},
-    {"Tipo", 1440},
-    {"Lugar", 1440},
-    {"Características", 1800},
-    {"Unidad", 1200},
-    {"Cantidad Mensual", 1680, ui::Alineacion::Derecha},
-};
-
-const QString kBotones[5] = {QStringLiteral("Agrega Renglón"), QStringLiteral("Modifica Renglón"),
-                             QStringLiteral("Elimina Renglón"), QStringLiteral("Grabar"),
-                             QStringLiteral("Cancelar")};
+const QStringList kBotones = {QStringLiteral("Agrega Renglón"), QStringLiteral("Modifica Renglón"),
+                              QStringLiteral("Elimina Renglón"), QStringLiteral("Grabar"),
+                              QStringLiteral("Cancelar")};
 
 const QString kExplica = QStringLiteral(
     "Para agregar un Producto, haga <click> sobre el botón \"Agrega Producto\". Para modificar o "
@@ -58,21 +48,20 @@ const QString kExplica = QStringLiteral(
 
 FB5::FB5(QWidget* parent)
     : ListaB(QStringLiteral("FB5"), QStringLiteral("B-5 Productos"), Ancho, Alto, kEdicion,
-             kBotones, kExplica, kColumnas, parent) {
+             QStringLiteral("BProductos"), {}, parent) {
     QLineEdit* text1[4];
     for (int i = 0; i < 4; ++i)
         text1[i] = Control<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     auto* combo1 = Control<QComboBox>(this, QStringLiteral("Combo1"));
     auto* cantidad = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
 
-    configura({[] { return AbreBProductos(M().IdEstActual); },
-               [](qint32 renglon) { return AbreBProductosRenglon(M().IdEstActual, renglon); },
-               {}});
-    const char* columnas[] = {"NComercial", "ATipo", "ALugar", "ACaract"};
-    for (int i = 0; i < 4; ++i)
-        campoLista(QLatin1String(columnas[i]), text1[i]);
-    campoLista(QStringLiteral("Unidad"), combo1);
-    campoLista(QStringLiteral("Cantidad"), cantidad);
+    campoLista("Nombre Comercial", 2400, QStringLiteral("NComercial"), text1[0]);
+    campoLista("Tipo", 1440, QStringLiteral("ATipo"), text1[1]);
+    campoLista("Lugar", 1440, QStringLiteral("ALugar"), text1[2]);
+    campoLista("Características", 1800, QStringLiteral("ACaract"), text1[3]);
+    campoLista("Unidad", 1200, QStringLiteral("Unidad"), combo1);
+    campoLista("Cantidad Mensual", 1680, QStringLiteral("Cantidad"), cantidad,
+               ui::Alineacion::Derecha);
 
     chequeo({[=] { return EnBlanco(text1[0]); },
              QStringLiteral("DEBE TENER UN NOMBRE COMERCIAL INGRESADO")});
@@ -82,18 +71,19 @@ FB5::FB5(QWidget* parent)
              QStringLiteral("CANTIDAD MES, DEBE SER UN VALOR POSITIVO"), cantidad});
 
     // The unit list reacts to Enter only.
-    movimiento()->orden({text1[0], text1[1], text1[2], text1[3], combo1, cantidad});
+    ordenCampos({text1[0], text1[1], text1[2], text1[3], combo1, cantidad}, true);
     movimiento()->alEnter(cantidad, text1[0]);
     movimiento()->quitaEsc(combo1);
 
     ocultaBotonesEnPrimerCampo();
 
-    botones(3720, 435, {120, 1860, 3600, 6120, 7860}, 1515);
-    lista({90, 4320, 9300, 2025});
-    explica({120, 840, 9255, 2600});
-    navegacion(
-        6480, 1695, 375, 5760, 7680, [] { return std::make_unique<FB4>(); },
-        [] { return std::make_unique<FB6>(); });
+    botones(kBotones, 3720, 1515, 435, {120, 1860, 3600, 6120, 7860});
+    lista(90, 4320, 9300, 2025);
+    explica(kExplica, 120, 840, 9255, 2600);
+    navegacion(0, QStringLiteral("<< Anterior"), {5760, 6480, 1695, 375},
+               [] { return std::make_unique<FB4>(); });
+    navegacion(1, QStringLiteral("Siguiente >>"), {7680, 6480, 1695, 375},
+               [] { return std::make_unique<FB6>(); });
 }
 
 } // namespace quorvel

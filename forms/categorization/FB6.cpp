@@ -4,7 +4,6 @@
 #include "app/ModuloSQL.h"
 #include "forms/categorization/FB5.h"
 #include "forms/categorization/FB7.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
@@ -69,15 +68,9 @@ const struct {
     {"*CÁSCARA DE GIRASOL", 2}, {"*ASERRÍN", 2},        {"*BLENDING", 2}, {"*OTROS", 2},
 };
 
-const ListaB::ColumnaLista kColumnas[] = {
-    {"Renglón", 960},    {"Equipos", 2700},
-    {"Con Fuego", 1000}, {"Cantidad", 1500, ui::Alineacion::Derecha},
-    {"Capacidad", 1500}, {"Ubicación", 2400},
-};
-
-const QString kBotones[5] = {QStringLiteral("Agrega Aparato"), QStringLiteral("Modifica Aparato"),
-                             QStringLiteral("Elimina Aparato"), QStringLiteral("Grabar"),
-                             QStringLiteral("Cancelar")};
+const QStringList kBotones = {QStringLiteral("Agrega Aparato"), QStringLiteral("Modifica Aparato"),
+                              QStringLiteral("Elimina Aparato"), QStringLiteral("Grabar"),
+                              QStringLiteral("Cancelar")};
 
 const QString kExplica = QStringLiteral(
     "Para agregar un Aparato Sometido a Presión, haga <click> sobre el botón \"Agrega Aparato\". "
@@ -92,7 +85,7 @@ int Marcada(const QCheckBox* b) {
 
 FB6::FB6(QWidget* parent)
     : ListaB(QStringLiteral("FB6"), QStringLiteral("B-6 Aparatos a Presión"), Ancho, Alto, kEdicion,
-             kBotones, kExplica, kColumnas, parent) {
+             QStringLiteral("BAparatos"), {}, parent) {
     Coloca(this, kGeneral);
     for (int i = 2; i <= 5; ++i)
         Text1[i] = Control<QPlainTextEdit>(this, QStringLiteral("Text1_%1").arg(i));
@@ -119,27 +112,27 @@ FB6::FB6(QWidget* parent)
     auto* cantidad = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
     auto* capacidad = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_1"));
 
-    configura({[] { return AbreBAparatos(M().IdEstActual); },
-               [](qint32 renglon) { return AbreBAparatosRenglon(M().IdEstActual, renglon); },
-               {}});
-    campoLista(QStringLiteral("Equipos"), equipos);
-    // Fuego: 0 without fire, 1 otherwise (also with neither box ticked).
-    CampoLista fuego;
-    fuego.columna = QStringLiteral("Fuego");
-    fuego.valor = [this] { return db::Value(Check1->si()->isChecked() ? 0 : 1); };
-    fuego.deFila = [](const db::Value& v) {
-        return v.toLong() == 0 ? QStringLiteral("NO") : QStringLiteral("SI");
+    campoLista("Equipos", 2700, QStringLiteral("Equipos"), equipos);
+    // Fuego: 0 without fire, 1 otherwise (also with neither box ticked),
+    // listed under "Con Fuego" as "NO" or "SI".
+    auto sinFuego = [this] { return Check1->si()->isChecked(); };
+    campo(Campo::Propio(QStringLiteral("Fuego"), {},
+                        [sinFuego] { return db::Value(sinFuego() ? 0 : 1); }));
+    Columna fuego{QStringLiteral("Con Fuego"), 1000};
+    fuego.alCargar = [](const db::Recordset& rs) {
+        return rs.field(QStringLiteral("Fuego")).toLong() == 0 ? QStringLiteral("NO")
+                                                               : QStringLiteral("SI");
     };
-    fuego.aLista = [this] {
-        return Check1->si()->isChecked() ? QStringLiteral("NO") : QStringLiteral("SI");
+    fuego.alGrabar = [sinFuego] {
+        return sinFuego() ? QStringLiteral("NO") : QStringLiteral("SI");
     };
-    fuego.deLista = [this](const QString& t) {
+    fuego.alCopiar = [this](const QString& t) {
         Check1->setMarcada(t == QLatin1String("NO") ? 0 : 1, true);
     };
-    campoLista(std::move(fuego));
-    campoLista(QStringLiteral("Cantidad"), cantidad);
-    campoLista(QStringLiteral("Capacidad"), capacidad);
-    campoLista(QStringLiteral("Ubicacion"), ubicacion);
+    columna(fuego);
+    campoLista("Cantidad", 1500, QStringLiteral("Cantidad"), cantidad, ui::Alineacion::Derecha);
+    campoLista("Capacidad", 1500, QStringLiteral("Capacidad"), capacidad);
+    campoLista("Ubicación", 2400, QStringLiteral("Ubicacion"), ubicacion);
 
     // None of the checks moves the focus.
     chequeo({[=] { return EnBlanco(equipos); }, QStringLiteral("DEBE TENER UN EQUIPO INGRESADO")});
@@ -151,8 +144,8 @@ FB6::FB6(QWidget* parent)
              },
              QStringLiteral("DEBE TENER CARGADO UN VALOR EN EL CAMPO CANTIDAD O CAPACIDAD")});
 
+    ordenCampos({equipos, cantidad, capacidad, ubicacion}, true);
     ui::MovimientoCampos* mov = movimiento();
-    mov->orden({equipos, cantidad, capacidad, ubicacion});
     mov->alEnter(ubicacion, equipos);
     // The section's texts keep Enter as a line break; their Esc does nothing.
     for (int i = 2; i <= 4; ++i)
@@ -171,36 +164,36 @@ FB6::FB6(QWidget* parent)
     for (QCheckBox* b : {Check3->si(), Check3->no()})
         connect(b, &QCheckBox::clicked, this, [this] { EscondeLV2(); });
 
-    botones(2340, 435, {120, 1860, 3600, 6120, 7860}, 1515);
-    lista({90, 2880, 9300, 1800});
-    explica({120, 840, 9255, 1335});
+    // The section is read before the vessels; without its row the page does
+    // not open. Both navigation buttons check and save it first.
+    antesDeCargar([this] { return CargaGeneral(); });
+    auto saleConSeccion = [this] {
+        switch (GrabaGeneral()) {
+        case Seccion::Grabada:
+            return true;
+        case Seccion::Falta:
+            cierraCadena();
+            return false;
+        case Seccion::Fallo:
+            break;
+        }
+        return false;
+    };
+
+    botones(kBotones, 2340, 1515, 435, {120, 1860, 3600, 6120, 7860});
+    lista(90, 2880, 9300, 1800);
+    explica(kExplica, 120, 840, 9255, 1335);
     navegacion(
-        7860, 1695, 375, 5760, 7680, [] { return std::make_unique<FB5>(); },
-        [] { return std::make_unique<FB7>(); });
+        0, QStringLiteral("<< Anterior"), {5760, 7860, 1695, 375},
+        [] { return std::make_unique<FB5>(); }, saleConSeccion);
+    navegacion(
+        1, QStringLiteral("Siguiente >>"), {7680, 7860, 1695, 375},
+        [] { return std::make_unique<FB7>(); }, saleConSeccion);
 }
 
 void FB6::LimpiaCampos() {
     ListaB::LimpiaCampos();
     Check1->setMarcada(0, true);
-}
-
-bool FB6::Carga() {
-    if (!CargaGeneral())
-        return false;
-    return ListaB::Carga();
-}
-
-void FB6::Command2_Click(int index) {
-    switch (GrabaGeneral()) {
-    case Seccion::Fallo:
-        return;
-    case Seccion::Falta:
-        cierraCadena();
-        return;
-    case Seccion::Grabada:
-        Navega(index);
-        return;
-    }
 }
 
 // ---- The general section ----------------------------------------------------------------
@@ -289,30 +282,24 @@ FB6::Seccion FB6::GrabaGeneral() {
     }
     Module1& m = M();
     db::Recordset& rs = m.RsTrabajo;
-    try {
-        m.CantRegistros = AbreBAparatosGral(m.IdEstActual);
-        if (m.CantRegistros == 0) {
-            ui::MuestraAviso(QStringLiteral("ERROR LECTURA APARATOS A PRESION"));
-            rs.Close();
-            return Seccion::Falta;
-        }
-        rs.Edit();
-        rs.setField(QStringLiteral("Mecanico"), Marcada(Check2));
-        rs.setField(QStringLiteral("Gases"), Marcada(Check3->si()));
-        rs.setField(QStringLiteral("Afirmativo"), Text1[2]->toPlainText().trimmed());
-        rs.setField(QStringLiteral("Negativo"), Text1[3]->toPlainText().trimmed());
-        rs.setField(QStringLiteral("OtrosRiesgos"), Text1[4]->toPlainText().trimmed());
-        rs.setField(QStringLiteral("SustQuim"), Marcada(Check5));
-        rs.setField(QStringLiteral("Explosion"), Marcada(Check6));
-        rs.setField(QStringLiteral("Incendio"), Marcada(Check7));
-        rs.setField(QStringLiteral("CombUsados"), Text1[5]->toPlainText().trimmed());
-        rs.setField(QStringLiteral("TipoGaseoso"), m.TipoGaseosoActual);
-        rs.Update();
-    } catch (const db::DbError& e) {
+    m.CantRegistros = AbreBAparatosGral(m.IdEstActual);
+    if (m.CantRegistros == 0) {
+        ui::MuestraAviso(QStringLiteral("ERROR LECTURA APARATOS A PRESION"));
         rs.Close();
-        ui::MuestraAviso(QStringLiteral("ERROR AL GRABAR: ") + e.message());
-        return Seccion::Fallo;
+        return Seccion::Falta;
     }
+    rs.Edit();
+    rs.setField(QStringLiteral("Mecanico"), Marcada(Check2));
+    rs.setField(QStringLiteral("Gases"), Marcada(Check3->si()));
+    rs.setField(QStringLiteral("Afirmativo"), Text1[2]->toPlainText().trimmed());
+    rs.setField(QStringLiteral("Negativo"), Text1[3]->toPlainText().trimmed());
+    rs.setField(QStringLiteral("OtrosRiesgos"), Text1[4]->toPlainText().trimmed());
+    rs.setField(QStringLiteral("SustQuim"), Marcada(Check5));
+    rs.setField(QStringLiteral("Explosion"), Marcada(Check6));
+    rs.setField(QStringLiteral("Incendio"), Marcada(Check7));
+    rs.setField(QStringLiteral("CombUsados"), Text1[5]->toPlainText().trimmed());
+    rs.setField(QStringLiteral("TipoGaseoso"), m.TipoGaseosoActual);
+    rs.Update();
     rs.Close();
     return Seccion::Grabada;
 }

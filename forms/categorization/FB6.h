@@ -25,9 +25,6 @@ class FB6 : public ListaB {
 public:
     explicit FB6(QWidget* parent = nullptr);
 
-    bool Carga() override;
-    void Command2_Click(int index) override;
-
     // What the general section's check and save came to.
     enum class Seccion {
         Fallo,   // its check failed: the screen stays

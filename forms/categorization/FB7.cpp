@@ -47,21 +47,9 @@ const Pieza kEdicion[] = {
     {Tipo::Texto, "Text1_6", 120, 3210, 9255, 285, nullptr, 80, "Label1_9"},
 };
 
-const ListaB::ColumnaLista kColumnas[] = {
-    {"Renglón", 960},
-    {"Proceso", 2400},
-    {"Equipos Involucrados", 2400},
-    {"Caudal", 1200},
-    {"Temperatura", 1200},
-    {"Presión", 1200},
-    {"Tipo", 1200},
-    {"Cantidad", 1440, ui::Alineacion::Derecha},
-    {"Observaciones", 2400},
-};
-
-const QString kBotones[5] = {QStringLiteral("Agrega Proceso"), QStringLiteral("Modifica Proceso"),
-                             QStringLiteral("Elimina Proceso"), QStringLiteral("Grabar"),
-                             QStringLiteral("Cancelar")};
+const QStringList kBotones = {QStringLiteral("Agrega Proceso"), QStringLiteral("Modifica Proceso"),
+                              QStringLiteral("Elimina Proceso"), QStringLiteral("Grabar"),
+                              QStringLiteral("Cancelar")};
 
 // The help text names the add button by its caption.
 const QString kExplica =
@@ -75,35 +63,38 @@ const QString kExplica =
 
 FB7::FB7(QWidget* parent)
     : ListaB(QStringLiteral("FB7"), QStringLiteral("B-7 Procesos y Servicios Auxiliares"), Ancho,
-             Alto, kEdicion, kBotones, kExplica, kColumnas, parent) {
+             Alto, kEdicion, QStringLiteral("BProcesos"),
+             {{QStringLiteral("Tipo"), [] { return db::Value(kTipo); }}}, parent) {
     Coloca(this, kTitulo71);
     QLineEdit* text1[7];
     for (int i = 0; i < 7; ++i)
         text1[i] = Control<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     auto* cantidad = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
 
-    configura({[] { return AbreBProcesos(M().IdEstActual, kTipo); },
-               [](qint32 renglon) { return AbreBProcesosRenglon(M().IdEstActual, kTipo, renglon); },
-               [](db::Recordset& rs) { rs.setField(QStringLiteral("Tipo"), kTipo); }});
-    const char* columnas[] = {"Proceso", "Equipos", "Caudal", "temperatura", "Presion", "CombTipo"};
-    for (int i = 0; i < 6; ++i)
-        campoLista(QLatin1String(columnas[i]), text1[i]);
-    campoLista(QStringLiteral("CombCantidad"), cantidad);
-    campoLista(QStringLiteral("Observaciones"), text1[6]);
+    campoLista("Proceso", 2400, QStringLiteral("Proceso"), text1[0]);
+    campoLista("Equipos Involucrados", 2400, QStringLiteral("Equipos"), text1[1]);
+    campoLista("Caudal", 1200, QStringLiteral("Caudal"), text1[2]);
+    campoLista("Temperatura", 1200, QStringLiteral("temperatura"), text1[3]);
+    campoLista("Presión", 1200, QStringLiteral("Presion"), text1[4]);
+    campoLista("Tipo", 1200, QStringLiteral("CombTipo"), text1[5]);
+    campoLista("Cantidad", 1440, QStringLiteral("CombCantidad"), cantidad, ui::Alineacion::Derecha);
+    campoLista("Observaciones", 2400, QStringLiteral("Observaciones"), text1[6]);
 
     chequeo(
         {[=] { return EnBlanco(text1[0]); }, QStringLiteral("DEBE TENER UN PROCESO INGRESADO")});
 
-    movimiento()->orden(
-        {text1[0], text1[1], text1[2], text1[3], text1[4], text1[5], cantidad, text1[6]});
+    ordenCampos({text1[0], text1[1], text1[2], text1[3], text1[4], text1[5], cantidad, text1[6]},
+                true);
     movimiento()->alEnter(text1[6], text1[0]);
 
-    botones(3630, 435, {120, 1860, 3600, 6120, 7860}, 1515);
-    lista({90, 4200, 9300, 2400});
-    explica({120, 870, 9255, 2625});
-    // The auxiliary services page comes with the second half of the form; until
-    // then "Siguiente >>" ends the chain.
-    navegacion(6780, 1695, 375, 5760, 7680, [] { return std::make_unique<FB6>(); }, {});
+    botones(kBotones, 3630, 1515, 435, {120, 1860, 3600, 6120, 7860});
+    lista(90, 4200, 9300, 2400);
+    explica(kExplica, 120, 870, 9255, 2625);
+    navegacion(0, QStringLiteral("<< Anterior"), {5760, 6780, 1695, 375},
+               [] { return std::make_unique<FB6>(); });
+    // The auxiliary services page comes with the second half of the form;
+    // until then "Siguiente >>" ends the chain.
+    navegacion(1, QStringLiteral("Siguiente >>"), {7680, 6780, 1695, 375});
 }
 
 } // namespace quorvel

@@ -77,12 +77,12 @@ int main(int argc, char** argv) {
         pantalla.show();
         app.processEvents();
         apertura << Ms(reloj);
-        if (pantalla.LV1->cuenta() != 500) {
+        if (pantalla.LV1()->cuenta() != 500) {
             std::fprintf(stderr, "la lista no tiene 500 renglones\n");
             return 1;
         }
 
-        pantalla.LV1_ItemClick(pantalla.LV1->buscaNumero(250));
+        pantalla.LV1_ItemClick(pantalla.LV1()->buscaNumero(250));
         reloj.restart();
         pantalla.Command1_Click(2);
         app.processEvents();
@@ -98,12 +98,12 @@ int main(int argc, char** argv) {
         pantalla.Command1_Click(3);
         app.processEvents();
         alta << Ms(reloj);
-        if (pantalla.LV1->cuenta() != 500 || pantalla.NroActual != 250) {
+        if (pantalla.LV1()->cuenta() != 500 || pantalla.NroActual() != 250) {
             std::fprintf(stderr, "el renglón nuevo no tomó el número 250\n");
             return 1;
         }
 
-        pantalla.LV1_ItemClick(pantalla.LV1->buscaNumero(1));
+        pantalla.LV1_ItemClick(pantalla.LV1()->buscaNumero(1));
         pantalla.Command1_Click(1);
         pantalla.findChild<QLineEdit*>(QStringLiteral("Text1_0"))
             ->setText(QStringLiteral("CAMBIADA"));

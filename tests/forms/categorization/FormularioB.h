@@ -13,6 +13,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Cadena.h"
 
+#include <QApplication>
 #include <QString>
 
 namespace quorvel::test {
@@ -47,6 +48,12 @@ inline void FormularioBIniciado() {
              {Entorno::IdEst});
     CreaFormularioB();
     M().RsTrabajo.Close();
+}
+
+// The focus is on `w` (or on the box inside it).
+inline bool TieneFoco(const QWidget* w) {
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
 }
 
 // The screen a page asked for next (nullptr when it ended the chain).

@@ -152,7 +152,7 @@ void TstCadena::idaYVuelta() {
         QVERIFY(p->Carga());
         camino << p->objectName();
         if (auto* l = qobject_cast<ListaB*>(p.get())) {
-            QCOMPARE(l->LV1->cuenta(), 1);
+            QCOMPARE(l->LV1()->cuenta(), 1);
             l->Command2_Click(0);
         } else if (auto* b3 = qobject_cast<FB3*>(p.get())) {
             QCOMPARE(b3->Combo1()->currentText(), QStringLiteral("SI"));

@@ -23,13 +23,9 @@
 using namespace quorvel;
 using quorvel::test::B;
 using quorvel::test::LeeB;
+using quorvel::test::TieneFoco;
 
 namespace {
-
-bool TieneFoco(const QWidget* w) {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
 
 const QStringList kCombustibles = {"*GAS NATURAL",  "*FUEL OIL",        "*GASOIL",
                                    "*MEZCLA 70-30", "*CARBÓN DE COQUE", "*CARBÓN VEGETAL",
@@ -119,7 +115,7 @@ void TstFB6::primeraApertura() {
     QCOMPARE(p.LV2->anchoTwips(1), 0);
     QVERIFY(Marcados(p).isEmpty());
     QCOMPARE(M().TipoGaseosoActual, 0);
-    QCOMPARE(p.LV1->cuenta(), 0);
+    QCOMPARE(p.LV1()->cuenta(), 0);
 }
 
 void TstFB6::combustibles_data() {
@@ -235,13 +231,13 @@ void TstFB6::preguntaSinRespuesta() {
     QTest::mouseClick(p.Check3->no(), Qt::LeftButton, {}, QPoint(6, p.Check3->no()->height() / 2));
     QVERIFY(!p.Check3->si()->isChecked());
     QVERIFY(!p.Check3->no()->isChecked());
-    p.Command2[boton]->setFocus();
+    p.Command2(boton)->setFocus();
     ui::CapturaMensajes c;
     c.espera(QStringLiteral("DEBE RESPONDER SI EXISTEN GASES, VAPORES O MATERIAL PARTICULADO"));
     p.Command2_Click(boton);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(!p.cerrada());
-    QVERIFY(TieneFoco(p.Command2[boton]));
+    QVERIFY(TieneFoco(p.Command2(boton)));
     QCOMPARE(LeeB(QStringLiteral("BAparatosGral"), QStringLiteral("Mecanico")).toLong(), 0);
 }
 
@@ -361,11 +357,11 @@ void TstFB6::fuego() {
     p.Command1_Click(3);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(LeeB(QStringLiteral("BAparatos"), QStringLiteral("Fuego")).toLong(), fuego);
-    QCOMPARE(p.LV1->filas().first().at(2), lista);
-    QCOMPARE(p.LV1->filas().first().at(4), QStringLiteral("0,500"));
+    QCOMPARE(p.LV1()->filas().first().at(2), lista);
+    QCOMPARE(p.LV1()->filas().first().at(4), QStringLiteral("0,500"));
     p.Command1_Click(0);
     p.Command1_Click(4);
-    p.LV1_ItemClick(p.LV1->item(0));
+    p.LV1_ItemClick(p.LV1()->item(0));
     QCOMPARE(p.Check1->si()->isChecked(), fuego == 0);
     QCOMPARE(p.Check1->no()->isChecked(), fuego == 1);
 }
@@ -376,9 +372,9 @@ void TstFB6::salirModificandoGuardaLaSeccion() {
                             "Capacidad) VALUES (7, 1, 'CALDERA', 1, 10000, 0)"));
     FB6 p;
     QVERIFY(p.Carga());
-    p.LV1_ItemClick(p.LV1->item(0));
+    p.LV1_ItemClick(p.LV1()->item(0));
     p.Command1_Click(1);
-    QVERIFY(!p.Command2[1]->isHidden());
+    QVERIFY(!p.Command2(1)->isHidden());
     test::Control<QLineEdit>(&p, QStringLiteral("Text1_0"))->setText(QStringLiteral("OTRA"));
     p.Check7->setChecked(true);
     ui::CapturaMensajes c;

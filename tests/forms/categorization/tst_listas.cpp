@@ -30,13 +30,9 @@ using quorvel::db::Currency;
 using quorvel::test::B;
 using quorvel::test::CuentaB;
 using quorvel::test::LeeB;
+using quorvel::test::TieneFoco;
 
 namespace {
-
-bool TieneFoco(const QWidget* w) {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
 
 template <class T> T* Ctl(const QWidget* p, const char* nombre) {
     return test::Control<T>(p, QString::fromLatin1(nombre));
@@ -108,7 +104,7 @@ const char* const kNombres[] = {"B-4", "B-5", "B-6", "B-7"};
 
 QStringList Numeros(const ListaB& p) {
     QStringList n;
-    for (const QStringList& fila : p.LV1->filas())
+    for (const QStringList& fila : p.LV1()->filas())
         n << fila.first();
     return n;
 }
@@ -173,16 +169,16 @@ void TstListas::listaVacia() {
     const Pagina& pag = DePagina(pagina);
     auto p = pag.crea();
     QVERIFY(p->Carga());
-    QCOMPARE(p->LabelTitulo->text(), titulo);
-    QCOMPARE(p->Command1[0]->text(), agrega);
-    QCOMPARE(p->LV1->cuenta(), 0);
-    QVERIFY(!p->LblExplica->isHidden());
+    QCOMPARE(p->LabelTitulo()->text(), titulo);
+    QCOMPARE(p->Command1(0)->text(), agrega);
+    QCOMPARE(p->LV1()->cuenta(), 0);
+    QVERIFY(!p->LblExplica()->isHidden());
     QVERIFY(Ctl<QLineEdit>(p.get(), "Text1_0")->isHidden());
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
 
     p->Command1_Click(0);
-    QVERIFY(p->Command2[0]->isHidden());
-    QVERIFY(p->Command2[1]->isHidden());
+    QVERIFY(p->Command2(0)->isHidden());
+    QVERIFY(p->Command2(1)->isHidden());
     pag.llenaValida(*p);
     ui::CapturaMensajes c;
     p->Command1_Click(3);
@@ -218,12 +214,12 @@ void TstListas::numeroLibreYOrden() {
                      QStringLiteral("%1 AND Renglon = 3").arg(QLatin1String(pag.donde))),
              1);
 
-    p->LV1_ItemClick(p->LV1->buscaNumero(1));
+    p->LV1_ItemClick(p->LV1()->buscaNumero(1));
     QCOMPARE(p->estado(), EditorRenglones::EnSeleccion);
     QCOMPARE(Ctl<QLineEdit>(p.get(), "Text1_0")->text(),
              QLatin1String(pagina == 0 ? "GUARDADA" : "GUARDADO"));
     p->Command1_Click(1);
-    QVERIFY(!p->Command2[1]->isHidden());
+    QVERIFY(!p->Command2(1)->isHidden());
     Texto(p.get(), "Text1_0", QStringLiteral("CAMBIADO"));
     p->Command1_Click(3);
     QCOMPARE(Numeros(*p), (QStringList{"00002", "00004", "00003", "00001"}));
@@ -233,7 +229,7 @@ void TstListas::numeroLibreYOrden() {
              QStringLiteral("CAMBIADO"));
     QCOMPARE(CuentaB(QLatin1String(pag.tabla), QLatin1String(pag.donde)), 4);
 
-    p->LV1_ItemClick(p->LV1->buscaNumero(2));
+    p->LV1_ItemClick(p->LV1()->buscaNumero(2));
     p->Command1_Click(2);
     QCOMPARE(Numeros(*p), (QStringList{"00004", "00003", "00001"}));
     QCOMPARE(CuentaB(QLatin1String(pag.tabla), QLatin1String(pag.donde)), 3);
@@ -246,7 +242,7 @@ void TstListas::numeroLibreYOrden() {
     // Reopened, the list comes from the table again.
     auto otra = pag.crea();
     QVERIFY(otra->Carga());
-    QCOMPARE(otra->LV1->cuenta(), 4);
+    QCOMPARE(otra->LV1()->cuenta(), 4);
 }
 
 void TstListas::cantidadLeidaSinCambios_data() {
@@ -265,20 +261,20 @@ void TstListas::cantidadLeidaSinCambios() {
     pag.llenaValida(*p);
     Numero(p.get(), "IntText1_0", QStringLiteral("1234,5"));
     p->Command1_Click(3);
-    QCOMPARE(p->LV1->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
+    QCOMPARE(p->LV1()->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
     const Currency esperado = *Currency::fromText(QStringLiteral("1234.5"));
     QCOMPARE(LeeB(QLatin1String(pag.tabla), QLatin1String(pag.cantidad)).toCurrency(), esperado);
 
-    p->LV1_ItemClick(p->LV1->item(0));
+    p->LV1_ItemClick(p->LV1()->item(0));
     p->Command1_Click(1);
     p->Command1_Click(3);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(LeeB(QLatin1String(pag.tabla), QLatin1String(pag.cantidad)).toCurrency(), esperado);
-    QCOMPARE(p->LV1->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
+    QCOMPARE(p->LV1()->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
 
     auto otra = pag.crea();
     QVERIFY(otra->Carga());
-    QCOMPARE(otra->LV1->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
+    QCOMPARE(otra->LV1()->filas().first().at(pag.columnaCantidad), QStringLiteral("1.234,500"));
 }
 
 // With every number from 1 to 500 in use a new row is refused with a
@@ -303,8 +299,8 @@ void TstListas::todosLosNumerosUsados() {
     }
     QCOMPARE(CuentaB(QStringLiteral("BProductos")), 500);
     QCOMPARE(CuentaB(QStringLiteral("BProductos"), QStringLiteral("NComercial = 'QUESO'")), 0);
-    QCOMPARE(p->LV1->cuenta(), 500);
-    QVERIFY(!p->Command1[3]->isHidden());
+    QCOMPARE(p->LV1()->cuenta(), 500);
+    QVERIFY(!p->Command1(3)->isHidden());
 }
 
 void TstListas::chequeos_data() {
@@ -399,7 +395,7 @@ void TstListas::chequeos() {
         combo->setCurrentIndex(valor.isEmpty() ? -1 : combo->findText(valor));
     else
         PaginaRegistro::FijaTexto(w, valor);
-    p->Command1[3]->setFocus();
+    p->Command1(3)->setFocus();
 
     ui::CapturaMensajes c;
     if (!mensaje.isEmpty())
@@ -413,9 +409,9 @@ void TstListas::chequeos() {
     }
     QCOMPARE(filas, 0);
     QCOMPARE(p->estado(), EditorRenglones::EnAlta);
-    QVERIFY(!p->Command1[3]->isHidden());
+    QVERIFY(!p->Command1(3)->isHidden());
     if (foco.isEmpty())
-        QVERIFY(TieneFoco(p->Command1[3]));
+        QVERIFY(TieneFoco(p->Command1(3)));
     else
         QVERIFY(TieneFoco(test::Control<QWidget>(p.get(), foco)));
 }
@@ -457,8 +453,8 @@ void TstListas::textosComoSeEscriben() {
     p.Command1_Click(3);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     const QString tecleado = QStringLiteral("  O'BRIEN 100% ; DROP TABLE BPROCESOS -- ÑÚ");
-    QCOMPARE(p.LV1->filas().first().at(1), tecleado);
-    QCOMPARE(p.LV1->filas().first().at(8), QString()); // empty observations, as typed
+    QCOMPARE(p.LV1()->filas().first().at(1), tecleado);
+    QCOMPARE(p.LV1()->filas().first().at(8), QString()); // empty observations, as typed
     QCOMPARE(LeeB(QStringLiteral("BProcesos"), QStringLiteral("Proceso")).toText(),
              tecleado.trimmed());
     const db::Value obs = LeeB(QStringLiteral("BProcesos"), QStringLiteral("Observaciones"));
@@ -467,7 +463,7 @@ void TstListas::textosComoSeEscriben() {
 
     FB7 otra;
     QVERIFY(otra.Carga());
-    QCOMPARE(otra.LV1->filas().first().at(1), tecleado.trimmed());
+    QCOMPARE(otra.LV1()->filas().first().at(1), tecleado.trimmed());
 }
 
 // B-7 lists, numbers and deletes only the processes ("P"); the auxiliary
@@ -478,14 +474,14 @@ void TstListas::procesosDeServiciosAparte() {
     FB7 p;
     QVERIFY(p.Carga());
     QCOMPARE(Numeros(p), QStringList{QStringLiteral("00002")});
-    QCOMPARE(p.LV1->filas().first().at(8), QStringLiteral(" "));
+    QCOMPARE(p.LV1()->filas().first().at(8), QStringLiteral(" "));
     ui::CapturaMensajes c;
     p.Command1_Click(0);
     Texto(&p, "Text1_0", QStringLiteral("ENVASADO"));
     p.Command1_Click(3);
     QCOMPARE(Numeros(p), (QStringList{"00002", "00001"}));
     QCOMPARE(CuentaB(QStringLiteral("BProcesos"), QStringLiteral("Tipo = 'P' AND Renglon = 1")), 1);
-    p.LV1_ItemClick(p.LV1->buscaNumero(2));
+    p.LV1_ItemClick(p.LV1()->buscaNumero(2));
     p.Command1_Click(2);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(CuentaB(QStringLiteral("BProcesos"), QStringLiteral("Tipo = 'S'")), 2);
@@ -498,7 +494,7 @@ void TstListas::unidadDeLaLista() {
                             "Cantidad) VALUES (7, 1, 'GAS', 'm³', 50000)"));
     FB5 p;
     QVERIFY(p.Carga());
-    p.LV1_ItemClick(p.LV1->item(0));
+    p.LV1_ItemClick(p.LV1()->item(0));
     QCOMPARE(Ctl<QComboBox>(&p, "Combo1")->currentText(), QStringLiteral("m³"));
     ui::CapturaMensajes c;
     p.Command1_Click(1);
@@ -529,7 +525,7 @@ void TstListas::navegacionNoGraba() {
     Inserta(pag, {1});
     auto p = pag.crea();
     QVERIFY(p->Carga());
-    p->LV1_ItemClick(p->LV1->item(0));
+    p->LV1_ItemClick(p->LV1()->item(0));
     p->Command1_Click(1);
     Texto(p.get(), "Text1_0", QStringLiteral("SIN GRABAR"));
     ui::CapturaMensajes c;

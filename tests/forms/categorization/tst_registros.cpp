@@ -25,13 +25,9 @@ using quorvel::db::Currency;
 using quorvel::test::B;
 using quorvel::test::CuentaB;
 using quorvel::test::LeeB;
+using quorvel::test::TieneFoco;
 
 namespace {
-
-bool TieneFoco(const QWidget* w) {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == w || w->isAncestorOf(f));
-}
 
 Currency Moneda(const char* texto) {
     return *Currency::fromText(QString::fromLatin1(texto));
