@@ -51,9 +51,9 @@ const Pieza kGeneral[] = {
     {Tipo::Etiqueta, "Label1_11", 4800, 6180, 4500, 240,
      "Si posee otros riesgos, especifique cuales"},
     {Tipo::Multilinea, "Text1_4", 4800, 6420, 4575, 720, nullptr, 0, "Label1_11"},
-    {Tipo::Casilla, "Check5", 4800, 7200, 1860, 255, "Sustancias Químicas"},
-    {Tipo::Casilla, "Check6", 6720, 7200, 1260, 255, "Explosión"},
-    {Tipo::Casilla, "Check7", 8040, 7200, 1260, 255, "Incendio"},
+    {Tipo::Casilla, "Check5", 4800, 7200, 2160, 255, "Sustancias Químicas"},
+    {Tipo::Casilla, "Check6", 7020, 7200, 1200, 255, "Explosión"},
+    {Tipo::Casilla, "Check7", 8280, 7200, 1140, 255, "Incendio"},
     {Tipo::Etiqueta, "Label1_4", 120, 6420, 4500, 240, "Combustibles Utilizados"},
     {Tipo::Multilinea, "Text1_5", 120, 6660, 4575, 795, nullptr, 0, "Label1_4"},
 };
