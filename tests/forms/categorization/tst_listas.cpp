@@ -293,9 +293,9 @@ void TstListas::todosLosNumerosUsados() {
     pag.llenaValida(*p);
     {
         ui::CapturaMensajes c;
+        c.espera(QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 RENGLONES"));
         p->Command1_Click(3);
-        QCOMPARE(c.mensajes().size(), 1);
-        c.limpia();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
     }
     QCOMPARE(CuentaB(QStringLiteral("BProductos")), 500);
     QCOMPARE(CuentaB(QStringLiteral("BProductos"), QStringLiteral("NComercial = 'QUESO'")), 0);
