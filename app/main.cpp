@@ -1,4 +1,5 @@
 #include "app/Arranque.h"
+#include "forms/categorization/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasSalida();
+    quorvel::RegistraPantallasCategorizacion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }
