@@ -1,5 +1,6 @@
 #include "app/Arranque.h"
 #include "forms/general/RegistraPantallas.h"
+#include "forms/pressure/RegistraPantallas.h"
 
 #include <QApplication>
 
@@ -8,5 +9,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasPresion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }
