@@ -71,6 +71,8 @@ bool EnBlanco(const QWidget* control) {
 
 void LimpiaCampos(const QList<Campo>& campos) {
     for (const Campo& c : campos) {
+        if (c.valor)
+            continue;
         if (c.par) {
             c.par->limpia();
         } else if (!c.grupo.isEmpty()) {
@@ -90,7 +92,7 @@ void LimpiaCampos(const QList<Campo>& campos) {
 
 void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QString& tabla) {
     for (const Campo& c : campos) {
-        if (!tabla.isEmpty() && c.tabla != tabla)
+        if ((!tabla.isEmpty() && c.tabla != tabla) || c.valor)
             continue;
         const db::Value v = rs.field(c.columna);
         if (c.par) {
@@ -119,7 +121,9 @@ void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QStr
 
 db::Value ValorCampo(const Campo& c) {
     db::Value v;
-    if (c.par) {
+    if (c.valor) {
+        v = c.valor();
+    } else if (c.par) {
         v = c.par->valor();
     } else if (!c.grupo.isEmpty()) {
         int marcada = 0;
@@ -149,14 +153,25 @@ db::Value ValorCampo(const Campo& c) {
         case GuardaTexto::ComoEsta:
             v = texto;
             break;
+        case GuardaTexto::SinBlancos: {
+            qsizetype desde = 0;
+            qsizetype hasta = texto.size();
+            while (desde < hasta && texto[desde] == QLatin1Char(' '))
+                ++desde;
+            while (hasta > desde && texto[hasta - 1] == QLatin1Char(' '))
+                --hasta;
+            v = texto.mid(desde, hasta - desde);
+            break;
+        }
         }
     }
     return v;
 }
 
-void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla) {
+void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla,
+                   bool agrega) {
     for (const Campo& c : campos) {
-        if (!tabla.isEmpty() && c.tabla != tabla)
+        if ((!tabla.isEmpty() && c.tabla != tabla) || (c.soloAlAgregar && !agrega))
             continue;
         rs.setField(c.columna, ValorCampo(c));
     }

@@ -29,6 +29,7 @@ enum class GuardaTexto {
     Recortado,     // trimmed; the empty box as the empty text
     BlancoSiVacio, // trimmed; the empty box as one blank
     ComoEsta,      // exactly as the box holds it, untrimmed
+    SinBlancos,    // blanks (only blanks) cut at both ends: line breaks there stay
 };
 
 // One control and its column. The control decides how the value travels:
@@ -39,15 +40,19 @@ enum class GuardaTexto {
 //   ParSiNo                      1 when "Si" is ticked, else 0; 0 loads "No", any other
 //                                value (Null included) loads "Si"
 //   DateBox                      a date, or Null for an empty box
+// A column written from a value of its own (Campo::Valor) has no control: it is
+// neither cleared nor loaded, only written.
 struct Campo {
     QString columna;
     QWidget* control = nullptr;
     GuardaTexto guarda = GuardaTexto::Recortado;
-    QString patron;               // number boxes: the display pattern used at load
-    QList<QCheckBox*> grupo;      // exclusive check-box group (control unused)
-    ui::ParSiNo* par = nullptr;   // yes/no pair (control unused)
-    bool recortaAlCargar = false; // texts: show the stored value trimmed
-    QString tabla;                // pages over several tables: the column's table
+    QString patron;                   // number boxes: the display pattern used at load
+    QList<QCheckBox*> grupo;          // exclusive check-box group (control unused)
+    ui::ParSiNo* par = nullptr;       // yes/no pair (control unused)
+    bool recortaAlCargar = false;     // texts: show the stored value trimmed
+    QString tabla;                    // pages over several tables: the column's table
+    std::function<db::Value()> valor; // a column written from this value, not from a control
+    bool soloAlAgregar = false;       // written only when the row is added
 
     // A text box (or a combo, a date box, a masked box).
     static Campo De(const QString& columna, QWidget* control,
@@ -75,6 +80,17 @@ struct Campo {
         c.columna = columna;
         c.grupo = grupo;
         return c;
+    }
+    // A column written from `valor` (a shared variable, a code read off the page).
+    static Campo Valor(const QString& columna, std::function<db::Value()> valor) {
+        Campo c;
+        c.columna = columna;
+        c.valor = std::move(valor);
+        return c;
+    }
+    Campo& alAgregar() {
+        soloAlAgregar = true;
+        return *this;
     }
     Campo& en(const QString& nombreTabla) {
         tabla = nombreTabla;
@@ -122,8 +138,9 @@ void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QStr
 // The value a field's control stands for, as its column stores it.
 db::Value ValorCampo(const Campo& campo);
 // Each column from its control, in table order (only the fields of `tabla`
-// when one is named).
-void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla = {});
+// when one is named; the fields written only on adding when `agrega`).
+void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla = {},
+                   bool agrega = false);
 // Runs the checks in order; false at the first that fails (after its message,
 // its `despues` step and the focus move).
 bool Valida(const QList<Chequeo>& chequeos);

@@ -1,6 +1,9 @@
 #include "pages/PaginaRegistro.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Formato.h"
@@ -13,10 +16,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace quorvel {
 
@@ -29,33 +36,31 @@ constexpr int MargenBoton = 150; // twips
 
 using tallix::TalEdit;
 
+// Places one piece of a layout table built at run time.
+template <class T>
+T* Pone(QWidget* pantalla, Tipo tipo, const QString& nombre, int x, int y, int ancho, int alto,
+        const QString& texto = {}, int largo = 0, unsigned opciones = Ninguna) {
+    const QByteArray n = nombre.toUtf8();
+    const QByteArray t = texto.toUtf8();
+    Coloca(pantalla, {{tipo, n.constData(), x, y, ancho, alto,
+                       texto.isNull() ? nullptr : t.constData(), largo, nullptr, opciones}});
+    return Control<T>(pantalla, nombre);
+}
+
 } // namespace
+
+PaginaRegistro::Consulta::Consulta(std::int32_t (*porEstablecimiento)(std::int32_t))
+    : llama([porEstablecimiento] { return porEstablecimiento(M().IdEstActual); }) {}
+
+PaginaRegistro::Clave PaginaRegistro::Clave::PorEstablecimiento() {
+    return {QStringLiteral("IdEst"), [] { return db::Value(M().IdEstActual); }};
+}
 
 PaginaRegistro::PaginaRegistro(const QString& titulo, int anchoTwips, int altoTwips,
                                const QString& nombreTitulo, QWidget* parent)
     : ui::PantallaCadena(parent) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral(" "));
-    setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
-    setAutoFillBackground(true);
-    // The pages are laid out for the classic 8-point dialog font.
-    QFont dialogo(QStringLiteral("MS Sans Serif"));
-    dialogo.setPointSize(8);
-    setFont(dialogo);
-
-    titulo_ = new QLabel(titulo, this);
-    titulo_->setObjectName(nombreTitulo);
-    titulo_->setGeometry(ui::RectTwips(0, 0, anchoTwips, AltoTitulo));
-    titulo_->setAlignment(Qt::AlignCenter);
-    titulo_->setAutoFillBackground(true);
-    QPalette paleta = titulo_->palette();
-    paleta.setColor(QPalette::Window, Qt::black);
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    titulo_->setPalette(paleta);
-    QFont letra(QStringLiteral("Arial"));
-    letra.setPointSizeF(18);
-    letra.setBold(true);
-    titulo_->setFont(letra);
+    VentanaPagina(this, anchoTwips, altoTwips);
+    titulo_ = BandaTitulo(this, nombreTitulo, titulo, QRect(0, 0, anchoTwips, AltoTitulo), 18);
 
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(this);
@@ -74,6 +79,16 @@ PaginaRegistro::~PaginaRegistro() = default;
 
 QPushButton* PaginaRegistro::Command1(int indice) const {
     return command1_[indice];
+}
+
+void PaginaRegistro::tabla(Tabla t) {
+    if (t.clave.columna.isEmpty())
+        t.clave = Clave::PorEstablecimiento();
+    registros_.push_back({std::move(t), {}, false, false, nullptr});
+}
+
+const db::Recordset& PaginaRegistro::Fila(int indice) const {
+    return registros_.at(std::size_t(indice)).fila;
 }
 
 void PaginaRegistro::boton(int indice, const QString& caption, Accion accion,
@@ -101,94 +116,41 @@ void PaginaRegistro::ordenCampos(const QList<QWidget*>& orden, bool conEsc) {
 
 QLabel* PaginaRegistro::Etiqueta(const QString& nombre, const QString& texto, int x, int y,
                                  int ancho, int alto, bool negrita) {
-    auto* l = new QLabel(texto, this);
-    l->setObjectName(nombre);
-    l->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    // A caption wraps only where it was given room for more than one line.
-    l->setWordWrap(alto > 400);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
+    return Pone<QLabel>(this, Tipo::Etiqueta, nombre, x, y, ancho, alto,
+                        texto.isNull() ? QStringLiteral("") : texto, 0,
+                        negrita ? Negrita : Ninguna);
 }
 
 QLineEdit* PaginaRegistro::Texto(const QString& nombre, int x, int y, int ancho, int alto,
                                  int largo) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(nombre);
-    t->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    if (largo > 0)
-        t->setMaxLength(largo);
-    ui::ConvierteAMayusculas(t);
-    return t;
+    return Pone<QLineEdit>(this, Tipo::Texto, nombre, x, y, ancho, alto, {}, largo);
 }
 
 QPlainTextEdit* PaginaRegistro::TextoMultilinea(const QString& nombre, int x, int y, int ancho,
                                                 int alto, int largo) {
-    auto* t = new QPlainTextEdit(this);
-    t->setObjectName(nombre);
-    t->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t->setTabChangesFocus(true);
-    ui::ConvierteAMayusculas(t);
-    if (largo > 0) {
-        // The box takes no more than its column holds.
-        connect(t, &QPlainTextEdit::textChanged, t, [t, largo] {
-            const QString texto = t->toPlainText();
-            if (texto.size() <= largo)
-                return;
-            QTextCursor c = t->textCursor();
-            const int pos = std::min(c.position(), largo);
-            t->setPlainText(texto.left(largo));
-            c = t->textCursor();
-            c.setPosition(pos);
-            t->setTextCursor(c);
-        });
-    }
-    return t;
+    return Pone<QPlainTextEdit>(this, Tipo::Multilinea, nombre, x, y, ancho, alto, {}, largo);
 }
 
 TalEdit* PaginaRegistro::Numero(const QString& nombre, int x, int y, int ancho, int alto,
                                 int decimales) {
-    auto* n = new TalEdit(this);
-    n->setObjectName(nombre);
-    n->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    // The stored design of a number box: its text already formatted for its
-    // decimals, right-aligned on white.
-    QString texto = QStringLiteral("0");
-    if (decimales > 0)
-        texto += QLatin1Char(',') + QString(decimales, QLatin1Char('0'));
-    n->cargaPropiedades({{QStringLiteral("Text"), texto},
-                         {QStringLiteral("Decimales"), decimales},
-                         {QStringLiteral("Alignment"), 1},
-                         {QStringLiteral("BorderStyle"), 1},
-                         {QStringLiteral("BackColor"), 0x00FFFFFFu}});
-    return n;
+    return Pone<TalEdit>(this, Tipo::Numero, nombre, x, y, ancho, alto, {}, decimales);
 }
 
 ui::DateBox* PaginaRegistro::Fecha(const QString& nombre, int x, int y, int ancho, int alto) {
-    auto* d = new ui::DateBox(this);
-    d->setObjectName(nombre);
-    d->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    return d;
+    return Pone<ui::DateBox>(this, Tipo::Fecha, nombre, x, y, ancho, alto);
 }
 
 ui::MaskEdBox* PaginaRegistro::Mascara(const QString& nombre, const QString& mascara, int x, int y,
                                        int ancho, int alto) {
-    auto* m = new ui::MaskEdBox(mascara, this);
-    m->setObjectName(nombre);
-    m->setGeometry(ui::RectTwips(x, y, ancho, alto));
-    return m;
+    return Pone<ui::MaskEdBox>(this, Tipo::Mascara, nombre, x, y, ancho, alto, mascara);
 }
 
 ui::ParSiNo* PaginaRegistro::Par(const QString& nombre, int x, int y, int anchoCasilla,
                                  const QString& si, const QString& no) {
-    auto* par = new ui::ParSiNo(this, nombre, ui::ParSiNo::Regla::Exclusiva, si, no);
-    par->si()->setGeometry(ui::RectTwips(x, y, anchoCasilla, 255));
-    par->no()->setGeometry(ui::RectTwips(x + anchoCasilla, y, anchoCasilla, 255));
-    return par;
+    const QByteArray n = nombre.toUtf8();
+    const QByteArray textos = (si + QLatin1Char('|') + no).toUtf8();
+    Coloca(this, {{Tipo::Par, n.constData(), x, y, anchoCasilla, 255, textos.constData()}});
+    return ParDe(this, nombre);
 }
 
 // ---- Values -------------------------------------------------------------------
@@ -215,50 +177,172 @@ void PaginaRegistro::LimpiaCampos() {
 void PaginaRegistro::LlenaCampos(const db::Recordset& rs, const QString& tabla) {
     quorvel::LlenaCampos(campos_, rs, tabla);
 }
-void PaginaRegistro::EscribeCampos(db::Recordset& rs, const QString& tabla) const {
-    quorvel::EscribeCampos(campos_, rs, tabla);
+void PaginaRegistro::EscribeCampos(db::Recordset& rs, const QString& tabla, bool agrega) const {
+    quorvel::EscribeCampos(campos_, rs, tabla, agrega);
 }
 bool PaginaRegistro::Valida() {
     return quorvel::Valida(chequeos_);
 }
 
-bool PaginaRegistro::Carga() {
-    ui::CursorEspera cursor;
-    LimpiaCampos();
+// ---- Load and save ------------------------------------------------------------
+
+std::int32_t PaginaRegistro::Abre(Registro& r) {
     Module1& m = M();
-    m.CantRegistros = tabla_.abre(m.IdEstActual);
-    if (m.CantRegistros != 0) {
-        if (tabla_.siFalta == SiFalta::Alta)
-            m.ModoAlta = 0;
-        LlenaCampos(*tabla_.registro);
-        return true;
+    m.CantRegistros = r.tabla.abre.llama();
+    // The rows become the page's own at once: the shared recordset is free for
+    // any other query while the page is open.
+    r.fila = std::move(*r.tabla.registro);
+    r.tabla.registro->Close();
+    r.leida = true;
+    r.hallada = m.CantRegistros != 0;
+    if (db::Database* base = r.fila.database())
+        r.base = base;
+    return m.CantRegistros;
+}
+
+QString PaginaRegistro::TextoError(const QString& operacion, const QString& detalle,
+                                   const QString& ruta) const {
+    QString archivo = QFileInfo(ruta).fileName();
+    if (archivo.isEmpty()) {
+        for (const Registro& r : registros_) {
+            if (r.base) {
+                archivo = QFileInfo(r.base->path()).fileName();
+                break;
+            }
+        }
     }
-    if (tabla_.siFalta == SiFalta::Alta) {
-        m.ModoAlta = -1;
-        return true;
+    QString texto = operacion + QStringLiteral(": ") + detalle;
+    if (!archivo.isEmpty() && !detalle.contains(archivo, Qt::CaseInsensitive))
+        texto += QStringLiteral(" (") + archivo + QLatin1Char(')');
+    return texto;
+}
+
+bool PaginaRegistro::CargaFilas() {
+    Module1& m = M();
+    ui::CursorEspera cursor;
+    if (!AntesDeCargar())
+        return false;
+    LimpiaCampos();
+    // After a missing row of the add rule the page is in add mode: the rows of
+    // its other tables come with the first save and are not read now.
+    bool enAlta = false;
+    auto cierraFilas = [this] {
+        for (Registro& r : registros_)
+            r.fila.Close();
+    };
+    for (Registro& r : registros_) {
+        r.fila.Close();
+        r.leida = false;
+        r.hallada = false;
+        if (enAlta)
+            continue;
+        if (Abre(r) != 0) {
+            if (r.tabla.siFalta == SiFalta::Alta)
+                m.ModoAlta = 0;
+            LlenaCampos(r.fila, r.tabla.nombre);
+            continue;
+        }
+        switch (r.tabla.siFalta) {
+        case SiFalta::Alta:
+            m.ModoAlta = -1;
+            enAlta = true;
+            break;
+        case SiFalta::AltaAlGrabar:
+            break;
+        case SiFalta::Fatal:
+            cursor.restaura();
+            cierraFilas();
+            ui::TerminaConAviso(r.tabla.mensaje);
+            return false;
+        case SiFalta::Cierra:
+            cursor.restaura();
+            cierraFilas();
+            ui::MuestraAviso(r.tabla.mensaje);
+            return false;
+        }
     }
-    cursor.restaura();
-    ui::TerminaConAviso(tabla_.mensajeFatal);
-    return false;
+    const bool abre = Cargado();
+    for (Registro& r : registros_) {
+        if (r.tabla.reabreAlGrabar || !abre)
+            r.fila.Close();
+    }
+    return abre;
+}
+
+bool PaginaRegistro::Carga() {
+    try {
+        return CargaFilas();
+    } catch (const db::DbError& e) {
+        for (Registro& r : registros_)
+            r.fila.Close();
+        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL LEER"), e.message(), e.path()));
+        return false;
+    }
+}
+
+PaginaRegistro::Resultado PaginaRegistro::GrabaFilas() {
+    Module1& m = M();
+    // One transaction on each connection the rows live on, all committed
+    // together at the end; tables of two files reached through one connection
+    // (an attached file) share one transaction.
+    std::vector<db::Database*> bases;
+    std::vector<std::unique_ptr<db::Transaction>> transacciones;
+    auto enTransaccion = [&](db::Database* base) {
+        if (!base || std::find(bases.begin(), bases.end(), base) != bases.end())
+            return;
+        bases.push_back(base);
+        transacciones.push_back(std::make_unique<db::Transaction>(*base));
+    };
+    for (const Registro& r : registros_)
+        enTransaccion(r.base);
+
+    for (Registro& r : registros_) {
+        const SiFalta regla = r.tabla.siFalta;
+        bool agrega = regla == SiFalta::Alta && m.ModoAlta == -1;
+        if (agrega && r.tabla.antesDeAgregar)
+            r.tabla.antesDeAgregar();
+        if (r.tabla.reabreAlGrabar || !r.leida) {
+            Abre(r);
+            enTransaccion(r.base);
+        }
+        if (regla == SiFalta::AltaAlGrabar)
+            agrega = !r.hallada;
+        if (!agrega && !r.hallada) {
+            ui::MuestraAviso(r.tabla.mensajeAlGrabar.isEmpty() ? r.tabla.mensaje
+                                                               : r.tabla.mensajeAlGrabar);
+            return Resultado::Cierra; // the transactions roll back
+        }
+        if (agrega) {
+            r.fila.AddNew();
+            r.fila.setField(r.tabla.clave.columna, r.tabla.clave.valor());
+        } else {
+            r.fila.Edit();
+        }
+        EscribeCampos(r.fila, r.tabla.nombre, agrega);
+        r.fila.Update();
+    }
+    if (despuesDeGrabar_)
+        despuesDeGrabar_();
+    for (auto& t : transacciones)
+        t->commit();
+    for (Registro& r : registros_)
+        r.fila.Close();
+    return Resultado::Grabado;
 }
 
 PaginaRegistro::Resultado PaginaRegistro::Graba() {
-    if (!Valida())
+    if (!Valida() || !AntesDeGrabar())
         return Resultado::NoGrabado;
-    Module1& m = M();
-    db::Recordset& rs = *tabla_.registro;
-    if (tabla_.siFalta == SiFalta::Alta && m.ModoAlta == -1) {
-        rs.AddNew();
-        rs.setField(QStringLiteral("IdEst"), m.IdEstActual);
-    } else {
-        rs.Edit();
+    Resultado resultado = Resultado::NoGrabado;
+    try {
+        resultado = GrabaFilas();
+    } catch (const db::DbError& e) {
+        ui::MuestraAviso(TextoError(QStringLiteral("ERROR AL GRABAR"), e.message(), e.path()));
+        return Resultado::NoGrabado;
     }
-    EscribeCampos(rs);
-    rs.Update();
-    rs.Close();
-    if (despuesDeGrabar_)
-        despuesDeGrabar_();
-    return Resultado::Grabado;
+    if (resultado == Resultado::Grabado)
+        Grabado();
+    return resultado;
 }
 
 void PaginaRegistro::Command1_Click(int indice) {

@@ -1,21 +1,60 @@
 #pragma once
 
-// The one-record page of a declaration: it shows and edits the one row that a
-// table holds for the current establishment. A page is configured, not
-// rewritten: its frame and title band, its two buttons, a table of fields
-// (control -> column, with how each is loaded and stored), an ordered list of
-// checks, the missing-row rule and the Enter/Esc order. A screen class only
-// builds its controls, fills these tables and adds what it does differently.
+// The one-record page of a declaration: it shows and edits the one row that
+// each of its tables holds for the current establishment (or for another key,
+// such as the company's CUIT). A page is configured, not rewritten: its frame
+// and title band, a table of its controls (Diseno), a table of fields
+// (control -> column, how each is loaded and stored), an ordered list of
+// checks, its tables with their missing-row rules, its two buttons and the
+// Enter/Esc order. The kind loads, checks and saves; every load and save runs
+// inside one guard: an engine error rolls the save back, shows one message
+// naming the file and leaves the page open.
+//
+// How to add a page. A screen class holds its layout table, fills the other
+// tables in its constructor and adds only what its description does
+// differently (through the hooks below: Cargado, AntesDeGrabar, Grabado...):
+//
+//     namespace {
+//     const Pieza kPiezas[] = {
+//         {Tipo::Etiqueta, "Label1_0", 240, 840, 3000, 255, "2.1 Personal en Planta"},
+//         {Tipo::Numero, "IntText1_0", 3400, 800, 1500, 315, {}, 0, "Label1_0"},
+//         {Tipo::Etiqueta, "Label1_1", 240, 1240, 3000, 255, "2.2 Observaciones"},
+//         {Tipo::Multilinea, "Text1_0", 3400, 1200, 6000, 900, {}, 200, "Label1_1"},
+//     };
+//     } // namespace
 //
 //     FB2::FB2() : PaginaRegistro(QStringLiteral("B-2 Datos del Personal"), 11700, 8000) {
-//         configura({&AbreBPersonal, &M().RsBPersonal, SiFalta::Fatal,
-//                    QStringLiteral("ERROR, BASE DE DATOS BPersonal")});
-//         auto* total = Numero(QStringLiteral("IntText1_0"), 6000, 1200, 1500, 300, 0);
+//         setObjectName(QStringLiteral("FB2"));
+//         Coloca(this, kPiezas);
+//         auto* total = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
+//         auto* notas = Control<QPlainTextEdit>(this, QStringLiteral("Text1_0"));
+//         // The row: query procedure (called with IdEstActual), the shared
+//         // recordset it fills, the missing-row rule and its message.
+//         tabla({.abre = &AbreBPersonal, .registro = &M().RsBPersonal,
+//                .siFalta = SiFalta::Fatal, .mensaje = QStringLiteral("ERROR, BASE DE DATOS
+//                BPersonal")});
 //         campo(Campo::DeNumero(QStringLiteral("Total"), total, QStringLiteral("###,###,##0")));
-//         chequeo({[=] { return ValorEntero(total) == 0; }, QStringLiteral("..."), total});
-//         boton(0, QStringLiteral("<< Anterior"), Accion::Graba, [] { return ...FB1...; });
-//         boton(1, QStringLiteral("Siguiente >>"), Accion::Graba, [] { return ...FB3...; });
+//         campo(Campo::De(QStringLiteral("Notas"), notas, GuardaTexto::Recortado));
+//         chequeo({[=] { return ValorEntero(total) == 0; },
+//                  QStringLiteral("DEBE INGRESAR EL TOTAL"), total});
+//         boton(0, QStringLiteral("<< Anterior"), Accion::Graba, [] { return
+//         std::make_unique<FB1>(); }); boton(1, QStringLiteral("Siguiente >>"), Accion::Graba, [] {
+//         return std::make_unique<FB3>(); }); ordenCampos({total, notas}, true);
 //     }
+//
+// Other settings of a table (Tabla): `clave` for a row found by something
+// other than IdEst (Clave::De("CUIT", [] { return M().CuitActual; }) with
+// .abre = [] { return AbreEmpresa(M().CuitActual); }); SiFalta::Cierra for a
+// missing row that shows a message and keeps the page from opening;
+// `reabreAlGrabar` for a page that reads its row again when it saves. A page
+// over several tables calls tabla() once for each and names each field's
+// table with Campo::en(); they are saved in one transaction. Columns written
+// from a value rather than a control: Campo::Valor (with alAgregar() for
+// columns written only when the row is created).
+//
+// The page holds its rows itself from load to save: the query procedure fills
+// its shared recordset and the page takes the rows out of it at once, so a
+// picker or another query run while the page is open cannot move the save.
 //
 // Tests fill the controls, call Command1_Click(i) and read the rows.
 
@@ -30,6 +69,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +78,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace quorvel::db {
+class Database;
+}
 
 namespace tallix {
 class TalEdit;
@@ -58,10 +103,14 @@ public:
     using Campo = quorvel::Campo;
     using Chequeo = quorvel::Chequeo;
 
-    // What a missing row does at load.
+    // What a missing row does.
     enum class SiFalta {
-        Alta,  // the page starts cleared and its first save adds the row
-        Fatal, // the page's message, then the program ends
+        Alta,         // the page starts cleared (ModoAlta -1) and its first save adds the row
+        Fatal,        // load: the page's message, then the program ends
+        Cierra,       // load: the page's message and the page does not open; save: the
+                      // save message, nothing is saved and the page closes
+        AltaAlGrabar, // the page starts cleared without a message and without
+                      // ModoAlta; the save adds the row when it is still missing
     };
 
     // What a button does.
@@ -70,12 +119,40 @@ public:
         Cierra, // close without checking or saving
     };
 
-    // Where the page's row lives.
+    // How the page opens its row: a query procedure over establishments
+    // (called with IdEstActual), or any call returning the number of rows.
+    struct Consulta {
+        std::function<std::int32_t()> llama;
+        Consulta() = default;
+        Consulta(std::int32_t (*porEstablecimiento)(std::int32_t));
+        template <class F>
+        requires std::is_invocable_r_v<std::int32_t, F> Consulta(F f) : llama(std::move(f)) {}
+    };
+
+    // The key column of a row and the value an added row gets there.
+    struct Clave {
+        QString columna;
+        std::function<db::Value()> valor;
+        // IdEst = IdEstActual, the key of nearly every table.
+        static Clave PorEstablecimiento();
+        static Clave De(const QString& columna, std::function<db::Value()> valor) {
+            return {columna, std::move(valor)};
+        }
+    };
+
+    // One table of the page and its row.
     struct Tabla {
-        std::function<std::int32_t(std::int32_t)> abre; // query procedure, called with IdEstActual
-        db::Recordset* registro = nullptr;              // the shared recordset it fills
+        Consulta abre;                     // fills `registro` with the current row
+        db::Recordset* registro = nullptr; // the shared recordset it fills
         SiFalta siFalta = SiFalta::Alta;
-        QString mensajeFatal;
+        QString mensaje = {};         // Fatal and Cierra: the message of a row missing at load
+        QString nombre = {};          // pages over several tables: the fields' Campo::en()
+        Clave clave = {};             // empty: Clave::PorEstablecimiento()
+        bool reabreAlGrabar = false;  // the row is read at load, then again at the save
+        QString mensajeAlGrabar = {}; // a row missing when read again at the save (unless it
+                                      // is to be added): the message, and the page closes
+        std::function<void()> antesDeAgregar = {}; // runs in the save's transaction before
+                                                   // the row is added (starting rows)
     };
 
     // A fixed-size borderless page of `anchoTwips` x `altoTwips` with the
@@ -85,9 +162,10 @@ public:
                    QWidget* parent = nullptr);
     ~PaginaRegistro() override;
 
-    // Loading as a one-record page: clears the controls, opens the row and
-    // fills the controls (add rule: ModoAlta 0/-1; fatal rule: the message and
-    // the end of the program). The row recordset stays open until the save.
+    // Loading as a one-record page: clears the controls, opens each row and
+    // fills the controls as the missing-row rules say; the page holds the rows
+    // until the save. An engine error shows its message and the page does not
+    // open.
     bool Carga() override;
 
     // The button array's one handler.
@@ -108,14 +186,17 @@ public:
 
 protected:
     // ---- Configuration -----------------------------------------------------
-    void configura(Tabla tabla) { tabla_ = std::move(tabla); }
+    // The page's tables, in the order they are loaded and saved.
+    void tabla(Tabla t);
+    void configura(Tabla t) { tabla(std::move(t)); }
     void campo(Campo c) { campos_.append(std::move(c)); }
     void chequeo(Chequeo c) { chequeos_.append(std::move(c)); }
     // Captions and actions of Command1(0) and Command1(1). `siguiente` names
     // the neighbour; an empty one ends the chain. A button may be left hidden.
     void boton(int indice, const QString& caption, Accion accion,
                ui::PantallaCadena::Fabrica siguiente = {}, bool visible = true);
-    // The step run after a save, before the page moves on (B-1's starting rows).
+    // The step run after the rows are written, inside the save's transaction
+    // (B-1's starting rows).
     void despuesDeGrabar(std::function<void()> paso) { despuesDeGrabar_ = std::move(paso); }
     // Enter moves along this order and Esc back (conEsc).
     void ordenCampos(const QList<QWidget*>& orden, bool conEsc);
@@ -141,16 +222,32 @@ protected:
                      const QString& no = QStringLiteral("No"));
     QLabel* Titulo() const { return titulo_; }
 
+    // ---- Hooks for what a page does beyond the tables --------------------------
+
+    // Before the rows are read (reference lists); false: the page does not open.
+    virtual bool AntesDeCargar() { return true; }
+    // After the controls were filled from the rows found (or left cleared);
+    // false: the page does not open. May query the database.
+    virtual bool Cargado() { return true; }
+    // After the checks passed, before anything is written; false: nothing is
+    // saved and the page stays open.
+    virtual bool AntesDeGrabar() { return true; }
+    // After the save's transaction was committed.
+    virtual void Grabado() {}
+    // The row the page holds for table `indice` (in tabla() order).
+    const db::Recordset& Fila(int indice = 0) const;
+
     // ---- Steps of the common load and save, for pages that depart from them --
 
     // Controls to their cleared state: texts "", numbers "0", lists to the
     // first item, pairs to "No".
     virtual void LimpiaCampos();
     // Each control of the field table from its column of the current row
-    // (only the fields of `tabla` when one is named).
+    // (only the fields of `tabla` when one is named; for pages that fill
+    // controls from a row of their own).
     void LlenaCampos(const db::Recordset& rs, const QString& tabla = {});
     // Each column of the field table from its control, in table order.
-    void EscribeCampos(db::Recordset& rs, const QString& tabla = {}) const;
+    void EscribeCampos(db::Recordset& rs, const QString& tabla = {}, bool agrega = false) const;
     // Runs the checks in order; false at the first that fails (after its message).
     bool Valida();
     // What a save came to.
@@ -159,14 +256,30 @@ protected:
         NoGrabado, // a check failed: the page stays open as it was
         Cierra,    // the page showed an error and closes; the chain ends
     };
-    // The common save: checks, AddNew (add rule, ModoAlta -1) or Edit, the
-    // columns, Update, Close, the after-save step.
+    // The common save: checks, AntesDeGrabar, then in one transaction (one
+    // per file) for each table AddNew (its rule says so) or Edit, its columns,
+    // Update; the after-save step; commit; Grabado. An engine error rolls
+    // everything back, shows "ERROR AL GRABAR: ..." and leaves the page open.
     virtual Resultado Graba();
 
     const QList<Campo>& campos() const { return campos_; }
 
 private:
-    Tabla tabla_;
+    struct Registro {
+        Tabla tabla;
+        db::Recordset fila; // the page's own rows, taken from the shared recordset
+        bool leida = false;
+        bool hallada = false;
+        db::Database* base = nullptr; // the connection the rows were read from
+    };
+    // Runs the query of `r` and takes its rows; the number of rows found.
+    std::int32_t Abre(Registro& r);
+    bool CargaFilas();
+    Resultado GrabaFilas();
+    // The message of an engine error: what failed and the file concerned.
+    QString TextoError(const QString& operacion, const QString& detalle, const QString& ruta) const;
+
+    std::vector<Registro> registros_;
     QList<Campo> campos_;
     QList<Chequeo> chequeos_;
     struct Boton {

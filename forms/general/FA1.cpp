@@ -92,6 +92,31 @@ FA1::FA1(QWidget* parent)
     : PaginaRegistro(QStringLiteral("A-1 Datos del Establecimiento"), Ancho, Alto,
                      QStringLiteral("LabelTitulo_0"), parent) {
     setObjectName(QStringLiteral("FA1"));
+    Module1& m = M();
+    // The establishment's row decides first visit or not; the first save
+    // creates the starting rows of form A before adding it. The other two rows
+    // must exist whenever the first does.
+    tabla({.abre = &AbreAEstablecimiento,
+           .registro = &m.RsAEstablecimiento,
+           .siFalta = SiFalta::Alta,
+           .nombre = TablaEst,
+           .reabreAlGrabar = true,
+           .mensajeAlGrabar = QStringLiteral("ERROR DE LECTURA ESTABLECIMIENTO"),
+           .antesDeAgregar = [] { M().CantRegistros = CreaFormularioA(); }});
+    tabla({.abre = &AbreACertificados,
+           .registro = &m.RsACertificados,
+           .siFalta = SiFalta::Cierra,
+           .mensaje = QStringLiteral("ERROR ARCHIVO CERTIFICADOS"),
+           .nombre = TablaCert,
+           .reabreAlGrabar = true,
+           .mensajeAlGrabar = QStringLiteral("ERROR EN ARCHIVO CERTIFICADOS")});
+    tabla({.abre = &AbreAMedio,
+           .registro = &m.RsAMedio,
+           .siFalta = SiFalta::Cierra,
+           .mensaje = QStringLiteral("ERROR ARCHIVO MEDIOS"),
+           .nombre = TablaMedio,
+           .reabreAlGrabar = true,
+           .mensajeAlGrabar = QStringLiteral("ERROR EN ARCHIVO MEDIOS")});
     ConstruyeEstablecimiento();
     ConstruyeCertificados();
     ConstruyeMedio();
@@ -158,6 +183,9 @@ void FA1::ConstruyeEstablecimiento() {
 
     pares_[0] = Par(QStringLiteral("Check0"), 360, 720, 1800, QStringLiteral("Preexistente"),
                     QStringLiteral("A Instalarse"));
+    campo(Campo::Valor(QStringLiteral("Planta"), [] { return db::Value(M().PlantaActual); })
+              .alAgregar()
+              .en(TablaEst));
     campo(Campo::DePar(QStringLiteral("Preexistente"), pares_[0]).en(TablaEst));
     connect(pares_[0], &ui::ParSiNo::Click, this, [this] { MuestraBloqueCertificados(); });
 
@@ -192,7 +220,6 @@ void FA1::ConstruyeEstablecimiento() {
     item(2, QStringLiteral("1.3 Rubro Específico"), 1800, true);
     text1_[2] =
         Texto(QStringLiteral("Text1_2"), XCasilla, 1800, Ancho - XCasilla - 360, AltoCasilla);
-    campo(Campo::De(QStringLiteral("Especifico"), text1_[2]).en(TablaEst).cargaRecortado());
 
     item(3, QStringLiteral("Apoderado"), 2190, false);
     text1_[3] =
@@ -201,6 +228,16 @@ void FA1::ConstruyeEstablecimiento() {
 
     item(4, QStringLiteral("1.4 CUIT"), 2580, true);
     cuit_ = Mascara(QStringLiteral("MaskEdBox1"), MascaraCuit, XCasilla, 2580, 1800, AltoCasilla);
+    // The CUIT with its literals, and the codes as whole numbers.
+    campo(Campo::Valor(QStringLiteral("CUIT"), [this] {
+              return db::Value(cuit_->Text());
+          }).en(TablaEst));
+    campo(Campo::Valor(QStringLiteral("CodRubro"), [this] {
+              return db::Value(Codigo(0));
+          }).en(TablaEst));
+    campo(Campo::Valor(QStringLiteral("CodActividad"), [this] {
+              return db::Value(Codigo(1));
+          }).en(TablaEst));
 
     item(5, QStringLiteral("1.5 Adjuntar Estatutos de la Empresa Folio N°"), 2970, false, 4200);
     text1_[4] = Texto(QStringLiteral("Text1_4"), 4600, 2970, 1300, AltoCasilla, 10);
@@ -210,6 +247,7 @@ void FA1::ConstruyeEstablecimiento() {
              AltoCasilla);
     text1_[5] = Texto(QStringLiteral("Text1_5"), 10000, 2970, 1340, AltoCasilla, 10);
     campo(Campo::De(QStringLiteral("Actas"), text1_[5]).en(TablaEst));
+    campo(Campo::De(QStringLiteral("Especifico"), text1_[2]).en(TablaEst).cargaRecortado());
 }
 
 void FA1::ConstruyeCertificados() {
@@ -355,40 +393,22 @@ std::int32_t FA1::Codigo(int i) const {
     return static_cast<std::int32_t>(ui::LeeEntero(intText1_[i]->Text()).value_or(0));
 }
 
-// ---- Loading ------------------------------------------------------------------------
+// ---- Loading and saving ------------------------------------------------------------
 
-bool FA1::Carga() {
-    ui::CursorEspera cursor;
+bool FA1::Cargado() {
     Module1& m = M();
-    auto cierraTodo = [&m] {
-        m.RsAEstablecimiento.Close();
-        m.RsACertificados.Close();
-        m.RsAMedio.Close();
-        m.RsEmpresas.Close();
-    };
-
-    m.CantRegistros = AbreAEstablecimiento(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        // First visit of form A for this establishment.
-        LimpiaCampos();
-        for (ui::DateBox* d : fecha_)
-            d->limpia();
-        m.ModoAlta = -1;
+    if (m.ModoAlta == -1) {
+        // First visit of form A for this establishment: the selected company.
         if (!m.CuitActual.isEmpty())
             cuit_->setText(m.CuitActual);
         if (!m.RazonSocialActual.isEmpty())
             FijaTexto(text1_[0], m.RazonSocialActual);
         MuestraBloqueCertificados();
-        cierraTodo();
         pares_[0]->si()->setFocus();
         return true;
     }
 
-    m.ModoAlta = 0;
-    db::Recordset& est = m.RsAEstablecimiento;
-    LlenaCampos(est, TablaEst);
-
-    FijaTexto(text1_[2], QString());
+    const db::Recordset& est = Fila(0);
     std::int32_t rubro = static_cast<std::int32_t>(est.field(QStringLiteral("CodRubro")).toLong());
     if (AbreRubro(rubro) == 0)
         rubro = 0;
@@ -404,8 +424,6 @@ bool FA1::Carga() {
     }
     intText1_[0]->setText(ui::FormatoEntero(rubro, QStringLiteral("###0")));
     intText1_[1]->setText(ui::FormatoEntero(actividad, QStringLiteral("###0")));
-    const db::Value especifico = est.field(QStringLiteral("Especifico"));
-    FijaTexto(text1_[2], especifico.isNull() ? QString() : especifico.toText().trimmed());
 
     const QString cuit = est.field(QStringLiteral("CUIT")).toText();
     m.CantRegistros = AbreEmpresa(cuit);
@@ -424,95 +442,32 @@ bool FA1::Carga() {
         if (!m.RazonSocialActual.isEmpty())
             FijaTexto(text1_[0], m.RazonSocialActual);
     }
+    m.RsEmpresas.Close();
 
-    m.CantRegistros = AbreACertificados(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        cursor.restaura();
-        cierraTodo();
-        ui::MuestraAviso(QStringLiteral("ERROR ARCHIVO CERTIFICADOS"));
-        return false;
-    }
-    LlenaCampos(m.RsACertificados, TablaCert);
     for (int k = 0; k < 4; ++k) {
         if (EnBlanco(text1_[6 + k]))
             fecha_[k]->limpia();
         ParSigueNumero(k);
     }
-
-    m.CantRegistros = AbreAMedio(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        cursor.restaura();
-        cierraTodo();
-        ui::MuestraAviso(QStringLiteral("ERROR ARCHIVO MEDIOS"));
-        return false;
-    }
-    LlenaCampos(m.RsAMedio, TablaMedio);
     MuestraBloqueCertificados();
-    cierraTodo();
     pares_[0]->si()->setFocus();
     return true;
 }
 
-// ---- Saving -------------------------------------------------------------------------
-
-PaginaRegistro::Resultado FA1::Graba() {
-    if (!Valida())
-        return Resultado::NoGrabado;
+bool FA1::AntesDeGrabar() {
     Module1& m = M();
-
     if (m.ModoAlta == -1 && m.IdEstActual == 0) {
         FPlanta planta(this);
         ui::Cadena::MuestraModal(planta);
     }
+    return true;
+}
 
-    // The three rows (and, the first time, the starting rows of form A) are
-    // written together or not at all.
-    db::Transaction transaccion(*m.BaseA);
-    db::Recordset& est = m.RsAEstablecimiento;
-    if (m.ModoAlta == -1) {
-        m.CantRegistros = CreaFormularioA();
-        est.AddNew();
-        est.setField(QStringLiteral("IdEst"), m.IdEstActual);
-        est.setField(QStringLiteral("Planta"), m.PlantaActual);
-    } else {
-        m.CantRegistros = AbreAEstablecimiento(m.IdEstActual);
-        if (m.CantRegistros == 0) {
-            ui::MuestraAviso(QStringLiteral("ERROR DE LECTURA ESTABLECIMIENTO"));
-            return Resultado::Cierra;
-        }
-        est.Edit();
-    }
-    const QString razonSocial = TextoDe(text1_[0]);
-    const QString cuit = cuit_->Text();
-    est.setField(QStringLiteral("CUIT"), cuit);
-    est.setField(QStringLiteral("CodRubro"), Codigo(0));
-    est.setField(QStringLiteral("CodActividad"), Codigo(1));
-    EscribeCampos(est, TablaEst);
-    est.Update();
-
-    m.CantRegistros = AbreACertificados(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        ui::MuestraAviso(QStringLiteral("ERROR EN ARCHIVO CERTIFICADOS"));
-        return Resultado::Cierra;
-    }
-    m.RsACertificados.Edit();
-    EscribeCampos(m.RsACertificados, TablaCert);
-    m.RsACertificados.Update();
-
-    m.CantRegistros = AbreAMedio(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        ui::MuestraAviso(QStringLiteral("ERROR EN ARCHIVO MEDIOS"));
-        return Resultado::Cierra;
-    }
-    m.RsAMedio.Edit();
-    EscribeCampos(m.RsAMedio, TablaMedio);
-    m.RsAMedio.Update();
-
-    transaccion.commit();
+void FA1::Grabado() {
     // The legal-address page finds and names the company by these.
-    m.RazonSocialActual = razonSocial;
-    m.CuitActual = cuit;
-    return Resultado::Grabado;
+    Module1& m = M();
+    m.RazonSocialActual = TextoDe(text1_[0]);
+    m.CuitActual = cuit_->Text();
 }
 
 // ---- Field behaviour ------------------------------------------------------------------

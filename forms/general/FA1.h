@@ -16,13 +16,12 @@ namespace quorvel {
 //
 // "Siguiente >>" checks, saves the three rows in one transaction (creating
 // the starting rows of form A on the first save) and goes on to the real
-// address; "Salir" leaves without saving.
+// address; "Salir" leaves without saving. The page kind loads and saves the
+// rows; this page adds the rubro and activity lookups and the company.
 class FA1 : public PaginaRegistro {
     Q_OBJECT
 public:
     explicit FA1(QWidget* parent = nullptr);
-
-    bool Carga() override;
 
     // Controls, by their names on the page.
     QLineEdit* Text1(int i) const;      // one-line boxes
@@ -37,7 +36,9 @@ public:
     bool BloqueCertificadosVisible() const;
 
 protected:
-    Resultado Graba() override;
+    bool Cargado() override;
+    bool AntesDeGrabar() override;
+    void Grabado() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

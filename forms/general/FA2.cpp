@@ -5,7 +5,6 @@
 #include "forms/general/Colores.h"
 #include "forms/general/FA21.h"
 #include "platform/db/Database.h"
-#include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
@@ -57,6 +56,12 @@ FA2::FA2(QWidget* parent)
     : PaginaDomicilio(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Real)"),
                       QStringLiteral("2.1 Domicilio Real"), Ancho, Alto, parent) {
     setObjectName(QStringLiteral("FA2"));
+    // The row exists from A-1's first save; it is read at load and again at the save.
+    tabla({.abre = &AbreADoReal,
+           .registro = &M().RsADoReal,
+           .siFalta = SiFalta::Cierra,
+           .mensaje = MensajeSinFila,
+           .reabreAlGrabar = true});
 
     int etiqueta = 1;
     for (int i = 0; i < 22; ++i) {
@@ -97,10 +102,8 @@ FA2::FA2(QWidget* parent)
     boton(1, QStringLiteral("Salir"), Accion::Cierra, {}, false);
 }
 
-bool FA2::Carga() {
-    ui::CursorEspera cursor;
+bool FA2::AntesDeCargar() {
     Module1& m = M();
-
     combo_->clear();
     m.CantRegistros = AbrePartidos(-1);
     QStringList partidos;
@@ -111,36 +114,14 @@ bool FA2::Carga() {
               [](const QString& a, const QString& b) { return db::compareSpanish(a, b) < 0; });
     combo_->addItems(partidos);
     combo_->setCurrentIndex(-1);
-
-    LimpiaCampos();
-    m.CantRegistros = AbreADoReal(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        cursor.restaura();
-        ui::MuestraAviso(MensajeSinFila);
-        return false;
-    }
-    LlenaCampos(m.RsADoReal);
-    combo_->setCurrentIndex(
-        combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-    m.RsADoReal.Close();
-    text1_[0]->setFocus();
     return true;
 }
 
-PaginaRegistro::Resultado FA2::Graba() {
-    if (!Valida())
-        return Resultado::NoGrabado;
-    Module1& m = M();
-    m.CantRegistros = AbreADoReal(m.IdEstActual);
-    if (m.CantRegistros == 0) {
-        ui::MuestraAviso(MensajeSinFila);
-        return Resultado::Cierra;
-    }
-    m.RsADoReal.Edit();
-    EscribeCampos(m.RsADoReal);
-    m.RsADoReal.Update();
-    m.RsADoReal.Close();
-    return Resultado::Grabado;
+bool FA2::Cargado() {
+    combo_->setCurrentIndex(
+        combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    text1_[0]->setFocus();
+    return true;
 }
 
 void FA2::MuestraLista() {

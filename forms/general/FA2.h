@@ -16,13 +16,12 @@ class FA2 : public PaginaDomicilio {
 public:
     explicit FA2(QWidget* parent = nullptr);
 
-    bool Carga() override;
-
     QLineEdit* Text1(int i) const { return text1_[i]; }
     QComboBox* Combo1_0() const { return combo_; }
 
 protected:
-    Resultado Graba() override;
+    bool AntesDeCargar() override;
+    bool Cargado() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -3,7 +3,6 @@
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
 #include "forms/general/Colores.h"
-#include "platform/ui/CursorEspera.h"
 #include "platform/ui/MovimientoCampos.h"
 
 #include <QLabel>
@@ -42,6 +41,14 @@ FA21::FA21(QWidget* parent)
     : PaginaDomicilio(QStringLiteral("A-2 Ubicación Geográfica (Domicilio Legal)"),
                       QStringLiteral("2.2 Domicilio Legal"), Ancho, Alto, parent) {
     setObjectName(QStringLiteral("FA21"));
+    // The company's row, found by its CUIT; "Terminar" adds it when it is missing.
+    tabla({.abre = [] { return AbreEmpresa(M().CuitActual); },
+           .registro = &M().RsEmpresas,
+           .siFalta = SiFalta::AltaAlGrabar,
+           .clave = Clave::De(QStringLiteral("CUIT"), [] { return db::Value(M().CuitActual); }),
+           .reabreAlGrabar = true});
+    campo(Campo::Valor(QStringLiteral("RazonSocial"),
+                       [] { return db::Value(M().RazonSocialActual); }));
 
     // Captions 1 to 5, then 9 to 20, as the official form numbers them.
     for (int i = 0; i < 17; ++i)
@@ -60,35 +67,9 @@ FA21::FA21(QWidget* parent)
     boton(1, QStringLiteral("Salir"), Accion::Cierra, {}, false);
 }
 
-bool FA21::Carga() {
-    ui::CursorEspera cursor;
-    Module1& m = M();
-    LimpiaCampos();
-    m.CantRegistros = AbreEmpresa(m.CuitActual);
-    if (m.CantRegistros != 0) {
-        LlenaCampos(m.RsEmpresas);
-        m.RsEmpresas.Close();
-    }
+bool FA21::Cargado() {
     text1_[0]->setFocus();
     return true;
-}
-
-PaginaRegistro::Resultado FA21::Graba() {
-    if (!Valida())
-        return Resultado::NoGrabado;
-    Module1& m = M();
-    m.CantRegistros = AbreEmpresa(m.CuitActual);
-    if (m.CantRegistros != 0) {
-        m.RsEmpresas.Edit();
-    } else {
-        m.RsEmpresas.AddNew();
-        m.RsEmpresas.setField(QStringLiteral("CUIT"), m.CuitActual);
-    }
-    m.RsEmpresas.setField(QStringLiteral("RazonSocial"), m.RazonSocialActual);
-    EscribeCampos(m.RsEmpresas);
-    m.RsEmpresas.Update();
-    m.RsEmpresas.Close();
-    return Resultado::Grabado;
 }
 
 } // namespace quorvel

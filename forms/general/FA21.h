@@ -15,12 +15,10 @@ class FA21 : public PaginaDomicilio {
 public:
     explicit FA21(QWidget* parent = nullptr);
 
-    bool Carga() override;
-
     QLineEdit* Text1(int i) const { return text1_[i]; }
 
 protected:
-    Resultado Graba() override;
+    bool Cargado() override;
 
 private:
     QLineEdit* text1_[17] = {};

@@ -242,6 +242,10 @@ bool Recordset::isOpen() const {
     return d_ != nullptr;
 }
 
+Database* Recordset::database() const {
+    return d_ ? d_->db : nullptr;
+}
+
 namespace {
 [[noreturn]] void closedError() {
     throw DbError(QStringLiteral("El conjunto de registros está cerrado"));

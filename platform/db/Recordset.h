@@ -65,6 +65,9 @@ public:
     bool isUpdatable() const;
     // The table a dynaset writes to ("Establecimiento", "fe.Datos"); empty otherwise.
     QString tableName() const;
+    // The connection the recordset was opened on (nullptr when closed), so that a caller holding
+    // rows can open its transaction there.
+    Database* database() const;
 
     // Past the last row (or no row at all). Named so because EOF is a C macro.
     bool Eof() const;

@@ -310,15 +310,21 @@ void TstFA1::salirNoGraba() {
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 0, t);
 }
 
-// The first save writes its row and the starting rows together or not at all.
+// The first save writes its row and the starting rows together or not at all;
+// the engine's error is one message naming the file, and the page stays open.
 void TstFA1::grabacionTodoONada() {
     FA1 p;
     QVERIFY(p.Carga());
     LlenaValida(p);
     A().exec(QStringLiteral("DROP TABLE AMedio"));
     ui::CapturaMensajes c;
-    QVERIFY_THROWS_EXCEPTION(db::DbError, p.Command1_Click(0));
-    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    p.Command1_Click(0);
+    QCOMPARE(c.mensajes().size(), 1);
+    const QString texto = c.mensajes().constFirst().texto;
+    QVERIFY2(texto.startsWith(QStringLiteral("ERROR AL GRABAR: ")) &&
+                 texto.contains(QStringLiteral("FA.mdb"), Qt::CaseInsensitive),
+             qPrintable(texto));
+    c.limpia();
     QVERIFY(!p.cerrada());
     for (const char* t : {"AEstablecimiento", "ACertificados", "ADoReal"})
         QVERIFY2(Cuenta(A(), QLatin1String(t)) == 0, t);
