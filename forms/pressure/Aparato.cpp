@@ -75,7 +75,7 @@ std::vector<Pieza> PiezasAparato(bool soloLectura) {
     return piezas;
 }
 
-AreaAparato::AreaAparato(QWidget* pantalla, bool soloLectura) {
+AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool soloLectura) {
     Coloca(pantalla, PiezasAparato(soloLectura));
     Shape1 = Busca<QFrame>(pantalla, QStringLiteral("Shape1"));
     for (int i = 0; i < 10; ++i)
@@ -89,13 +89,23 @@ AreaAparato::AreaAparato(QWidget* pantalla, bool soloLectura) {
     MaskEdBox1 = Busca<ui::MaskEdBox>(pantalla, QStringLiteral("MaskEdBox1"));
     Combo1 = Busca<QComboBox>(pantalla, QStringLiteral("Combo1"));
 
+    // The columns in the order they are written. A file number is stored with
+    // its literals, or as the empty text when no digit was typed.
+    const ui::MaskEdBox* expediente = MaskEdBox1;
     campos_ = {Campo::De(QStringLiteral("Denominacion"), Text1[0]),
                Campo::De(QStringLiteral("Identificacion"), Text1[1]),
                Campo::DeNumero(QStringLiteral("Volumen"), IntText1[0], kPatronMonto),
                Campo::DeNumero(QStringLiteral("Calef"), IntText1[1], kPatronMonto),
                Campo::DeNumero(QStringLiteral("Presion"), IntText1[2], kPatronMonto),
                Campo::DeNumero(QStringLiteral("Registro"), IntText1[3], kPatronRegistro),
-               Campo::De(QStringLiteral("Vencimiento"), DateText1_0)};
+               Campo::De(QStringLiteral("Vencimiento"), DateText1_0),
+               Campo::Valor(QStringLiteral("Expediente"),
+                            [expediente] {
+                                return db::Value(expediente->ClipText().trimmed().isEmpty()
+                                                     ? QString()
+                                                     : expediente->Text().trimmed());
+                            }),
+               Campo::De(columnaEstado, Combo1)};
 
     if (soloLectura) {
         // Nothing reaches a display-only field: the number boxes' inner boxes
@@ -133,7 +143,6 @@ void AreaAparato::Limpia() {
     MaskEdBox1->setMask(QString());
     MaskEdBox1->setText(QString());
     MaskEdBox1->setMask(kMascaraExpediente);
-    Combo1->setCurrentIndex(0);
     Label2->clear();
 }
 
@@ -194,12 +203,8 @@ QStringList AreaAparato::TextosLista() const {
     return textos;
 }
 
-void AreaAparato::Escribe(db::Recordset& rs, const QString& columnaEstado) const {
+void AreaAparato::Escribe(db::Recordset& rs) const {
     EscribeCampos(campos_, rs);
-    rs.setField(QStringLiteral("Expediente"), MaskEdBox1->ClipText().trimmed().isEmpty()
-                                                  ? QString()
-                                                  : MaskEdBox1->Text().trimmed());
-    rs.setField(columnaEstado, Combo1->currentIndex());
 }
 
 void PreparaPantallaAparatos(EditorRenglones& p, const QString& titulo, const QString& explica,

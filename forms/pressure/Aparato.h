@@ -50,8 +50,10 @@ std::vector<Pieza> PiezasAparato(bool soloLectura);
 // The edit area of one vessel, placed on a screen.
 class AreaAparato {
 public:
-    // Places the edit area on `pantalla` and finds its controls.
-    AreaAparato(QWidget* pantalla, bool soloLectura);
+    // Places the edit area on `pantalla` and finds its controls; the state
+    // is stored in `columnaEstado` ("Estado" in the master file, "TipoMovi"
+    // in the declaration).
+    AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool soloLectura);
 
     QFrame* Shape1 = nullptr;
     QLabel* Label1[10] = {};
@@ -83,12 +85,11 @@ public:
     void LlenaDesde(const QTreeWidgetItem* linea);
     // The list texts after the number for what the fields hold now.
     QStringList TextosLista() const;
-    // Writes Denominacion .. Expediente and the state into `columnaEstado`
-    // ("Estado" in the master file, "TipoMovi" in the declaration).
-    void Escribe(db::Recordset& rs, const QString& columnaEstado) const;
+    // Writes Denominacion .. Expediente and the state, in this order.
+    void Escribe(db::Recordset& rs) const;
 
 private:
-    QList<Campo> campos_; // every column but Expediente, in table order
+    QList<Campo> campos_; // every column but the keys, in table order
 };
 
 class EditorRenglones;

@@ -40,7 +40,7 @@ const char* const kExplica =
 
 FF1::FF1(QWidget* parent) : EditorRenglones(kMaxAparatos, QStringLiteral("000"), parent) {
     setObjectName(QStringLiteral("FF1"));
-    area_ = std::make_unique<AreaAparato>(this, false);
+    area_ = std::make_unique<AreaAparato>(this, QStringLiteral("Estado"), false);
     PreparaPantallaAparatos(*this,
                             QStringLiteral("Archivo Maestro de Aparatos Sometidos a Presión"),
                             QString::fromUtf8(kExplica), kLugares);
@@ -117,7 +117,7 @@ void FF1::GrabaRenglon(qint16 numero) {
         m.RsTrabajo.setField(QStringLiteral("IdEst"), m.IdEstActual);
         m.RsTrabajo.setField(QStringLiteral("IdAparato"), int(numero));
     }
-    area_->Escribe(m.RsTrabajo, QStringLiteral("Estado"));
+    area_->Escribe(m.RsTrabajo);
     m.RsTrabajo.Update();
     m.RsTrabajo.Close();
 }

@@ -8,7 +8,7 @@ namespace quorvel {
 
 FF2::FF2(QWidget* parent) : EditorRenglones(kMaxAparatos, QStringLiteral("000"), parent) {
     setObjectName(QStringLiteral("FF2"));
-    area_ = std::make_unique<AreaAparato>(this, true);
+    area_ = std::make_unique<AreaAparato>(this, QStringLiteral("TipoMovi"), true);
 }
 
 FF2::~FF2() = default;
