@@ -4,6 +4,7 @@
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
 #include "app/Pantallas.h"
+#include "pages/Diseno.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 
@@ -92,9 +93,7 @@ FPrincipal::FPrincipal(QWidget* parent) : QMainWindow(parent) {
     Label2->setStyleSheet(QStringLiteral("color: #804000; background: transparent;"));
     Label2->setGeometry(ui::RectTwips(8700, 120, 2535, 255));
 
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(9.75);
-    sans.setBold(true);
+    const QFont sans = LetraDialogo(9.75, true);
     Label1_0 = new QLabel(QStringLiteral("Label1"), centro);
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
     Label1_0->setGeometry(ui::RectTwips(60, 180, 6735, 255));

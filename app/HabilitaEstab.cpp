@@ -1,6 +1,7 @@
 #include "app/HabilitaEstab.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
@@ -17,12 +18,8 @@ HabilitaEstab::HabilitaEstab(QWidget* parent) : ui::PantallaCadena(parent) {
     setFixedSize(ui::TamanoTwips(8235, 4770));
     setStyleSheet(QStringLiteral("quorvel--HabilitaEstab { border: 2px outset palette(mid); }"));
 
-    QFont letra(QStringLiteral("MS Sans Serif"));
-    letra.setPointSize(8);
-    setFont(letra);
-    QFont negrita(QStringLiteral("MS Sans Serif"));
-    negrita.setPointSizeF(9.75);
-    negrita.setBold(true);
+    FuenteDialogo(this);
+    const QFont negrita = LetraDialogo(9.75, true);
 
     // Created in tab order.
     LV1 = new ui::ListaVista(this);

@@ -73,15 +73,23 @@ void LimpiaCampos(const QList<Campo>& campos) {
     for (const Campo& c : campos) {
         if (c.valor)
             continue;
-        if (c.par) {
+        if (!c.control && !c.par && c.grupo.isEmpty()) {
+            continue; // a screen's own column clears with its controls
+        } else if (c.par) {
             c.par->limpia();
         } else if (!c.grupo.isEmpty()) {
             for (QCheckBox* b : c.grupo)
                 b->setChecked(false);
         } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
-            combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+            combo->setCurrentIndex(combo->count() > 0 && !c.comoTextoDeLista ? 0 : -1);
         } else if (auto* fecha = qobject_cast<ui::DateBox*>(c.control)) {
             fecha->limpia();
+        } else if (auto* mascara = qobject_cast<ui::MaskEdBox*>(c.control)) {
+            // Emptied so that typing starts at its first place.
+            const QString forma = mascara->mask();
+            mascara->setMask(QString());
+            mascara->setText(QString());
+            mascara->setMask(forma);
         } else if (ComoNumero(c.control)) {
             FijaTexto(c.control, QStringLiteral("0"));
         } else {
@@ -95,13 +103,20 @@ void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QStr
         if ((!tabla.isEmpty() && c.tabla != tabla) || c.valor)
             continue;
         const db::Value v = rs.field(c.columna);
-        if (c.par) {
+        if (c.carga || c.calcula) {
+            if (c.carga)
+                c.carga(v);
+        } else if (c.par) {
             c.par->cargaValor(!v.isNull() && v.toLong() == 0 ? 0 : 1);
         } else if (!c.grupo.isEmpty()) {
             const auto i = v.toLong();
             if (i >= 0 && i < c.grupo.size())
                 c.grupo[int(i)]->setChecked(true);
         } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
+            if (c.comoTextoDeLista) {
+                combo->setCurrentIndex(combo->findText(v.toText(), Qt::MatchFixedString));
+                continue;
+            }
             const auto i = v.toLong();
             if (i >= 0 && i < combo->count())
                 combo->setCurrentIndex(int(i));
@@ -123,6 +138,8 @@ db::Value ValorCampo(const Campo& c) {
     db::Value v;
     if (c.valor) {
         v = c.valor();
+    } else if (c.calcula) {
+        v = c.calcula();
     } else if (c.par) {
         v = c.par->valor();
     } else if (!c.grupo.isEmpty()) {
@@ -135,7 +152,10 @@ db::Value ValorCampo(const Campo& c) {
         }
         v = marcada;
     } else if (auto* combo = qobject_cast<QComboBox*>(c.control)) {
-        v = std::max(combo->currentIndex(), 0);
+        if (c.comoTextoDeLista)
+            v = combo->currentText();
+        else
+            v = std::max(combo->currentIndex(), 0);
     } else if (auto* fecha = qobject_cast<ui::DateBox*>(c.control)) {
         const auto dias = fecha->Dias();
         v = dias ? db::Value::fecha(*dias) : db::Value();
@@ -171,7 +191,8 @@ db::Value ValorCampo(const Campo& c) {
 void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString& tabla,
                    bool agrega) {
     for (const Campo& c : campos) {
-        if ((!tabla.isEmpty() && c.tabla != tabla) || (c.soloAlAgregar && !agrega))
+        if ((!tabla.isEmpty() && c.tabla != tabla) || (c.soloAlAgregar && !agrega) || !c.seGraba ||
+            (c.carga && !c.calcula))
             continue;
         rs.setField(c.columna, ValorCampo(c));
     }
@@ -181,7 +202,10 @@ bool Valida(const QList<Chequeo>& chequeos) {
     for (const Chequeo& c : chequeos) {
         if (!c.falla())
             continue;
-        ui::MuestraAviso(c.mensaje);
+        if (c.titulo)
+            ui::MuestraAviso(c.mensaje, *c.titulo);
+        else
+            ui::MuestraAviso(c.mensaje);
         if (c.despues)
             c.despues();
         if (c.foco)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QWidget;
@@ -35,7 +36,9 @@ enum class GuardaTexto {
 // One control and its column. The control decides how the value travels:
 //   QLineEdit / QPlainTextEdit   text, stored as `guarda` says; Null loads as ""
 //   TalEdit                      number: loaded through `patron`, saved as a Currency
-//   QComboBox                    index of the chosen item
+//   QComboBox                    index of the chosen item; a list field (DeLista) stores
+//                                the chosen item's text instead, loads by selecting the
+//                                item of that text and clears to no selection
 //   group of QCheckBox           index of the ticked box
 //   ParSiNo                      1 when "Si" is ticked, else 0; 0 loads "No", any other
 //                                value (Null included) loads "Si"
@@ -53,6 +56,12 @@ struct Campo {
     QString tabla;                    // pages over several tables: the column's table
     std::function<db::Value()> valor; // a column written from this value, not from a control
     bool soloAlAgregar = false;       // written only when the row is added
+    bool comoTextoDeLista = false;    // combos: stored as the chosen item's text (DeLista)
+    bool seGraba = true;              // false: shown at load, never written (soloAlCargar)
+    // A column whose value the screen works out itself (Propio): what the
+    // control(s) show for a loaded value, and the value a save writes.
+    std::function<void(const db::Value&)> carga;
+    std::function<db::Value()> calcula;
 
     // A text box (or a combo, a date box, a masked box).
     static Campo De(const QString& columna, QWidget* control,
@@ -67,6 +76,22 @@ struct Campo {
     static Campo DeNumero(const QString& columna, QWidget* numero, const QString& patron) {
         Campo c = De(columna, numero);
         c.patron = patron;
+        return c;
+    }
+    // A drop-down list stored as the text of its chosen item.
+    static Campo DeLista(const QString& columna, QWidget* combo) {
+        Campo c = De(columna, combo);
+        c.comoTextoDeLista = true;
+        return c;
+    }
+    // A column loaded and stored by the screen's own rule ("0 when 'Sin Fuego'
+    // is ticked, else 1"); either step may be left empty.
+    static Campo Propio(const QString& columna, std::function<void(const db::Value&)> alCargar,
+                        std::function<db::Value()> alGrabar) {
+        Campo c;
+        c.columna = columna;
+        c.carga = std::move(alCargar);
+        c.calcula = std::move(alGrabar);
         return c;
     }
     static Campo DePar(const QString& columna, ui::ParSiNo* par) {
@@ -100,6 +125,11 @@ struct Campo {
         recortaAlCargar = true;
         return *this;
     }
+    // Shown from its column at load but never written (a key the page writes itself).
+    Campo& soloAlCargar() {
+        seGraba = false;
+        return *this;
+    }
 };
 
 // One check of a save: when falla() holds, the message is shown, `despues`
@@ -110,9 +140,16 @@ struct Chequeo {
     QWidget* foco = nullptr;
     std::function<void()> despues;
 
+    std::optional<QString> titulo; // the box's title when not "Mivra" (titulado)
+
     Chequeo(std::function<bool()> f, QString m, QWidget* enfoca = nullptr,
             std::function<void()> luego = {})
         : falla(std::move(f)), mensaje(std::move(m)), foco(enfoca), despues(std::move(luego)) {}
+    // The message box shows `t` as its title ("" for an empty one).
+    Chequeo& titulado(const QString& t) {
+        titulo = t;
+        return *this;
+    }
 };
 
 // ---- Values of controls ------------------------------------------------------

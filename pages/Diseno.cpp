@@ -14,10 +14,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <qdrawutil.h>
 
 namespace quorvel {
 
@@ -191,6 +193,22 @@ protected:
     }
 };
 
+// Draws a fixed window border over a frameless window's edge.
+class Borde : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(objeto);
+            QPainter p(w);
+            qDrawWinPanel(&p, w->rect(), w->palette(), false);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
@@ -242,9 +260,14 @@ void Rotula(QWidget* control, const QLabel* etiqueta) {
 }
 
 void FuenteDialogo(QWidget* pantalla) {
-    QFont dialogo(QStringLiteral("MS Sans Serif"));
-    dialogo.setPointSize(8);
-    pantalla->setFont(dialogo);
+    pantalla->setFont(LetraDialogo(8));
+}
+
+QFont LetraDialogo(double puntos, bool negrita) {
+    QFont letra(QStringLiteral("MS Sans Serif"));
+    letra.setPointSizeF(puntos);
+    letra.setBold(negrita);
+    return letra;
 }
 
 QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& texto,
@@ -273,6 +296,11 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
     pantalla->setAutoFillBackground(true);
     FuenteDialogo(pantalla);
     pantalla->installEventFilter(new Centrador(pantalla));
+}
+
+void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
+    VentanaPagina(pantalla, anchoTwips, altoTwips);
+    pantalla->installEventFilter(new Borde(pantalla));
 }
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,

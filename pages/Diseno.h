@@ -18,6 +18,7 @@
 // Fonts and the black title band of every screen are set here too, so that
 // no screen sets them itself.
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -102,6 +103,8 @@ void Rotula(QWidget* control, const QLabel* etiqueta);
 
 // The classic 8-point dialog font the screens were drawn for.
 void FuenteDialogo(QWidget* pantalla);
+// The same face at another size, bold when asked (captions drawn larger).
+QFont LetraDialogo(double puntos, bool negrita = false);
 
 // The black title band across the top of a screen, white bold Arial of
 // `puntos` points, text centred.
@@ -111,6 +114,10 @@ QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& tex
 // A fixed-size borderless page of `anchoTwips` x `altoTwips` without caption or
 // window buttons, centred on the screen when shown.
 void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips);
+// A fixed-size window of `anchoTwips` x `altoTwips` with a fixed border but no
+// caption and no window buttons (the window manager adds none), centred on the
+// screen when shown.
+void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips);
 // A fixed-size dialog with a caption and only the close button the user needs
 // (none when `conCierre` is false).
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,

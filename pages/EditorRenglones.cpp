@@ -1,107 +1,299 @@
 #include "pages/EditorRenglones.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
+#include "pages/Resguardo.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Formato.h"
-#include "platform/ui/ListaVista.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
+#include "tallix/TalEdit.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quorvel {
 
-EditorRenglones::EditorRenglones(int limite, const QString& patronClave, QWidget* parent)
-    : ui::PantallaCadena(parent), NroUsado(std::size_t(limite) + 1, 0), limite_(limite),
-      patronClave_(patronClave) {
-    // The screens are laid out for the classic 8-point dialog font.
-    QFont letra(QStringLiteral("MS Sans Serif"));
-    letra.setPointSize(8);
-    setFont(letra);
+namespace {
 
-    LabelTitulo = new QLabel(this);
-    LabelTitulo->setObjectName(QStringLiteral("LabelTitulo"));
-    LabelTitulo->setAutoFillBackground(true);
-    QPalette banda = LabelTitulo->palette();
-    banda.setColor(QPalette::Window, Qt::black);
-    banda.setColor(QPalette::WindowText, Qt::white);
-    LabelTitulo->setPalette(banda);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setBold(true);
-    arial.setPointSize(12);
-    LabelTitulo->setFont(arial);
+// The files a save or a deletion also writes, attached to the page's
+// connection for as long as the step lasts (attaching is not allowed inside a
+// transaction, so this scope opens before the transaction and closes after).
+class Adjuntas {
+public:
+    Adjuntas(db::Database& base, const QList<EditorRenglones::Adjunta>& adjuntas) : base_(base) {
+        for (const auto& a : adjuntas) {
+            base_.attach(a.base()->path(), a.alias, M().ClaveBases);
+            alias_.append(a.alias);
+        }
+    }
+    ~Adjuntas() {
+        for (const QString& alias : alias_) {
+            try {
+                base_.detach(alias);
+            } catch (const db::DbError&) {
+                // The next attach under this alias reports it.
+            }
+        }
+    }
+    Adjuntas(const Adjuntas&) = delete;
+    Adjuntas& operator=(const Adjuntas&) = delete;
 
-    LV1 = new ui::ListaVista(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    connect(LV1, &ui::ListaVista::ItemClick, this, &EditorRenglones::LV1_ItemClick);
+private:
+    db::Database& base_;
+    QStringList alias_;
+};
+
+} // namespace
+
+EditorRenglones::EditorRenglones(QWidget* parent) : ui::PantallaCadena(parent) {
+    FuenteDialogo(this);
+
+    lv1_ = new ui::ListaVista(this);
+    lv1_->setObjectName(QStringLiteral("LV1"));
+    connect(lv1_, &ui::ListaVista::ItemClick, this, &EditorRenglones::LV1_ItemClick);
+    connect(lv1_, &ui::ListaVista::ColumnClick, this, &EditorRenglones::LV1_ColumnClick);
 
     for (int i = 0; i < 5; ++i) {
-        Command1[i] = new QPushButton(this);
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i]->setAutoDefault(false);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        command1_[i] = new QPushButton(this);
+        command1_[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        command1_[i]->setAutoDefault(false);
+        connect(command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    Command1[0]->installEventFilter(this);
+    command1_[0]->installEventFilter(this);
     for (int i = 0; i < 2; ++i) {
-        Command2[i] = new QPushButton(this);
-        Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        Command2[i]->setAutoDefault(false);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        command2_[i] = new QPushButton(this);
+        command2_[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        command2_[i]->setAutoDefault(false);
+        connect(command2_[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
     }
 
-    LblExplica = new QLabel(this);
-    LblExplica->setObjectName(QStringLiteral("LblExplica"));
-    LblExplica->setWordWrap(true);
-    LblExplica->setAlignment(Qt::AlignCenter);
+    lblExplica_ = new QLabel(this);
+    lblExplica_->setObjectName(QStringLiteral("LblExplica"));
+    lblExplica_->setWordWrap(true);
+    lblExplica_->setAlignment(Qt::AlignCenter);
+    lblExplica_->setTextFormat(Qt::PlainText);
     QFont explica = font();
     explica.setBold(true);
     explica.setPointSize(12);
-    LblExplica->setFont(explica);
-    LblExplica->setStyleSheet(QStringLiteral("color: #000080;"));
+    lblExplica_->setFont(explica);
+    lblExplica_->setStyleSheet(QStringLiteral("color: #000080;"));
 
     for (int i = 1; i < 5; ++i)
-        Command1[i]->hide();
+        command1_[i]->hide();
+    movimiento_ = new ui::MovimientoCampos(this);
+}
+
+EditorRenglones::~EditorRenglones() = default;
+
+// ---- Configuration ------------------------------------------------------------------
+
+void EditorRenglones::configura(Tabla tabla) {
+    tabla_ = std::move(tabla);
+    nroUsado_.assign(std::size_t(tabla_.limite) + 1, 0);
+}
+
+void EditorRenglones::columna(Columna c) {
+    lv1_->agregaColumna(c.encabezado, c.anchoTwips, c.alineacion);
+    columnas_.append(std::move(c));
+}
+
+void EditorRenglones::titulo(const QString& texto, int anchoTwips, int altoTwips, double puntos) {
+    labelTitulo_ = BandaTitulo(this, QStringLiteral("LabelTitulo"), texto,
+                               QRect(0, 0, anchoTwips, altoTwips), puntos);
+}
+
+void EditorRenglones::lista(int x, int y, int ancho, int alto) {
+    lv1_->setGeometry(ui::RectTwips(x, y, ancho, alto));
+}
+
+void EditorRenglones::explica(const QString& texto, int x, int y, int ancho, int alto) {
+    lblExplica_->setText(texto);
+    lblExplica_->setGeometry(ui::RectTwips(x, y, ancho, alto));
+    lblExplica_->raise();
+}
+
+void EditorRenglones::botones(const QStringList& captions, int y, int ancho, int alto,
+                              const QList<int>& izquierdas) {
+    for (int i = 0; i < 5 && i < captions.size() && i < izquierdas.size(); ++i)
+        boton(i, captions[i], QRect(izquierdas[i], y, ancho, alto));
+}
+
+void EditorRenglones::boton(int index, const QString& caption, const QRect& lugarTwips) {
+    command1_[index]->setText(caption);
+    command1_[index]->setGeometry(
+        ui::RectTwips(lugarTwips.x(), lugarTwips.y(), lugarTwips.width(), lugarTwips.height()));
+}
+
+void EditorRenglones::navegacion(int index, const QString& caption, const QRect& lugarTwips,
+                                 ui::PantallaCadena::Fabrica siguiente,
+                                 std::function<bool()> antes) {
+    antesDeNavegar_[index] = std::move(antes);
+    command2_[index]->setText(caption);
+    command2_[index]->setGeometry(
+        ui::RectTwips(lugarTwips.x(), lugarTwips.y(), lugarTwips.width(), lugarTwips.height()));
+    siguiente_[index] = std::move(siguiente);
+}
+
+void EditorRenglones::ordenCampos(const QList<QWidget*>& orden, bool conEsc) {
+    movimiento_->orden(orden);
+    if (!conEsc)
+        for (QWidget* w : orden)
+            movimiento_->quitaEsc(w);
+}
+
+// ---- State -------------------------------------------------------------------------
+
+qint16 EditorRenglones::NroUsado(int n) const {
+    return n >= 1 && n <= tabla_.limite ? nroUsado_[std::size_t(n)] : qint16(0);
 }
 
 QString EditorRenglones::formatoClave(qint64 numero) const {
-    return ui::FormatoEntero(numero, patronClave_);
+    return ui::FormatoEntero(numero, tabla_.patron);
 }
+
+db::Database* EditorRenglones::base() const {
+    return tabla_.base ? tabla_.base() : nullptr;
+}
+
+QString EditorRenglones::Condicion(db::Params& parametros) const {
+    QStringList partes;
+    for (const ClaveDueno& k : tabla_.dueno) {
+        partes.append(k.columna + QStringLiteral(" = ?"));
+        parametros.push_back(k.valor());
+    }
+    return partes.join(QStringLiteral(" AND "));
+}
+
+void EditorRenglones::AbreRenglon(db::Recordset& rs, qint16 numero) const {
+    db::Params parametros;
+    QString donde = Condicion(parametros);
+    if (!donde.isEmpty())
+        donde += QStringLiteral(" AND ");
+    donde += tabla_.numero + QStringLiteral(" = ?");
+    parametros.push_back(db::Value(int(numero)));
+    rs.open(*base(), QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla_.tabla, donde),
+            parametros);
+}
+
+// ---- Load --------------------------------------------------------------------------
 
 bool EditorRenglones::Carga() {
-    AntesDeCargar();
+    if (antesDeCargar_ && !antesDeCargar_())
+        return false;
     ui::CursorEspera espera;
+    lv1_->limpia();
     LimpiaCampos();
     EscondeCampos();
-    std::fill(NroUsado.begin(), NroUsado.end(), 0);
-    NroActual = 0;
-    LeeRenglones();
-    return true;
+    std::fill(nroUsado_.begin(), nroUsado_.end(), 0);
+    nroActual_ = 0;
+    estado_ = EnConsulta;
+    return Resguarda(Operacion::Lee, base(), [this] { LeeRenglones(); });
 }
 
-void EditorRenglones::AgregaRenglon(qint64 numero, const QStringList& subItems) {
-    M().ItemLista = LV1->agregaItem(formatoClave(numero), subItems);
-    if (numero >= 1 && numero <= limite_)
-        NroUsado[std::size_t(numero)] = 1;
+void EditorRenglones::LeeRenglones() {
+    db::Recordset rs;
+    if (tabla_.consulta) {
+        tabla_.consulta(rs);
+        ListaRenglones(rs);
+        return;
+    }
+    db::Params parametros;
+    QString sql = QStringLiteral("SELECT * FROM ") + tabla_.tabla;
+    const QString donde = Condicion(parametros);
+    if (!donde.isEmpty())
+        sql += QStringLiteral(" WHERE ") + donde;
+    if (!tabla_.orden.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + tabla_.orden;
+    rs.open(*base(), sql, parametros, db::RecordsetKind::Snapshot);
+    ListaRenglones(rs);
 }
+
+void EditorRenglones::ListaRenglones(db::Recordset& rs) {
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 numero = rs.field(tabla_.numero).toLong();
+        M().ItemLista = lv1_->agregaItem(formatoClave(numero), TextosCarga(rs));
+        if (numero >= 1 && numero <= tabla_.limite)
+            nroUsado_[std::size_t(numero)] = 1;
+    }
+}
+
+QStringList EditorRenglones::TextosCarga(const db::Recordset& rs) const {
+    QStringList textos;
+    for (int k = 1; k < columnas_.size(); ++k) {
+        const Columna& c = columnas_[k];
+        if (c.alCargar) {
+            textos.append(c.alCargar(rs));
+            continue;
+        }
+        const db::Value v = rs.field(c.columna);
+        if (!c.formato.isEmpty())
+            textos.append(ui::FormatoMoneda(v.toCurrency().raw(), c.formato));
+        else
+            textos.append(v.isNull() ? QStringLiteral(" ") : v.toText());
+    }
+    return textos;
+}
+
+QStringList EditorRenglones::TextosGrabados() const {
+    QStringList textos;
+    for (int k = 1; k < columnas_.size(); ++k) {
+        const Columna& c = columnas_[k];
+        if (c.alGrabar)
+            textos.append(c.alGrabar());
+        else if (!c.formato.isEmpty() && c.control)
+            textos.append(ui::FormatoMoneda(ValorDe(c.control).raw(), c.formato));
+        else
+            textos.append(c.control ? TextoDe(c.control) : QString());
+    }
+    return textos;
+}
+
+// ---- Edit area ---------------------------------------------------------------------
 
 void EditorRenglones::VerCampos() {
-    for (QWidget* w : CamposEdicion())
+    for (QWidget* w : areaEdicion_)
         w->show();
-    LblExplica->hide();
+    lblExplica_->hide();
 }
 
 void EditorRenglones::EscondeCampos() {
-    for (QWidget* w : CamposEdicion())
+    for (QWidget* w : areaEdicion_)
         w->hide();
-    LblExplica->show();
+    lblExplica_->show();
 }
 
+void EditorRenglones::LimpiaCampos() {
+    quorvel::LimpiaCampos(campos_);
+}
+
+// ---- States ------------------------------------------------------------------------
+
 bool EditorRenglones::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Command1[0] && evento->type() == QEvent::FocusIn)
+    if (objeto == command1_[0] && evento->type() == QEvent::FocusIn)
         Command1_GotFocus(0);
     return ui::PantallaCadena::eventFilter(objeto, evento);
+}
+
+void EditorRenglones::closeEvent(QCloseEvent* evento) {
+    // The window's own close button (or Alt+F4) is not "Salir" unless the
+    // screen says so; the screen closes through its buttons.
+    if (cerrada()) {
+        ui::PantallaCadena::closeEvent(evento);
+        return;
+    }
+    evento->ignore();
+    if (variantes_.cierreComoSalir && !command2_[1]->isHidden())
+        Command2_Click(1);
 }
 
 void EditorRenglones::Command1_GotFocus(int index) {
@@ -112,18 +304,25 @@ void EditorRenglones::Command1_GotFocus(int index) {
 void EditorRenglones::PreparaConsulta() {
     EscondeCampos();
     for (int i = 1; i < 5; ++i)
-        Command1[i]->hide();
-    Command1[0]->show();
-    Command2[0]->show();
-    Command2[1]->show();
+        command1_[i]->hide();
+    command1_[0]->show();
+    command2_[0]->show();
+    command2_[1]->show();
+    Entra(EnConsulta);
+}
+
+void EditorRenglones::Entra(Estado e) {
+    estado_ = e;
+    if (alEntrar_[e])
+        alEntrar_[e]();
 }
 
 // Every successful Grabar, Elimina and Cancelar ends here: Agrega visible and
 // focused, which sets up EnConsulta.
 void EditorRenglones::MuestraAgrega() {
-    Command1[0]->show();
+    command1_[0]->show();
     PreparaConsulta();
-    Command1[0]->setFocus();
+    command1_[0]->setFocus();
 }
 
 void EditorRenglones::Command1_Click(int index) {
@@ -148,120 +347,205 @@ void EditorRenglones::Command1_Click(int index) {
     }
 }
 
-void EditorRenglones::Command2_Click(int /*index*/) {
-    cierraCadena();
+void EditorRenglones::Command2_Click(int index) {
+    if (antesDeNavegar_[index]) {
+        bool sigue = false;
+        if (!Resguarda(Operacion::Navega, base(), [&] { sigue = antesDeNavegar_[index](); }))
+            return;
+        if (!sigue)
+            return;
+    }
+    if (cerrada())
+        return;
+    if (siguiente_[index])
+        pasaA(siguiente_[index]);
+    else
+        cierraCadena();
 }
 
 void EditorRenglones::Agrega() {
     M().ModoAlta = -1;
     LimpiaCampos();
     VerCampos();
-    Command1[3]->show();
-    Command1[4]->show();
-    Command2[0]->hide();
-    Command2[1]->hide();
-    Command1[1]->hide();
-    Command1[2]->hide();
-    if (QWidget* foco = FocoAlAgregar())
-        foco->setFocus();
+    command1_[3]->show();
+    command1_[4]->show();
+    command2_[0]->hide();
+    command2_[1]->hide();
+    command1_[1]->hide();
+    command1_[2]->hide();
+    Entra(EnAlta);
+    if (variantes_.focoAlAgregar)
+        variantes_.focoAlAgregar->setFocus();
     // Hiding the focused Agrega passes the focus on along the tab order.
-    Command1[0]->hide();
+    command1_[0]->hide();
 }
 
 void EditorRenglones::Modifica() {
     M().ModoAlta = 0;
     VerCampos();
-    Command1[0]->hide();
-    Command1[1]->hide();
-    Command1[2]->hide();
-    Command1[3]->show();
-    Command1[4]->show();
-    if (!NavegacionConservada()) {
-        Command2[0]->hide();
-        Command2[1]->hide();
+    command1_[0]->hide();
+    command1_[1]->hide();
+    command1_[2]->hide();
+    command1_[3]->show();
+    command1_[4]->show();
+    if (!variantes_.navegacionConservada) {
+        command2_[0]->hide();
+        command2_[1]->hide();
     }
-    if (QWidget* foco = FocoAlModificar())
-        foco->setFocus();
+    Entra(EnModificacion);
+    if (variantes_.focoAlModificar)
+        variantes_.focoAlModificar->setFocus();
 }
 
 void EditorRenglones::LV1_ItemClick(QTreeWidgetItem* item) {
     if (!item)
         return;
-    Command1[0]->hide();
-    Command1[1]->show();
-    Command1[2]->show();
-    Command1[4]->show();
-    Command1[3]->hide();
-    NroActual = qint16(item->text(0).trimmed().toInt());
-    if (!MuestraRenglon(item, NroActual))
+    command1_[0]->hide();
+    command1_[1]->show();
+    command1_[2]->show();
+    command1_[4]->show();
+    command1_[3]->hide();
+    estado_ = EnSeleccion;
+    nroActual_ = qint16(item->text(0).trimmed().toInt());
+    if (variantes_.limpiaAlSeleccionar)
+        LimpiaCampos();
+    if (variantes_.llegada == Llegada::Lista) {
+        CopiaDeLista(item);
+        Entra(EnSeleccion);
+        return;
+    }
+    bool existe = false;
+    const bool leido = Resguarda(Operacion::Lee, base(), [&] {
+        db::Recordset rs;
+        AbreRenglon(rs, nroActual_);
+        existe = rs.RecordCount() > 0;
+        if (existe && variantes_.llegada == Llegada::Tabla)
+            LlenaCampos(campos_, rs);
+    });
+    if (!leido)
+        return;
+    if (!existe) {
+        ui::MuestraAviso(variantes_.mensajeLectura);
         Modifica();
+        return;
+    }
+    if (variantes_.llegada == Llegada::ListaComprobada)
+        CopiaDeLista(item);
+    Entra(EnSeleccion);
+}
+
+void EditorRenglones::CopiaDeLista(QTreeWidgetItem* item) {
+    for (int k = 1; k < columnas_.size(); ++k) {
+        const Columna& c = columnas_[k];
+        QString texto = item->text(k);
+        if (c.recortaAlCopiar)
+            texto = texto.trimmed();
+        if (c.alCopiar)
+            c.alCopiar(texto);
+        else if (auto* combo = qobject_cast<QComboBox*>(c.control))
+            combo->setCurrentIndex(combo->findText(texto, Qt::MatchFixedString));
+        else if (c.control)
+            FijaTexto(c.control, texto);
+    }
+}
+
+void EditorRenglones::LV1_ColumnClick(int columna) {
+    if (ordenables_.contains(columna))
+        lv1_->ordena(columna);
 }
 
 qint16 EditorRenglones::NumeroLibre() const {
-    for (int n = 1; n <= limite_; ++n)
-        if (NroUsado[std::size_t(n)] == 0)
+    for (int n = 1; n <= tabla_.limite; ++n)
+        if (nroUsado_[std::size_t(n)] == 0)
             return qint16(n);
     return 0;
 }
 
-QString EditorRenglones::MensajeSinNumeros() const {
-    return QStringLiteral("NO SE PUEDEN INGRESAR MAS DE %1 RENGLONES").arg(limite_);
-}
+// ---- Grabar, Elimina, Cancelar ------------------------------------------------------
 
 void EditorRenglones::Grabar() {
-    if (!Verifica())
+    if (!Valida(chequeos_))
         return;
     const bool alta = M().ModoAlta == -1;
-    qint16 numero = NroActual;
-    if (alta) {
+    qint16 numero = nroActual_;
+    if (alta && !variantes_.numeroElegido) {
         // With every number in use the new row is refused rather than
         // written over a stored one.
         numero = NumeroLibre();
         if (numero == 0) {
-            ui::MuestraAviso(MensajeSinNumeros());
+            ui::MuestraAviso(
+                variantes_.mensajeSinNumeros.isEmpty()
+                    ? QStringLiteral("NO SE PUEDEN INGRESAR MAS DE %1 RENGLONES").arg(tabla_.limite)
+                    : variantes_.mensajeSinNumeros);
             return;
         }
     }
-    try {
-        GrabaRenglon(numero);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL GRABAR: ") + e.message());
+    if (numero < 1 || numero > tabla_.limite)
         return;
-    }
-    NroActual = numero;
+    db::Database* b = base();
+    const bool grabado = Resguarda(Operacion::Graba, b, [&] {
+        Adjuntas adjuntas(*b, adjuntas_);
+        db::Transaction t(*b);
+        db::Recordset rs;
+        AbreRenglon(rs, numero);
+        if (rs.RecordCount() > 0) {
+            rs.Edit();
+        } else {
+            rs.AddNew();
+            for (const ClaveDueno& k : tabla_.dueno)
+                rs.setField(k.columna, k.valor());
+            rs.setField(tabla_.numero, db::Value(int(numero)));
+        }
+        EscribeCampos(campos_, rs);
+        rs.Update();
+        rs.Close();
+        if (alGrabar_)
+            alGrabar_(numero);
+        t.commit();
+    });
+    if (!grabado)
+        return;
+    nroActual_ = numero;
     if (!alta)
-        LV1->quitaItem(LV1->buscaNumero(NroActual));
-    M().ItemLista = LV1->agregaItem(formatoClave(NroActual), TextosLista());
-    NroUsado[std::size_t(NroActual)] = 1;
-    DespuesDeGrabar();
+        lv1_->quitaItem(lv1_->buscaNumero(nroActual_));
+    M().ItemLista = lv1_->agregaItem(formatoClave(nroActual_), TextosGrabados());
+    nroUsado_[std::size_t(nroActual_)] = 1;
+    if (despuesDeGrabar_)
+        despuesDeGrabar_(nroActual_);
     MuestraAgrega();
 }
 
 void EditorRenglones::Elimina() {
-    try {
-        BorraRenglon(NroActual);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL ELIMINAR: ") + e.message());
+    const qint16 numero = nroActual_;
+    db::Database* b = base();
+    const bool borrado = Resguarda(Operacion::Elimina, b, [&] {
+        if (borraCon_) {
+            borraCon_(numero);
+            return;
+        }
+        Adjuntas adjuntas(*b, adjuntas_);
+        db::Transaction t(*b);
+        db::Recordset rs;
+        AbreRenglon(rs, numero);
+        if (rs.RecordCount() > 0)
+            rs.Delete();
+        rs.Close();
+        if (alEliminar_)
+            alEliminar_(numero);
+        t.commit();
+    });
+    if (!borrado)
         return;
-    }
     LimpiaCampos();
-    LV1->quitaItem(LV1->buscaNumero(NroActual));
-    if (NroActual >= 1 && NroActual <= limite_)
-        NroUsado[std::size_t(NroActual)] = 0;
-    NroActual = 0;
+    lv1_->quitaItem(lv1_->buscaNumero(numero));
+    if (numero >= 1 && numero <= tabla_.limite)
+        nroUsado_[std::size_t(numero)] = 0;
+    nroActual_ = 0;
     MuestraAgrega();
 }
 
 void EditorRenglones::Cancelar() {
     MuestraAgrega();
-}
-
-EditorRenglones::Estado EditorRenglones::estado() const {
-    if (!Command1[0]->isHidden())
-        return EnConsulta;
-    if (!Command1[1]->isHidden())
-        return EnSeleccion;
-    return M().ModoAlta == -1 ? EnAlta : EnModificacion;
 }
 
 } // namespace quorvel

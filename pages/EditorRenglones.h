@@ -1,11 +1,82 @@
 #pragma once
 
+// The list page: every row of one table that belongs to an owner (the current
+// establishment, a parent row, or nobody) in a list, and one row at a time
+// added, changed or deleted with Agrega (Command1_0), Modifica (1), Elimina (2),
+// Grabar (3) and Cancelar (4). A new row gets the lowest free number from 1 to
+// the page's limit when it is saved. The states differ only in what is visible;
+// no control is ever disabled.
+//
+// How to add a list page. A screen is configured, not rewritten: it places its
+// entry controls (a layout table, see Diseno.h), then fills the page's tables
+// in its constructor, and writes code only for what its own description does
+// differently. Raw materials of an establishment, numbered 1..500 under IdEst:
+//
+//     FB4::FB4() {
+//         VentanaPagina(this, 9510, 6975);
+//         titulo("B-4 Materias Primas e Insumos", 9510, 555, 18);
+//         Coloca(this, kPiezas);                 // labels, Text1_0 .. Combo2, frames: Diseno.h
+//         auto* nombre = Control<QLineEdit>(this, "Text1_0");
+//         auto* unidad = Control<QComboBox>(this, "Combo1");
+//         auto* cantidad = Control<tallix::TalEdit>(this, "IntText1_0");
+//
+//         // Table and key: rows 1..500 under the current establishment.
+//         configura({.base = [] { return M().BaseB.get(); },
+//                    .tabla = "BMatPrimas",
+//                    .dueno = {{"IdEst", [] { return db::Value(M().IdEstActual); }}},
+//                    .numero = "Renglon", .limite = 500, .patron = "00000"});
+//         // Fields: control -> column and how it is stored, in the order written.
+//         campo(Campo::De("NComercial", nombre));                   // trimmed text
+//         campo(Campo::DeLista("Unidad", unidad));                  // the chosen entry's text
+//         campo(Campo::DeNumero("Cantidad", cantidad, "###,###,##0.000"));
+//         // List columns: header, width, alignment, source column, format, and the
+//         // control that is listed after a save and receives the text on a click.
+//         columna({"Renglón", 960});                                // the number, in the pattern
+//         columna({"Nombre Comercial", 1800, Izquierda, "NComercial", {}, nombre});
+//         columna({"Unidad", 1440, Izquierda, "Unidad", {}, unidad});
+//         columna({"Cantidad Mensual", 1680, Derecha, "Cantidad", "###,###,##0.000", cantidad});
+//         // Checks of Grabar, in order: condition, exact message, focus.
+//         chequeo({[=] { return EnBlanco(nombre); }, "DEBE TENER UN NOMBRE COMERCIAL INGRESADO"});
+//         chequeo({[=] { return ValorDe(cantidad) <= db::Currency(); },
+//                  "LA CANTIDAD MES, DEBE SER UN VALOR POSITIVO", cantidad});
+//         // Variants: a clicked row copied from the list, focus to the first
+//         // field, navigation kept while a row is changed.
+//         variantes({.llegada = Llegada::Lista, .focoAlAgregar = nombre,
+//                    .focoAlModificar = nombre, .navegacionConservada = true});
+//         areaEdicion({...every piece of kPiezas...});             // shown / hidden together
+//         botones({"Agrega Mat.Prima", "Modifica Mat.Prima", "Elimina Mat.Prima", "Grabar",
+//                  "Cancelar"}, 3720, 1515, 435, {120, 1860, 3600, 6120, 7860});
+//         navegacion(0, "<< Anterior", {5760, 6480, 1695, 375}, [] { return make_unique<FB3>(); });
+//         navegacion(1, "Siguiente >>", {7680, 6480, 1695, 375}, [] { return make_unique<FB5>();
+//         }); lista(90, 4320, 9300, 2025); explica("Para agregar una Materia Prima, ...", 120, 600,
+//         9255, 3000); ordenCampos({nombre, ..., unidad, cantidad, ...}, true); // Enter / Esc
+//     }
+//
+// A parent list (rows that own rows of another table) deletes the children in
+// alEliminar and opens the children's list in despuesDeGrabar; the child list's
+// owner key names the parent's number (.dueno = {{"IdEst", ...}, {"Equipo", ...}}).
+// A list over numbers 1..10000 says .limite = 10000; header sorting is
+// ordenaPorEncabezado({0, 1, 2}). Several files in one save: adjunta() the
+// other file and write "alias.Tabla" in alGrabar (see FEstable).
+//
+// Everything else (load, list upkeep, numbers, states, storage, the guard that
+// turns an engine error into one message) is the page's. Further work that a
+// screen does with a save or a deletion goes in alGrabar / alEliminar (inside
+// the same transaction) or despuesDeGrabar (after it, e.g. opening the list of
+// the saved row's children). Tests fill the controls and call Agrega(),
+// LV1_ItemClick(), Grabar() ... or Command1_Click(i), and read the rows.
+
+#include "pages/Campo.h"
+#include "platform/db/Value.h"
 #include "platform/ui/Cadena.h"
+#include "platform/ui/ListaVista.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -14,31 +85,97 @@ class QTreeWidgetItem;
 
 namespace quorvel {
 
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+
 namespace ui {
-class ListaVista;
+class MovimientoCampos;
 }
 
-// The list screen of one table: every row of the owner in a list, and one row
-// at a time added, changed or deleted with the buttons Agrega (Command1_0),
-// Modifica (1), Elimina (2), Grabar (3) and Cancelar (4). A new row gets the
-// lowest free number from 1 to the screen's limit when it is saved.
-//
-// An instance creates its entry controls, places everything, and supplies
-// what is its own through the virtual functions below: how rows are read,
-// shown, checked, written and deleted. The states differ only in what is
-// visible; no control is ever disabled.
 class EditorRenglones : public ui::PantallaCadena {
     Q_OBJECT
 public:
     enum Estado { EnConsulta, EnSeleccion, EnAlta, EnModificacion };
 
-    // limite: highest row number; patronClave: the list's number pattern
-    // ("000", "00000").
-    EditorRenglones(int limite, const QString& patronClave, QWidget* parent = nullptr);
+    // How a clicked row reaches the entry controls.
+    enum class Llegada {
+        Tabla,          // read again by its number; a missing row: the read-error message,
+                        // then Modifica
+        Lista,          // copied from the list item's texts; the table is not read
+        ListaComprobada // copied from the list, once the row is found in the table (else
+                        // as Tabla)
+    };
 
-    // Load: reads the owner's rows into the list.
+    // One owner key column and where its value comes from (IdEstActual, a
+    // parent row's number, a text key).
+    struct ClaveDueno {
+        QString columna{};
+        std::function<db::Value()> valor{};
+    };
+
+    // The table and its key.
+    struct Tabla {
+        std::function<db::Database*()> base{}; // the file the table lives in
+        QString tabla{};
+        QList<ClaveDueno> dueno{};              // empty: the whole table is the list
+        QString numero{};                       // the row-number column
+        int limite = 500;                       // numbers 1 .. limite
+        QString patron = QStringLiteral("000"); // the number in the list
+        QString orden{};                        // ORDER BY of the load; empty: the table's order
+        // Own query for the load, when the rows are not simply the owner's
+        // (it opens them into the recordset); empty: the table's rows of the owner.
+        std::function<void(db::Recordset&)> consulta{};
+    };
+
+    // One list column. The first column is the row number in the key pattern
+    // (only its header and width are used).
+    struct Columna {
+        QString encabezado{};
+        int anchoTwips = 1440;
+        ui::Alineacion alineacion = ui::Alineacion::Izquierda;
+        QString columna{};          // the table column shown at load
+        QString formato{};          // number pattern; empty: the stored text (Null: " ")
+        QWidget* control = nullptr; // its text is listed after a save, and it receives the
+                                    // column's text when a row is copied from the list
+        std::function<QString(const db::Recordset&)> alCargar{}; // own text at load
+        std::function<QString()> alGrabar{};                     // own text after a save
+        std::function<void(const QString&)> alCopiar{};          // own copy into the fields
+        bool recortaAlCopiar = false; // the control receives the text trimmed
+    };
+
+    // The variants of the pattern.
+    struct Variantes {
+        Llegada llegada = Llegada::Tabla;
+        QString mensajeLectura{};         // a clicked row that is not in the table
+        QWidget* focoAlAgregar = nullptr; // nullptr: the next control of the tab order
+        QWidget* focoAlModificar = nullptr;
+        bool navegacionConservada = false; // navigation stays visible while a row is changed
+        QString mensajeSinNumeros{};       // every number in use (default below)
+        bool cierreComoSalir = false;      // the window's close button acts as Command2_1
+        bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
+        bool numeroElegido = false;        // a new row is saved under the number the screen
+                                           // chose (eligeNumero), not the lowest free one
+    };
+
+    // A file attached to the table's connection for a save or a deletion that
+    // also writes it, so that one transaction covers both; SQL names its
+    // tables "alias.Tabla".
+    struct Adjunta {
+        QString alias{};
+        std::function<db::Database*()> base{};
+    };
+
+    explicit EditorRenglones(QWidget* parent = nullptr);
+    ~EditorRenglones() override;
+
+    // Load: reads the owner's rows into the list. False (after the message)
+    // when the rows cannot be read: a page that does not know which numbers
+    // are in use must not open.
     bool Carga() override;
 
+    // ---- The buttons and the list -------------------------------------------
     void Command1_Click(int index);
     // Only Agrega acts on receiving the focus: it sets up EnConsulta.
     void Command1_GotFocus(int index);
@@ -48,73 +185,130 @@ public:
     void Grabar();
     void Cancelar();
     void LV1_ItemClick(QTreeWidgetItem* item);
-    // Navigation buttons; the default closes the screen without saving.
-    virtual void Command2_Click(int index);
+    // A header click sorts the list when its column is one of ordenaPorEncabezado's.
+    void LV1_ColumnClick(int columna);
+    // The navigation buttons: their action (default: close the screen). Nothing is saved.
+    void Command2_Click(int index);
 
-    // The state as the visible buttons show it.
-    Estado estado() const;
-
-    // Form state.
-    qint16 NroActual = 0;
-    std::vector<qint16> NroUsado; // 0 .. limite; element 0 unused
-    int limite() const { return limite_; }
+    // ---- State ----------------------------------------------------------------
+    Estado estado() const { return estado_; }
+    // The selected or saved row's number; 0 = none.
+    qint16 NroActual() const { return nroActual_; }
+    // 1 while a stored row of the owner has number n (1 .. limite), else 0.
+    qint16 NroUsado(int n) const;
+    int limite() const { return tabla_.limite; }
     QString formatoClave(qint64 numero) const;
 
-    QLabel* LabelTitulo = nullptr;
-    ui::ListaVista* LV1 = nullptr;
-    QPushButton* Command1[5] = {};
-    QPushButton* Command2[2] = {};
-    QLabel* LblExplica = nullptr;
+    // ---- The page's own controls (also found by objectName) -------------------
+    QLabel* LabelTitulo() const { return labelTitulo_; }
+    ui::ListaVista* LV1() const { return lv1_; }
+    QPushButton* Command1(int index) const { return command1_[index]; }
+    QPushButton* Command2(int index) const { return command2_[index]; }
+    QLabel* LblExplica() const { return lblExplica_; }
 
 protected:
-    // Steps of the load that come before everything else.
-    virtual void AntesDeCargar() {}
-    // Reads the owner's rows and calls AgregaRenglon for each, in order.
-    virtual void LeeRenglones() = 0;
-    // Appends a list item for a stored row and marks its number as used.
-    void AgregaRenglon(qint64 numero, const QStringList& subItems);
+    // ---- Configuration (in the screen's constructor) --------------------------
+    void configura(Tabla tabla);
+    void campo(Campo c) { campos_.append(std::move(c)); }
+    void chequeo(Chequeo c) { chequeos_.append(std::move(c)); }
+    void columna(Columna c);
+    void variantes(Variantes v) { variantes_ = std::move(v); }
+    // The controls shown and hidden with the edit area (entry controls, their
+    // labels, frames).
+    void areaEdicion(const QList<QWidget*>& controles) { areaEdicion_ = controles; }
+    void adjunta(Adjunta a) { adjuntas_.append(std::move(a)); }
+    // Further writes of a save, inside its transaction, after the row.
+    void alGrabar(std::function<void(qint16 numero)> paso) { alGrabar_ = std::move(paso); }
+    // Work once the row is saved and listed (a parent list opens its child list).
+    void despuesDeGrabar(std::function<void(qint16 numero)> paso) {
+        despuesDeGrabar_ = std::move(paso);
+    }
+    // Further rows deleted with the row (its children), in the same transaction.
+    void alEliminar(std::function<void(qint16 numero)> paso) { alEliminar_ = std::move(paso); }
+    // Replaces the whole deletion (the row and what goes with it); it keeps
+    // everything in one transaction itself.
+    void borraCon(std::function<void(qint16 numero)> paso) { borraCon_ = std::move(paso); }
+    // Steps of the load that come first; false: the screen does not open.
+    void antesDeCargar(std::function<bool()> paso) { antesDeCargar_ = std::move(paso); }
+    // Work of the screen's own once the page has entered a state (Agrega,
+    // Modifica, a row click, Agrega receiving the focus).
+    void alEntrar(Estado estado, std::function<void()> paso) {
+        alEntrar_[estado] = std::move(paso);
+    }
+    // Header clicks on these columns sort the list by their text.
+    void ordenaPorEncabezado(const QList<int>& columnas) { ordenables_ = columnas; }
 
-    // The controls of the edit area (entry controls, labels, frames).
-    virtual QList<QWidget*> CamposEdicion() const = 0;
-    virtual void LimpiaCampos() = 0;
+    // ---- Layout of the page's own controls (twips) ------------------------------
+    void titulo(const QString& texto, int anchoTwips, int altoTwips, double puntos);
+    void lista(int x, int y, int ancho, int alto);
+    void explica(const QString& texto, int x, int y, int ancho, int alto);
+    // Captions of Command1_0..4, all at `y` with one size, at their own lefts.
+    void botones(const QStringList& captions, int y, int ancho, int alto,
+                 const QList<int>& izquierdas);
+    void boton(int index, const QString& caption, const QRect& lugarTwips);
+    // A navigation button: caption, place, where it leads (empty: closes the
+    // screen) and a step run first (it may save; false: the screen stays).
+    void navegacion(int index, const QString& caption, const QRect& lugarTwips,
+                    ui::PantallaCadena::Fabrica siguiente = {}, std::function<bool()> antes = {});
+    // Enter moves along this order and Esc back (conEsc).
+    void ordenCampos(const QList<QWidget*>& orden, bool conEsc);
+    ui::MovimientoCampos* movimiento() const { return movimiento_; }
+
+    // ---- For screens whose description adds to a step ---------------------------
+    // The number a new row is saved under, when the screen chooses it (a copy
+    // of another table's row keeps that row's number): see numeroElegido.
+    void eligeNumero(qint16 numero) { nroActual_ = numero; }
+    const QList<Campo>& campos() const { return campos_; }
+    // The owner's row of `numero` into `rs` (a dynaset on the page's file).
+    void AbreRenglon(db::Recordset& rs, qint16 numero) const;
+    db::Database* base() const;
+    // Edit area shown / hidden.
     void VerCampos();
     void EscondeCampos();
+    virtual void LimpiaCampos();
 
-    // Shows the clicked row in the entry controls. Returns false when the row
-    // cannot be read (the instance showed its message): the screen then acts
-    // as if Modifica had been pressed.
-    virtual bool MuestraRenglon(QTreeWidgetItem* item, qint16 numero) = 0;
-    // Checks before saving, in order; the first that fails shows its message
-    // and returns false.
-    virtual bool Verifica() = 0;
-    // Writes row `numero` (adding it when it is not stored) and whatever the
-    // instance saves with it. Throws db::DbError when the engine refuses.
-    virtual void GrabaRenglon(qint16 numero) = 0;
-    // Further work once the row is saved and listed (a parent list opens the
-    // list of the saved row's children here).
-    virtual void DespuesDeGrabar() {}
-    // The texts of the list columns after the number, from the entry controls.
-    virtual QStringList TextosLista() const = 0;
-    // Deletes row `numero` and the rows that go with it.
-    virtual void BorraRenglon(qint16 numero) = 0;
-    // Where the focus goes after Agrega (nullptr: the next control of the tab
-    // order) and after Modifica.
-    virtual QWidget* FocoAlAgregar() const { return nullptr; }
-    virtual QWidget* FocoAlModificar() const = 0;
-    // Whether the navigation buttons stay visible while a row is changed.
-    virtual bool NavegacionConservada() const { return false; }
-    // The refusal when every number of the range is in use.
-    virtual QString MensajeSinNumeros() const;
-
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void PreparaConsulta();
     void MuestraAgrega();
     qint16 NumeroLibre() const;
+    void LeeRenglones();
+    void ListaRenglones(db::Recordset& rs);
+    QStringList TextosCarga(const db::Recordset& rs) const;
+    QStringList TextosGrabados() const;
+    void CopiaDeLista(QTreeWidgetItem* item);
+    QString Condicion(db::Params& parametros) const;
+    void Entra(Estado e);
 
-    int limite_;
-    QString patronClave_;
+    Tabla tabla_;
+    QList<Campo> campos_;
+    QList<Chequeo> chequeos_;
+    QList<Columna> columnas_;
+    Variantes variantes_;
+    QList<QWidget*> areaEdicion_;
+    QList<Adjunta> adjuntas_;
+    std::function<void(qint16)> alGrabar_;
+    std::function<void(qint16)> despuesDeGrabar_;
+    std::function<void(qint16)> alEliminar_;
+    std::function<void(qint16)> borraCon_;
+    QList<int> ordenables_;
+    ui::PantallaCadena::Fabrica siguiente_[2];
+    std::function<bool()> antesDeNavegar_[2];
+    std::function<bool()> antesDeCargar_;
+    std::function<void()> alEntrar_[4];
+
+    Estado estado_ = EnConsulta;
+    qint16 nroActual_ = 0;
+    std::vector<qint16> nroUsado_; // 0 .. limite; element 0 unused
+
+    QLabel* labelTitulo_ = nullptr;
+    ui::ListaVista* lv1_ = nullptr;
+    QPushButton* command1_[5] = {};
+    QPushButton* command2_[2] = {};
+    QLabel* lblExplica_ = nullptr;
+    ui::MovimientoCampos* movimiento_ = nullptr;
 };
 
 } // namespace quorvel

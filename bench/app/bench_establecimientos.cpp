@@ -95,12 +95,12 @@ int main(int argc, char** argv) {
         pantalla.show();
         app.processEvents();
         apertura << Ms(reloj);
-        if (pantalla.LV1->cuenta() != 500) {
+        if (pantalla.LV1()->cuenta() != 500) {
             std::fprintf(stderr, "la lista no tiene 500 establecimientos\n");
             return 1;
         }
 
-        pantalla.LV1_ItemClick(pantalla.LV1->buscaNumero(2));
+        pantalla.LV1_ItemClick(pantalla.LV1()->buscaNumero(2));
         reloj.restart();
         pantalla.Elimina();
         cascada << Ms(reloj);

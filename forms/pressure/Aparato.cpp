@@ -1,6 +1,5 @@
 #include "forms/pressure/Aparato.h"
 
-#include "pages/EditorRenglones.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Formato.h"
@@ -11,6 +10,7 @@
 #include "tallix/TalEdit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +62,32 @@ template <class T> T* Busca(QWidget* pantalla, const QString& nombre) {
     return Control<T>(pantalla, nombre);
 }
 
+// Swallows the mouse and the keys, so that a display-only list never opens
+// nor changes.
+class SoloMuestra : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*objeto*/, QEvent* evento) override {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+QString Estado(qint64 valor) {
+    return valor == 0 ? QStringLiteral("ALTA") : QStringLiteral("BAJA");
+}
+
 } // namespace
 
 std::vector<Pieza> PiezasAparato(bool soloLectura) {
@@ -75,7 +101,8 @@ std::vector<Pieza> PiezasAparato(bool soloLectura) {
     return piezas;
 }
 
-AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool soloLectura) {
+AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool soloLectura)
+    : columnaEstado_(columnaEstado) {
     Coloca(pantalla, PiezasAparato(soloLectura));
     Shape1 = Busca<QFrame>(pantalla, QStringLiteral("Shape1"));
     for (int i = 0; i < 10; ++i)
@@ -92,6 +119,9 @@ AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool s
     // The columns in the order they are written. A file number is stored with
     // its literals, or as the empty text when no digit was typed.
     const ui::MaskEdBox* expediente = MaskEdBox1;
+    const auto textoExpediente = [expediente] {
+        return expediente->ClipText().trimmed().isEmpty() ? QString() : expediente->Text();
+    };
     campos_ = {Campo::De(QStringLiteral("Denominacion"), Text1[0]),
                Campo::De(QStringLiteral("Identificacion"), Text1[1]),
                Campo::DeNumero(QStringLiteral("Volumen"), IntText1[0], kPatronMonto),
@@ -100,12 +130,96 @@ AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool s
                Campo::DeNumero(QStringLiteral("Registro"), IntText1[3], kPatronRegistro),
                Campo::De(QStringLiteral("Vencimiento"), DateText1_0),
                Campo::Valor(QStringLiteral("Expediente"),
-                            [expediente] {
-                                return db::Value(expediente->ClipText().trimmed().isEmpty()
-                                                     ? QString()
-                                                     : expediente->Text().trimmed());
-                            }),
+                            [textoExpediente] { return db::Value(textoExpediente().trimmed()); }),
                Campo::De(columnaEstado, Combo1)};
+
+    // The list: a stored row in the list formats, the fields after a save as
+    // the boxes show them, and a line back into the fields.
+    using C = EditorRenglones::Columna;
+    using ui::Alineacion;
+    const auto texto = [](const char* columna) {
+        return [c = QString::fromLatin1(columna)](const db::Recordset& rs) {
+            const db::Value v = rs.field(c);
+            return v.isNull() ? QStringLiteral(" ") : v.toText();
+        };
+    };
+    const auto monto = [](const char* columna, const QString& patron) {
+        return [c = QString::fromLatin1(columna), patron](const db::Recordset& rs) {
+            return ui::FormatoMoneda(rs.field(c).toCurrency().raw(), patron);
+        };
+    };
+    const auto caja = [](QWidget* control) { return [control] { return TextoDe(control); }; };
+    const auto aCaja = [](QWidget* control) {
+        return [control](const QString& t) { FijaTexto(control, t); };
+    };
+    columnas_ = {C{.encabezado = QStringLiteral("Aparato"), .anchoTwips = 960}};
+    const char* const nombres[] = {"Denominacion", "Identificacion"};
+    const char* const encabezados[] = {"Denominación", "Identificación"};
+    for (int i = 0; i < 2; ++i)
+        columnas_.append(C{.encabezado = QString::fromUtf8(encabezados[i]),
+                           .anchoTwips = i == 0 ? 2400 : 1200,
+                           .columna = QString::fromLatin1(nombres[i]),
+                           .control = Text1[i],
+                           .alCargar = texto(nombres[i]),
+                           .alGrabar = caja(Text1[i]),
+                           .alCopiar = aCaja(Text1[i]),
+                           .recortaAlCopiar = true});
+    const char* const montos[] = {"Volumen", "Calef", "Presion", "Registro"};
+    const char* const titulos[] = {"Volumen", "Sup.Calef.", "Presión Trab.", "Reg.Nº"};
+    for (int i = 0; i < 4; ++i)
+        columnas_.append(C{.encabezado = QString::fromUtf8(titulos[i]),
+                           .anchoTwips = i == 3 ? 1200 : 1440,
+                           .alineacion = Alineacion::Derecha,
+                           .columna = QString::fromLatin1(montos[i]),
+                           .control = IntText1[i],
+                           .alCargar = monto(montos[i], i == 3 ? kPatronRegistro : kPatronMonto),
+                           .alGrabar = caja(IntText1[i]),
+                           .alCopiar = aCaja(IntText1[i])});
+    ui::DateBox* fecha = DateText1_0;
+    columnas_.append(
+        C{.encabezado = QStringLiteral("Vencimiento"),
+          .anchoTwips = 1440,
+          .alineacion = Alineacion::Centro,
+          .columna = QStringLiteral("Vencimiento"),
+          .control = fecha,
+          .alCargar =
+              [](const db::Recordset& rs) {
+                  // Null and the zero date are no date.
+                  const db::Value v = rs.field(QStringLiteral("Vencimiento"));
+                  return v.isNull() || v.toDias() == 0.0 ? QStringLiteral(" ")
+                                                         : ui::FormatoFecha(v.toDias());
+              },
+          .alGrabar = [fecha] { return fecha->vacia() ? QStringLiteral(" ") : fecha->text(); },
+          .alCopiar = [fecha](const QString& t) { fecha->setText(t); }});
+    ui::MaskEdBox* mascara = MaskEdBox1;
+    columnas_.append(C{.encabezado = QStringLiteral("Expediente"),
+                       .anchoTwips = 2400,
+                       .columna = QStringLiteral("Expediente"),
+                       .control = mascara,
+                       .alCargar = texto("Expediente"),
+                       .alGrabar = textoExpediente,
+                       .alCopiar =
+                           [mascara](const QString& t) {
+                               if (!t.isEmpty())
+                                   mascara->setText(t);
+                           },
+                       .recortaAlCopiar = true});
+    QComboBox* estado = Combo1;
+    columnas_.append(C{.encabezado = QStringLiteral("Estado"),
+                       .anchoTwips = 960,
+                       .alineacion = Alineacion::Centro,
+                       .columna = columnaEstado,
+                       .control = estado,
+                       .alCargar =
+                           [columnaEstado](const db::Recordset& rs) {
+                               return Estado(rs.field(columnaEstado).toLong());
+                           },
+                       .alGrabar = [estado] { return Estado(estado->currentIndex()); },
+                       .alCopiar =
+                           [estado](const QString& t) {
+                               // "ALTA" selects "Alta", "BAJA" selects "Baja".
+                               estado->setCurrentIndex(estado->findText(t, Qt::MatchFixedString));
+                           }});
 
     if (soloLectura) {
         // Nothing reaches a display-only field: the number boxes' inner boxes
@@ -114,7 +228,7 @@ AreaAparato::AreaAparato(QWidget* pantalla, const QString& columnaEstado, bool s
             for (QWidget* interior : n->findChildren<QWidget*>())
                 interior->setFocusPolicy(Qt::NoFocus);
         }
-        Combo1->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Combo1->installEventFilter(new SoloMuestra(Combo1));
         for (QWidget* w : {static_cast<QWidget*>(Text1[0]), static_cast<QWidget*>(Text1[1]),
                            static_cast<QWidget*>(Combo1)}) {
             QPalette paleta = w->palette();
@@ -136,9 +250,13 @@ QList<QWidget*> AreaAparato::Entradas() const {
             IntText1[3], DateText1_0, MaskEdBox1,  Combo1};
 }
 
+QList<EditorRenglones::Columna> AreaAparato::Columnas() const {
+    return columnas_;
+}
+
 void AreaAparato::Limpia() {
-    LimpiaCampos(campos_);
     // An emptied date is typed from its first place, however it is reached.
+    DateText1_0->limpia();
     DateText1_0->setCursorPosition(0);
     MaskEdBox1->setMask(QString());
     MaskEdBox1->setText(QString());
@@ -181,94 +299,28 @@ QList<Chequeo> AreaAparato::Chequeos() const {
     };
 }
 
-void AreaAparato::LlenaDesde(const QTreeWidgetItem* linea) {
-    Text1[0]->setText(linea->text(1).trimmed());
-    Text1[1]->setText(linea->text(2).trimmed());
-    for (int i = 0; i < 4; ++i)
-        IntText1[i]->setText(linea->text(3 + i));
-    DateText1_0->setText(linea->text(7));
-    const QString expediente = linea->text(8).trimmed();
-    if (!expediente.isEmpty())
-        MaskEdBox1->setText(expediente);
-    Combo1->setCurrentIndex(Combo1->findText(linea->text(9), Qt::MatchFixedString));
+void AreaAparato::PreparaLista(ui::ListaVista* lista) const {
+    for (const EditorRenglones::Columna& c : columnas_)
+        lista->agregaColumna(c.encabezado, c.anchoTwips, c.alineacion);
 }
 
-QStringList AreaAparato::TextosLista() const {
-    QStringList textos{Text1[0]->text(), Text1[1]->text()};
-    for (const tallix::TalEdit* n : IntText1)
-        textos << n->Text();
-    textos << (DateText1_0->vacia() ? QStringLiteral(" ") : DateText1_0->text());
-    textos << (MaskEdBox1->ClipText().trimmed().isEmpty() ? QString() : MaskEdBox1->Text());
-    textos << (Combo1->currentIndex() == 0 ? QStringLiteral("ALTA") : QStringLiteral("BAJA"));
-    return textos;
+void AreaAparato::AgregaLinea(ui::ListaVista* lista, const db::Recordset& rs,
+                              const QString& columnaEstado) const {
+    QStringList textos;
+    for (qsizetype k = 1; k + 1 < columnas_.size(); ++k)
+        textos << columnas_[k].alCargar(rs);
+    textos << Estado(rs.field(columnaEstado).toLong());
+    lista->agregaItem(
+        ui::FormatoEntero(rs.field(QStringLiteral("IdAparato")).toLong(), QStringLiteral("000")),
+        textos);
 }
 
-void AreaAparato::Escribe(db::Recordset& rs) const {
-    EscribeCampos(campos_, rs);
-}
-
-void PreparaPantallaAparatos(EditorRenglones& p, const QString& titulo, const QString& explica,
-                             std::span<const Pieza> botones) {
-    VentanaDialogo(&p, ui::TituloPrograma(), kAnchoPantalla, kAltoPantalla, false);
-    p.LabelTitulo->setText(titulo);
-    p.LabelTitulo->setAlignment(Qt::AlignCenter);
-    p.LabelTitulo->setGeometry(ui::RectTwips(0, 0, kAnchoPantalla, 465));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(18);
-    arial.setBold(true);
-    p.LabelTitulo->setFont(arial);
-
-    p.LblExplica->setTextFormat(Qt::PlainText);
-    p.LblExplica->setText(explica);
-    p.LblExplica->setGeometry(ui::RectTwips(120, 540, 9255, 1995));
-    p.LblExplica->raise();
-
-    p.LV1->setGeometry(ui::RectTwips(120, 3120, 9255, 2475));
-    ColumnasAparatos(p.LV1);
-
-    for (const Pieza& b : botones) {
-        if (auto* boton = Control<QPushButton>(&p, QString::fromUtf8(b.nombre))) {
-            boton->setText(QString::fromUtf8(b.texto));
-            boton->setGeometry(ui::RectTwips(b.x, b.y, b.ancho, b.alto));
-        }
+void AreaAparato::LlenaDesde(const QTreeWidgetItem* linea) const {
+    for (qsizetype k = 1; k < columnas_.size(); ++k) {
+        const EditorRenglones::Columna& c = columnas_[k];
+        const QString t = linea->text(int(k));
+        c.alCopiar(c.recortaAlCopiar ? t.trimmed() : t);
     }
-}
-
-void ColumnasAparatos(ui::ListaVista* lista) {
-    using ui::Alineacion;
-    lista->agregaColumna(QStringLiteral("Aparato"), 960);
-    lista->agregaColumna(QStringLiteral("Denominación"), 2400);
-    lista->agregaColumna(QStringLiteral("Identificación"), 1200);
-    lista->agregaColumna(QStringLiteral("Volumen"), 1440, Alineacion::Derecha);
-    lista->agregaColumna(QStringLiteral("Sup.Calef."), 1440, Alineacion::Derecha);
-    lista->agregaColumna(QStringLiteral("Presión Trab."), 1440, Alineacion::Derecha);
-    lista->agregaColumna(QStringLiteral("Reg.Nº"), 1200, Alineacion::Derecha);
-    lista->agregaColumna(QStringLiteral("Vencimiento"), 1440, Alineacion::Centro);
-    lista->agregaColumna(QStringLiteral("Expediente"), 2400);
-    lista->agregaColumna(QStringLiteral("Estado"), 960, Alineacion::Centro);
-}
-
-QStringList TextosFila(const db::Recordset& rs, const QString& columnaEstado) {
-    const auto monto = [&rs](const char* columna) {
-        return ui::FormatoMoneda(rs.field(QLatin1String(columna)).toCurrency().raw(), kPatronMonto);
-    };
-    const db::Value vencimiento = rs.field(QStringLiteral("Vencimiento"));
-    const db::Value expediente = rs.field(QStringLiteral("Expediente"));
-    const bool sinFecha = vencimiento.isNull() || vencimiento.toDias() == 0.0;
-    return {rs.field(QStringLiteral("Denominacion")).toText(),
-            rs.field(QStringLiteral("Identificacion")).toText(),
-            monto("Volumen"),
-            monto("Calef"),
-            monto("Presion"),
-            ui::FormatoEntero(rs.field(QStringLiteral("Registro")).toLong(), kPatronRegistro),
-            sinFecha ? QStringLiteral(" ") : ui::FormatoFecha(vencimiento.toDias()),
-            expediente.isNull() ? QStringLiteral(" ") : expediente.toText(),
-            rs.field(columnaEstado).toLong() == 0 ? QStringLiteral("ALTA")
-                                                  : QStringLiteral("BAJA")};
-}
-
-bool ColumnaOrdenable(int columna) {
-    return columna >= 0 && columna <= 2;
 }
 
 } // namespace quorvel

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the master file of pressure vessels and the declaration share: the
-// edit area of one vessel (its layout, fields and checks), the ten columns of
-// their lists, and how a list line fills the edit area. A declared vessel is
-// a copy of a master line, so both screens read and write a line the same way.
+// edit area of one vessel (its layout, fields and checks) and the ten columns
+// of their lists: how a stored row is listed, how the fields are listed after
+// a save, and how a list line fills the fields. A declared vessel is a copy of
+// a master line, so both screens read and write a line the same way.
 
 #include "pages/Campo.h"
 #include "pages/Diseno.h"
+#include "pages/EditorRenglones.h"
 
 #include <QList>
 #include <QString>
@@ -19,8 +21,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QTreeWidgetItem;
-
-#include <span>
 
 namespace tallix {
 class TalEdit;
@@ -68,8 +68,13 @@ public:
     QList<QWidget*> Controles() const;
     // The entry controls in the order of the Enter key.
     QList<QWidget*> Entradas() const;
+    // The columns Denominacion .. the state, in the order they are written.
+    const QList<Campo>& Campos() const { return campos_; }
+    // The list columns, number first.
+    QList<EditorRenglones::Columna> Columnas() const;
 
-    // Empty texts, numbers "0", no date, the file number's mask alone, "Alta".
+    // What the page's own clearing leaves: the file number to its mask alone,
+    // the date typed from its first place, no number shown.
     void Limpia();
     // The number label: "0000", or empty for 0.
     void MuestraNumero(int numero);
@@ -78,33 +83,18 @@ public:
     // moves the focus.
     QList<Chequeo> Chequeos() const;
 
-    // The fields from a list line: both texts trimmed, the four numbers as
-    // the line shows them (the boxes read any grouping), the date (a blank
-    // leaves it empty), the file number when there is one, and the state
-    // whose caption matches "ALTA" / "BAJA".
-    void LlenaDesde(const QTreeWidgetItem* linea);
-    // The list texts after the number for what the fields hold now.
-    QStringList TextosLista() const;
-    // Writes Denominacion .. Expediente and the state, in this order.
-    void Escribe(db::Recordset& rs) const;
+    // For a list the page does not keep (the master list of the declaration):
+    // its columns, a stored row's line (its state read from `columnaEstado`),
+    // and the fields from a line.
+    void PreparaLista(ui::ListaVista* lista) const;
+    void AgregaLinea(ui::ListaVista* lista, const db::Recordset& rs,
+                     const QString& columnaEstado) const;
+    void LlenaDesde(const QTreeWidgetItem* linea) const;
 
 private:
-    QList<Campo> campos_; // every column but the keys, in table order
+    QString columnaEstado_;
+    QList<Campo> campos_;
+    QList<EditorRenglones::Columna> columnas_;
 };
-
-class EditorRenglones;
-
-// The window both screens share: title band, help label, the list with the
-// ten columns, and the list page's buttons placed and captioned by `botones`.
-void PreparaPantallaAparatos(EditorRenglones& pantalla, const QString& titulo,
-                             const QString& explica, std::span<const Pieza> botones);
-
-// The ten columns of a vessel list.
-void ColumnasAparatos(ui::ListaVista* lista);
-// The list texts after the number for a stored row (amounts "###,###,##0.00",
-// the register "###,###,##0", no date and a Null file number as one blank).
-QStringList TextosFila(const db::Recordset& rs, const QString& columnaEstado);
-// The header of the first three columns sorts a list by its text.
-bool ColumnaOrdenable(int columna);
 
 } // namespace quorvel

@@ -3,36 +3,208 @@
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
 #include "forms/pressure/Aparato.h"
+#include "pages/Resguardo.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CursorEspera.h"
+#include "platform/ui/Geometria.h"
+#include "platform/ui/ListaVista.h"
+#include "platform/ui/Mensajes.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 
 namespace quorvel {
 
-FF2::FF2(QWidget* parent) : EditorRenglones(kMaxAparatos, QStringLiteral("000"), parent) {
+namespace {
+
+const QString kDeclaracionAlAbrir = QStringLiteral("DECLARACIÓN JURADA");
+const QString kDeclaracion = QStringLiteral("Declaración Jurada");
+const QString kMaestro = QStringLiteral("Maestro de APARATOS");
+
+} // namespace
+
+FF2::FF2(QWidget* parent) : EditorRenglones(parent) {
     setObjectName(QStringLiteral("FF2"));
+    VentanaFija(this, kAnchoPantalla, kAltoPantalla);
+    titulo(QStringLiteral("F1 - Aparatos Sometidos a Presión"), kAnchoPantalla, 465, 18);
     area_ = std::make_unique<AreaAparato>(this, QStringLiteral("TipoMovi"), true);
+    AreaAparato& a = *area_;
+
+    configura({.base = [] { return M().BaseF.get(); },
+               .tabla = QStringLiteral("FDeclaracion"),
+               .dueno = {{QStringLiteral("IdEst"), [] { return db::Value(M().IdEstActual); }}},
+               .numero = QStringLiteral("IdAparato"),
+               .limite = kMaxAparatos,
+               .patron = QStringLiteral("000")});
+    for (const Campo& c : a.Campos())
+        campo(c);
+    for (const Columna& c : a.Columnas())
+        columna(c);
+    // The master file checks its vessels the same way; a copy that fails is
+    // refused all the same.
+    for (const Chequeo& c : a.Chequeos())
+        chequeo(c);
+
+    // A declared vessel is shown from its line once its row is found; after
+    // a read error only Grabar (which refuses the empty fields) and Cancelar
+    // lead on. A copy keeps the master vessel's number.
+    variantes({.llegada = Llegada::ListaComprobada,
+               .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL APARATO"),
+               .focoAlAgregar = nullptr,
+               .focoAlModificar = Command1(3),
+               .navegacionConservada = false,
+               .mensajeSinNumeros = {},
+               .cierreComoSalir = false,
+               .limpiaAlSeleccionar = true,
+               .numeroElegido = true});
+    areaEdicion(a.Controles());
+    ordenaPorEncabezado({0, 1, 2});
+
+    botones({QStringLiteral("Agrega Aparato"), QStringLiteral("Modifica Aparato"),
+             QStringLiteral("Elimina Aparato")},
+            2640, 1815, 375, {120, 2040, 3960});
+    boton(3, QStringLiteral("Grabar"), {7020, 2640, 1095, 375});
+    boton(4, QStringLiteral("Cancelar"), {8220, 2640, 1155, 375});
+    navegacion(0, QStringLiteral("Terminar"), {8040, 5700, 1335, 375});
+    // Never shown: the screen presses it itself when the master file fails.
+    navegacion(1, QStringLiteral("Salir"), {6600, 5700, 1335, 375});
+    Command2(1)->hide();
+    lista(120, 3120, 9255, 2475);
+    explica(QStringLiteral("Para agregar un Aparato Sometido a Presión en la Declaración Jurada, "
+                           "haga <click> sobre el botón \"Agrega Aparato\". Para modificar o "
+                           "eliminar un Aparato Sometido a Presión de la Declaración Jurada, "
+                           "selecciónelo de la lista haciendo <click> sobre el renglón y luego "
+                           "haga <click> sobre el botón correpondiente."),
+            120, 540, 9255, 1995);
+
+    // The master list lies under the declaration list, shown only while a
+    // vessel is being chosen; it cannot be sorted.
+    lv2_ = new ui::ListaVista(this);
+    lv2_->setObjectName(QStringLiteral("LV2"));
+    lv2_->setGeometry(LV1()->geometry());
+    QPalette cian = lv2_->palette();
+    cian.setColor(QPalette::Base, QColor(192, 255, 255));
+    lv2_->setPalette(cian);
+    a.PreparaLista(lv2_);
+    lv2_->hide();
+    connect(lv2_, &ui::ListaVista::ItemClick, this, &FF2::LV2_ItemClick);
+    QPalette boton = LV1()->palette();
+    boton.setColor(QPalette::Base, boton.color(QPalette::Button));
+    LV1()->setPalette(boton);
+
+    label3_ = new QLabel(kDeclaracionAlAbrir, this);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setGeometry(ui::RectTwips(120, 5700, 4800, 375));
+    label3_->setAlignment(Qt::AlignCenter);
+    label3_->setFont(LetraDialogo(13.5, true));
+    label3_->setStyleSheet(QStringLiteral("color: #0000ff;"));
+
+    alEntrar(EnConsulta, [this] {
+        lv2_->hide();
+        LV1()->show();
+        label3_->setText(kDeclaracion);
+        Command2(1)->hide();
+    });
+    // Agrega: the master list in place of the declaration, to choose from.
+    alEntrar(EnAlta, [this] {
+        EscondeCampos();
+        Command1(3)->hide();
+        area_->MuestraNumero(0);
+        LV1()->hide();
+        lv2_->show();
+        label3_->setText(kMaestro);
+        lv2_->setFocus();
+    });
+    // A declared vessel is deleted, never changed.
+    alEntrar(EnSeleccion, [this] {
+        Command1(1)->hide();
+        area_->MuestraNumero(NroActual());
+    });
+    alEntrar(EnModificacion, [this] { area_->MuestraNumero(NroActual()); });
+    Command1(3)->installEventFilter(this);
 }
 
 FF2::~FF2() = default;
 
-void FF2::LeeRenglones() {}
-QList<QWidget*> FF2::CamposEdicion() const {
-    return area_->Controles();
+bool FF2::Carga() {
+    {
+        ui::CursorEspera espera;
+        lv2_->limpia();
+        const bool leido = Resguarda(Operacion::Lee, M().BaseF.get(), [this] {
+            Module1& m = M();
+            m.CantRegistros = AbreFAparatos(m.IdEstActual, -1);
+            for (; m.CantRegistros != 0 && !m.RsTrabajo.Eof(); m.RsTrabajo.MoveNext())
+                area_->AgregaLinea(lv2_, m.RsTrabajo, QStringLiteral("Estado"));
+            m.RsTrabajo.Close();
+        });
+        if (!leido)
+            return false;
+    }
+    return EditorRenglones::Carga();
 }
+
 void FF2::LimpiaCampos() {
+    EditorRenglones::LimpiaCampos();
     area_->Limpia();
 }
-bool FF2::MuestraRenglon(QTreeWidgetItem*, qint16) {
-    return true;
+
+void FF2::LV2_ItemClick(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    LimpiaCampos();
+    Command1(0)->hide();
+    Command1(3)->hide();
+    Command1(4)->show();
+    const qint16 numero = qint16(item->text(0).trimmed().toInt());
+    eligeNumero(numero);
+    bool declarado = false;
+    bool enMaestro = false;
+    const bool leido = Resguarda(Operacion::Lee, M().BaseF.get(), [&] {
+        Module1& m = M();
+        m.CantRegistros = AbreFDeclaracion(m.IdEstActual, numero);
+        m.RsTrabajo.Close();
+        declarado = m.CantRegistros != 0;
+        if (declarado)
+            return;
+        m.CantRegistros = AbreFAparatos(m.IdEstActual, numero);
+        m.RsTrabajo.Close();
+        enMaestro = m.CantRegistros != 0;
+    });
+    if (!leido)
+        return;
+    if (declarado) {
+        ui::MuestraAviso(QStringLiteral("ERROR, EL APARATO Nº ") + item->text(0) +
+                         QStringLiteral(" YA ESTÁ EN LA LISTA"));
+        return;
+    }
+    if (!enMaestro) {
+        ui::MuestraAviso(QStringLiteral("ERROR ARCHIVO MAESTRO DE APARATOS SOMETIDOS A PRESIÓN"));
+        Command2_Click(1);
+        return;
+    }
+    // The copy is what the master list shows, not the row read.
+    area_->MuestraNumero(numero);
+    area_->LlenaDesde(item);
+    VerCampos();
+    lv2_->hide();
+    Command1(3)->show();
+    Command1(3)->setFocus();
+    // Without a window that takes the focus the copy is shown all the same.
+    MuestraCopia();
 }
-bool FF2::Verifica() {
-    return Valida(area_->Chequeos());
+
+void FF2::MuestraCopia() {
+    VerCampos();
+    LV1()->show();
+    lv2_->hide();
+    label3_->setText(kDeclaracion);
 }
-void FF2::GrabaRenglon(qint16) {}
-QStringList FF2::TextosLista() const {
-    return area_->TextosLista();
-}
-void FF2::BorraRenglon(qint16) {}
-QWidget* FF2::FocoAlModificar() const {
-    return nullptr;
+
+bool FF2::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Command1(3) && evento->type() == QEvent::FocusIn)
+        MuestraCopia();
+    return EditorRenglones::eventFilter(objeto, evento);
 }
 
 } // namespace quorvel

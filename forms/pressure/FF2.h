@@ -4,34 +4,44 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace quorvel {
 
 class AreaAparato;
 
 // Form F proper (FDeclaracion): the vessels of the sworn declaration, each a
-// copy of a line of the master file chosen from a second list; declared
-// vessels are added and deleted, never edited.
+// copy of a line of the master file chosen from a second list and stored
+// under the master vessel's number. Declared vessels are added and deleted,
+// never edited: every field is display-only.
 class FF2 : public EditorRenglones {
     Q_OBJECT
 public:
     explicit FF2(QWidget* parent = nullptr);
     ~FF2() override;
 
+    // Loads the master list, then the declaration.
+    bool Carga() override;
+
+    // A click on a line of the master list: the vessel's copy, unless it is
+    // declared already.
+    void LV2_ItemClick(QTreeWidgetItem* item);
+
     AreaAparato& area() const { return *area_; }
+    ui::ListaVista* LV2() const { return lv2_; }
+    QLabel* Label3() const { return label3_; }
 
 protected:
-    void LeeRenglones() override;
-    QList<QWidget*> CamposEdicion() const override;
     void LimpiaCampos() override;
-    bool MuestraRenglon(QTreeWidgetItem* item, qint16 numero) override;
-    bool Verifica() override;
-    void GrabaRenglon(qint16 numero) override;
-    QStringList TextosLista() const override;
-    void BorraRenglon(qint16 numero) override;
-    QWidget* FocoAlModificar() const override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Grabar receiving the focus: the copy above the declaration list.
+    void MuestraCopia();
+
     std::unique_ptr<AreaAparato> area_;
+    ui::ListaVista* lv2_ = nullptr;
+    QLabel* label3_ = nullptr;
 };
 
 } // namespace quorvel

@@ -53,7 +53,10 @@ int MuestraCaja(const QString& titulo, const QString& texto, bool pregunta) {
     QString mostrado = texto;
     mostrado.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     mostrado.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox caja(QMessageBox::NoIcon, titulo, mostrado,
+    // An empty window title is replaced by the program's name under a window
+    // manager; one blank shows as the empty caption it is meant to be.
+    const QString caption = titulo.isEmpty() ? QStringLiteral(" ") : titulo;
+    QMessageBox caja(QMessageBox::NoIcon, caption, mostrado,
                      pregunta ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
                      QApplication::activeWindow());
     if (pregunta)

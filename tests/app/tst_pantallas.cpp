@@ -473,10 +473,10 @@ namespace {
 // Fills the entry controls as the user types them.
 void Llena(FEstable& f, const QString& cuit, const QString& razon, const QString& industria,
            const QString& planta) {
-    f.MaskEdBox1->setText(cuit);
-    f.Text1_0->setText(razon);
-    f.IntText1_1->setText(industria);
-    f.Text1_1->setText(planta);
+    f.MaskEdBox1()->setText(cuit);
+    f.Text1_0()->setText(razon);
+    f.IntText1_1()->setText(industria);
+    f.Text1_1()->setText(planta);
 }
 
 qint64 Filas(const QString& tabla, const QString& donde = {}) {
@@ -490,7 +490,7 @@ void TstPantallas::altaPrimeraYNumeroLibre() {
     M().IdEstActual = 4;
     QVERIFY(f.Carga());
     QCOMPARE(M().IdEstActual, 0);
-    QCOMPARE(f.LV1->cuenta(), 0);
+    QCOMPARE(f.LV1()->cuenta(), 0);
     QCOMPARE(f.estado(), EditorRenglones::EnConsulta);
 
     ui::CapturaMensajes c;
@@ -501,8 +501,8 @@ void TstPantallas::altaPrimeraYNumeroLibre() {
         f.Grabar();
     }
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QCOMPARE(f.LV1->item(0)->text(0), QStringLiteral("001"));
-    QCOMPARE(f.LV1->filas().first(),
+    QCOMPARE(f.LV1()->item(0)->text(0), QStringLiteral("001"));
+    QCOMPARE(f.LV1()->filas().first(),
              (QStringList{"001", "12345672", " PLANTA 1", "20-12345678/6", "ACME SA "}));
     QCOMPARE(
         M().BaseE
@@ -510,19 +510,19 @@ void TstPantallas::altaPrimeraYNumeroLibre() {
                                     " IdIndustria FROM Establecimiento WHERE IdEst = 1"))
             .toText(),
         QStringLiteral("ACME SA|PLANTA 1|20-12345678/6|12345672"));
-    QCOMPARE(f.NroActual, 5);
+    QCOMPARE(f.NroActual(), 5);
 
     // Number 3 freed is the next one given, and shown last.
-    f.LV1_ItemClick(f.LV1->buscaNumero(3));
+    f.LV1_ItemClick(f.LV1()->buscaNumero(3));
     f.Elimina();
-    QCOMPARE(f.NroActual, 0);
-    QCOMPARE(f.NroUsado[3], 0);
+    QCOMPARE(f.NroActual(), 0);
+    QCOMPARE(f.NroUsado(3), 0);
     f.Agrega();
     Llena(f, QStringLiteral("20123456786"), QStringLiteral("ACME"), QStringLiteral("0"),
           QStringLiteral("NUEVA"));
     f.Grabar();
-    QCOMPARE(f.NroActual, 3);
-    QCOMPARE(f.LV1->item(f.LV1->cuenta() - 1)->text(0), QStringLiteral("003"));
+    QCOMPARE(f.NroActual(), 3);
+    QCOMPARE(f.LV1()->item(f.LV1()->cuenta() - 1)->text(0), QStringLiteral("003"));
     QCOMPARE(
         Filas(QStringLiteral("Establecimiento"), QStringLiteral("IdEst = 3 AND IdIndustria = 0")),
         1);
@@ -598,13 +598,13 @@ void TstPantallas::verificacionesDeGrabar() {
     QCOMPARE(Filas(QStringLiteral("Establecimiento")), 1);
 
     c.espera(mensaje, titulo);
-    f.LV1_ItemClick(f.LV1->item(0));
+    f.LV1_ItemClick(f.LV1()->item(0));
     f.Modifica();
     Llena(f, cuit, razon, industria, planta);
     f.Grabar();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(f.estado(), EditorRenglones::EnModificacion);
-    QCOMPARE(f.LV1->cuenta(), 1); // the row's item is still in place
+    QCOMPARE(f.LV1()->cuenta(), 1); // the row's item is still in place
     QCOMPARE(Filas(QStringLiteral("Establecimiento"),
                    QStringLiteral("RazonSocial = 'ACME' AND Planta = 'SUR'")),
              1);
@@ -622,19 +622,19 @@ void TstPantallas::modificaActualizaFormularioYEmpresa() {
     FEstable f;
     f.Carga();
     ui::CapturaMensajes c;
-    f.LV1_ItemClick(f.LV1->buscaNumero(2));
-    QCOMPARE(f.IntText1_0->Text().toInt(), 2);
-    QCOMPARE(f.Text1_1->text(), QStringLiteral("NORTE"));
-    QCOMPARE(f.MaskEdBox1->Text(), QStringLiteral("20-12345678/6"));
+    f.LV1_ItemClick(f.LV1()->buscaNumero(2));
+    QCOMPARE(f.IntText1_0()->Text().toInt(), 2);
+    QCOMPARE(f.Text1_1()->text(), QStringLiteral("NORTE"));
+    QCOMPARE(f.MaskEdBox1()->Text(), QStringLiteral("20-12345678/6"));
     f.Modifica();
     Llena(f, QStringLiteral("30500010912"), QStringLiteral("ACME NUEVA"), QStringLiteral("24"),
           QStringLiteral("NORTE II"));
     f.Grabar();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QCOMPARE(f.NroActual, 2);
-    QCOMPARE(f.LV1->filas().last(),
+    QCOMPARE(f.NroActual(), 2);
+    QCOMPARE(f.LV1()->filas().last(),
              (QStringList{"002", "24", "NORTE II", "30-50001091/2", "ACME NUEVA"}));
-    QCOMPARE(f.LV1->cuenta(), 2);
+    QCOMPARE(f.LV1()->cuenta(), 2);
     QCOMPARE(Filas(QStringLiteral("Establecimiento"),
                    QStringLiteral("IdEst = 2 AND CUIT = '30-50001091/2'")),
              1);
@@ -648,9 +648,9 @@ void TstPantallas::modificaActualizaFormularioYEmpresa() {
     QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("Empresas")), 1);
 
     // Renaming under the company's CUIT renames the company, not the other plants.
-    f.LV1_ItemClick(f.LV1->buscaNumero(1));
+    f.LV1_ItemClick(f.LV1()->buscaNumero(1));
     f.Modifica();
-    f.Text1_0->setText(QStringLiteral("ACME RENOMBRADA"));
+    f.Text1_0()->setText(QStringLiteral("ACME RENOMBRADA"));
     f.Grabar();
     QCOMPARE(M().BaseA->scalar(QStringLiteral("SELECT RazonSocial FROM Empresas")).toText(),
              QStringLiteral("ACME RENOMBRADA"));
@@ -668,39 +668,39 @@ void TstPantallas::estadosDelEditor() {
     f.Carga();
     auto botones = [&f] {
         QString s;
-        for (QPushButton* b : f.Command1)
-            s += Visible(b) ? QLatin1Char('1') : QLatin1Char('0');
+        for (int i = 0; i < 5; ++i)
+            s += Visible(f.Command1(i)) ? QLatin1Char('1') : QLatin1Char('0');
         s += QLatin1Char('|');
-        for (QPushButton* b : f.Command2)
-            s += Visible(b) ? QLatin1Char('1') : QLatin1Char('0');
+        for (int i = 0; i < 2; ++i)
+            s += Visible(f.Command2(i)) ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     };
     QCOMPARE(botones(), QStringLiteral("10000|11"));
-    QVERIFY(Visible(f.LblExplica) && !Visible(f.MaskEdBox1));
+    QVERIFY(Visible(f.LblExplica()) && !Visible(f.MaskEdBox1()));
 
     // A click in EnConsulta fills the hidden fields.
-    f.LV1_ItemClick(f.LV1->item(0));
+    f.LV1_ItemClick(f.LV1()->item(0));
     QCOMPARE(f.estado(), EditorRenglones::EnSeleccion);
     QCOMPARE(botones(), QStringLiteral("01101|11"));
-    QVERIFY(!Visible(f.MaskEdBox1));
-    QCOMPARE(f.Text1_0->text(), QStringLiteral("ACME"));
+    QVERIFY(!Visible(f.MaskEdBox1()));
+    QCOMPARE(f.Text1_0()->text(), QStringLiteral("ACME"));
 
     f.Cancelar();
     QCOMPARE(botones(), QStringLiteral("10000|11"));
-    QCOMPARE(f.NroActual, 1);
+    QCOMPARE(f.NroActual(), 1);
 
     f.Agrega();
     QCOMPARE(f.estado(), EditorRenglones::EnAlta);
     QCOMPARE(botones(), QStringLiteral("00011|00"));
-    QVERIFY(Visible(f.MaskEdBox1) && !Visible(f.LblExplica));
-    QCOMPARE(f.Text1_0->text(), QString());
-    QCOMPARE(f.IntText1_1->Text(), QStringLiteral("0"));
-    f.Text1_0->setText(QStringLiteral("TIPEADO"));
+    QVERIFY(Visible(f.MaskEdBox1()) && !Visible(f.LblExplica()));
+    QCOMPARE(f.Text1_0()->text(), QString());
+    QCOMPARE(f.IntText1_1()->Text(), QStringLiteral("0"));
+    f.Text1_0()->setText(QStringLiteral("TIPEADO"));
 
     // A click while adding shows the row; nothing typed is saved.
-    f.LV1_ItemClick(f.LV1->item(0));
+    f.LV1_ItemClick(f.LV1()->item(0));
     QCOMPARE(botones(), QStringLiteral("01101|00"));
-    QCOMPARE(f.Text1_0->text(), QStringLiteral("ACME"));
+    QCOMPARE(f.Text1_0()->text(), QStringLiteral("ACME"));
     QCOMPARE(M().ModoAlta, -1);
 
     f.Modifica();
@@ -714,7 +714,7 @@ void TstPantallas::estadosDelEditor() {
     Llena(f, QStringLiteral("20123456786"), QStringLiteral("X"), QStringLiteral("0"),
           QStringLiteral("Y"));
     f.Cancelar();
-    QCOMPARE(f.NroActual, 1);
+    QCOMPARE(f.NroActual(), 1);
     QCOMPARE(Filas(QStringLiteral("Establecimiento")), 1);
     QCOMPARE(botones(), QStringLiteral("10000|11"));
 
@@ -730,16 +730,16 @@ void TstPantallas::errorDeLectura() {
     M().BaseE->exec(QStringLiteral("DELETE FROM Establecimiento"));
     ui::CapturaMensajes c;
     c.espera(QStringLiteral("ERROR DE LECTURA DEL ESTABLECIMIENTO"));
-    f.LV1_ItemClick(f.LV1->item(0));
+    f.LV1_ItemClick(f.LV1()->item(0));
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(f.estado(), EditorRenglones::EnModificacion);
-    QCOMPARE(f.NroActual, 4);
+    QCOMPARE(f.NroActual(), 4);
     // Saving adds the row again under the clicked number.
     Llena(f, QStringLiteral("20123456786"), QStringLiteral("ACME"), QStringLiteral("0"),
           QStringLiteral("SUR"));
     f.Grabar();
     QCOMPARE(Filas(QStringLiteral("Establecimiento"), QStringLiteral("IdEst = 4")), 1);
-    QCOMPARE(f.LV1->cuenta(), 1);
+    QCOMPARE(f.LV1()->cuenta(), 1);
 }
 
 void TstPantallas::verificacionesAlSalirDelCampo() {
@@ -751,41 +751,41 @@ void TstPantallas::verificacionesAlSalirDelCampo() {
     ui::CapturaMensajes c;
 
     f.MaskEdBox1_LostFocus(); // empty: nothing
-    f.MaskEdBox1->setText(QStringLiteral("2012345678"));
+    f.MaskEdBox1()->setText(QStringLiteral("2012345678"));
     c.espera(QStringLiteral("EL Nº DE CUIT NO ESTA COMPLETO"));
     f.MaskEdBox1_LostFocus();
-    QCOMPARE(f.MaskEdBox1->ClipText(), QString());
-    QCOMPARE(f.MaskEdBox1->Text(), QStringLiteral("__-________/_"));
+    QCOMPARE(f.MaskEdBox1()->ClipText(), QString());
+    QCOMPARE(f.MaskEdBox1()->Text(), QStringLiteral("__-________/_"));
 
-    f.MaskEdBox1->setText(QStringLiteral("20123456780"));
+    f.MaskEdBox1()->setText(QStringLiteral("20123456780"));
     c.espera(QStringLiteral("EL Nº DE CUIT NO ES VALIDO"));
     f.MaskEdBox1_LostFocus();
-    QCOMPARE(f.MaskEdBox1->ClipText(), QString());
+    QCOMPARE(f.MaskEdBox1()->ClipText(), QString());
 
     // A known CUIT brings its company name over what was typed; an unknown
     // one leaves it.
-    f.Text1_0->setText(QStringLiteral("OTRA"));
-    f.MaskEdBox1->setText(QStringLiteral("30500010912"));
+    f.Text1_0()->setText(QStringLiteral("OTRA"));
+    f.MaskEdBox1()->setText(QStringLiteral("30500010912"));
     f.MaskEdBox1_LostFocus();
-    QCOMPARE(f.Text1_0->text(), QStringLiteral("OTRA"));
-    f.MaskEdBox1->setText(QStringLiteral("20123456786"));
+    QCOMPARE(f.Text1_0()->text(), QStringLiteral("OTRA"));
+    f.MaskEdBox1()->setText(QStringLiteral("20123456786"));
     f.MaskEdBox1_LostFocus();
-    QCOMPARE(f.Text1_0->text(), QStringLiteral("ACME SA"));
+    QCOMPARE(f.Text1_0()->text(), QStringLiteral("ACME SA"));
 
-    f.IntText1_1->setText(QStringLiteral("12345679"));
+    f.IntText1_1()->setText(QStringLiteral("12345679"));
     c.espera(QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA"), QString());
     f.IntText1_1_LostFocus();
-    f.IntText1_1->setText(QStringLiteral("0"));
+    f.IntText1_1()->setText(QStringLiteral("0"));
     f.IntText1_1_LostFocus();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
 
     // Esc in an empty company name refuses to move.
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.Text1_0->clear();
-    f.Text1_0->setFocus();
+    f.Text1_0()->clear();
+    f.Text1_0()->setFocus();
     c.espera(QStringLiteral("LA RAZON SOCIAL NO PUEDE SER NULA."));
-    QTest::keyClick(f.Text1_0, Qt::Key_Escape);
+    QTest::keyClick(f.Text1_0(), Qt::Key_Escape);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(f.isVisible());
     f.hide();
@@ -797,37 +797,37 @@ void TstPantallas::camposConElTeclado() {
     f.Carga();
     f.show();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Command1[0]->setFocus();
+    f.Command1(0)->setFocus();
     f.Agrega();
     // The hidden Agrega hands the focus on along the tab order.
-    QCOMPARE(QApplication::focusWidget(), f.Command1[3]);
+    QCOMPARE(QApplication::focusWidget(), f.Command1(3));
 
     ui::CapturaMensajes c;
-    f.MaskEdBox1->setFocus();
-    QTest::keyClicks(f.MaskEdBox1, QStringLiteral("2012345678"));
+    f.MaskEdBox1()->setFocus();
+    QTest::keyClicks(f.MaskEdBox1(), QStringLiteral("2012345678"));
     c.espera(QStringLiteral("EL Nº DE CUIT NO ESTA COMPLETO"));
-    QTest::keyClick(f.MaskEdBox1, Qt::Key_Tab);
+    QTest::keyClick(f.MaskEdBox1(), Qt::Key_Tab);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QCOMPARE(f.MaskEdBox1->ClipText(), QString());
-    QVERIFY(f.MaskEdBox1->hasFocus());
+    QCOMPARE(f.MaskEdBox1()->ClipText(), QString());
+    QVERIFY(f.MaskEdBox1()->hasFocus());
 
-    QTest::keyClicks(f.MaskEdBox1, QStringLiteral("20123456786"));
-    QTest::keyClick(f.MaskEdBox1, Qt::Key_Return);
-    QVERIFY(f.Text1_0->hasFocus());
-    QTest::keyClicks(f.Text1_0, QStringLiteral("acme sa"));
-    QCOMPARE(f.Text1_0->text(), QStringLiteral("ACME SA"));
+    QTest::keyClicks(f.MaskEdBox1(), QStringLiteral("20123456786"));
+    QTest::keyClick(f.MaskEdBox1(), Qt::Key_Return);
+    QVERIFY(f.Text1_0()->hasFocus());
+    QTest::keyClicks(f.Text1_0(), QStringLiteral("acme sa"));
+    QCOMPARE(f.Text1_0()->text(), QStringLiteral("ACME SA"));
 
     // The establishment number never keeps the focus.
-    f.IntText1_0->setFocus();
-    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
-            QApplication::focusWidget() == f.IntText1_1);
+    f.IntText1_0()->setFocus();
+    QVERIFY(f.IntText1_1()->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1());
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12345679"));
     c.espera(QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA"), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
-            QApplication::focusWidget() == f.IntText1_1);
+    QVERIFY(f.IntText1_1()->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1());
 
     // Leaving by Tab runs the check once, not once per focus notification.
     c.limpia();
@@ -835,13 +835,13 @@ void TstPantallas::camposConElTeclado() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(c.mensajes().size(), 1);
-    QVERIFY(f.IntText1_1->isAncestorOf(QApplication::focusWidget()) ||
-            QApplication::focusWidget() == f.IntText1_1);
+    QVERIFY(f.IntText1_1()->isAncestorOf(QApplication::focusWidget()) ||
+            QApplication::focusWidget() == f.IntText1_1());
     c.limpia();
-    f.IntText1_1->setText(QStringLiteral("12345672"));
+    f.IntText1_1()->setText(QStringLiteral("12345672"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QVERIFY(f.Text1_1->hasFocus());
+    QVERIFY(f.Text1_1()->hasFocus());
     f.hide();
 }
 
@@ -856,7 +856,7 @@ void TstPantallas::listaLlena() {
     }
     FEstable f;
     f.Carga();
-    QCOMPARE(f.LV1->cuenta(), 500);
+    QCOMPARE(f.LV1()->cuenta(), 500);
     ui::CapturaMensajes c;
     c.espera(QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 ESTABLECIMIENTOS"));
     f.Agrega();
@@ -866,7 +866,7 @@ void TstPantallas::listaLlena() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(Filas(QStringLiteral("Establecimiento")), 500);
     QCOMPARE(Filas(QStringLiteral("Establecimiento"), QStringLiteral("Planta = 'NUEVA'")), 0);
-    QCOMPARE(f.LV1->cuenta(), 500);
+    QCOMPARE(f.LV1()->cuenta(), 500);
 }
 
 void TstPantallas::textoConComillas() {
@@ -881,7 +881,7 @@ void TstPantallas::textoConComillas() {
              razon);
     FEstable otra;
     otra.Carga();
-    QCOMPARE(otra.LV1->filas().first().at(2), planta);
+    QCOMPARE(otra.LV1()->filas().first().at(2), planta);
     HabilitaEstab h;
     h.Carga();
     h.LV1_ItemClick(h.LV1->item(0));
@@ -942,10 +942,10 @@ void TstPantallas::eliminaEnCascada() {
     FEstable f;
     f.Carga();
     ui::CapturaMensajes c;
-    f.LV1_ItemClick(f.LV1->buscaNumero(2));
+    f.LV1_ItemClick(f.LV1()->buscaNumero(2));
     f.Elimina();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QCOMPARE(f.LV1->cuenta(), 1);
+    QCOMPARE(f.LV1()->cuenta(), 1);
     for (const auto& [letra, tabla] : TablasDeclaracion()) {
         QVERIFY2(test::Cuenta(BaseDe(letra), tabla, QStringLiteral("IdEst = 2")) == 0,
                  qPrintable(tabla));
@@ -967,7 +967,7 @@ void TstPantallas::eliminaTodoONada() {
 
     FEstable f;
     f.Carga();
-    f.LV1_ItemClick(f.LV1->item(0));
+    f.LV1_ItemClick(f.LV1()->item(0));
     ui::CapturaMensajes c;
     f.Elimina();
     QCOMPARE(c.mensajes().size(), 1);
@@ -979,8 +979,8 @@ void TstPantallas::eliminaTodoONada() {
     QCOMPARE(test::Cuenta(*M().BaseB, QStringLiteral("BGenerales"), QStringLiteral("IdEst = 2")),
              2);
     QCOMPARE(test::Cuenta(*M().BaseF, QStringLiteral("FAparatos"), QStringLiteral("IdEst = 2")), 2);
-    QCOMPARE(f.LV1->cuenta(), 1);
-    QCOMPARE(f.NroActual, 2);
+    QCOMPARE(f.LV1()->cuenta(), 1);
+    QCOMPARE(f.NroActual(), 2);
     // The files are free again: the databases can still be written.
     M().BaseA->exec(QStringLiteral("DELETE FROM ACertificados"));
 }

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         pantalla.show();
         app.processEvents();
         apertura << Ms(reloj);
-        if (pantalla.LV1->cuenta() != kMaxAparatos) {
+        if (pantalla.LV1()->cuenta() != kMaxAparatos) {
             std::fprintf(stderr, "la lista no tiene 10000 aparatos\n");
             return 1;
         }

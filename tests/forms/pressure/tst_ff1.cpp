@@ -66,7 +66,7 @@ class TstFF1 : public QObject {
         QVERIFY(p->Carga());
         QVERIFY(test::Activa(p.get()));
     }
-    QPushButton* Boton(int i) { return p->Command1[i]; }
+    QPushButton* Boton(int i) { return p->Command1(i); }
     void Pulsa(QPushButton* b) { QVERIFY2(test::Pulsa(b), qPrintable(b->text())); }
 
 private slots:
@@ -112,7 +112,7 @@ void TstFF1::cargaLista() {
     InsertaAparato(kMaestro, kEst, 1000, {{"Expediente", ""}});
     InsertaAparato(kMaestro, 8, 2);
     Abre();
-    const QList<QStringList> filas = p->LV1->filas();
+    const QList<QStringList> filas = p->LV1()->filas();
     QCOMPARE(filas.size(), 3);
     QCOMPARE(filas[0], (QStringList{"001", "CALDERA 1", "ID-1", "1.234.567,89", "2,50", "10,00",
                                     "12.345", "31/03/2027", "2001-123456/2002-01", "ALTA"}));
@@ -121,12 +121,12 @@ void TstFF1::cargaLista() {
     QCOMPARE(filas[2][0], QStringLiteral("1000"));
     QCOMPARE(filas[2][8], QString());
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
-    QVERIFY(p->LblExplica->isVisible());
+    QVERIFY(p->LblExplica()->isVisible());
     QVERIFY(!p->area().Text1[0]->isVisible());
     for (int i : {1, 2, 3, 4})
         QVERIFY(!Boton(i)->isVisible());
-    QVERIFY(p->Command2[0]->isVisible());
-    QVERIFY(p->Command2[1]->isVisible());
+    QVERIFY(p->Command2(0)->isVisible());
+    QVERIFY(p->Command2(1)->isVisible());
 }
 
 // The checks run in the order of the fields; the first that fails is the one
@@ -209,7 +209,7 @@ void TstFF1::chequeosEnOrden() {
     QCOMPARE(p->estado(), EditorRenglones::EnAlta);
     QVERIFY(Boton(3)->isVisible());
     QCOMPARE(QApplication::focusWidget(), Boton(3));
-    QCOMPARE(p->LV1->cuenta(), 0);
+    QCOMPARE(p->LV1()->cuenta(), 0);
 }
 
 // What is typed is what is stored: amounts exactly, an empty date as Null, no
@@ -220,7 +220,7 @@ void TstFF1::agregaConValoresExactos() {
     AreaAparato& a = p->area();
     QCOMPARE(QApplication::focusWidget(), a.Text1[0]);
     QCOMPARE(a.Label2->text(), QString());
-    QVERIFY(!p->Command2[0]->isVisible());
+    QVERIFY(!p->Command2(0)->isVisible());
     Teclea(a.Text1[0], QStringLiteral("  recipiente de aire  "));
     Teclea(a.Text1[1], QStringLiteral("ra-7"));
     Teclea(a.IntText1[0], QStringLiteral("1234567.89"));
@@ -237,7 +237,7 @@ void TstFF1::agregaConValoresExactos() {
     QVERIFY(Columna(kMaestro, 1, "Vencimiento").isNull());
     QCOMPARE(Columna(kMaestro, 1, "Expediente"), Value(QString()));
     QCOMPARE(Columna(kMaestro, 1, "Estado").toLong(), 0);
-    QCOMPARE(p->LV1->filas().value(0),
+    QCOMPARE(p->LV1()->filas().value(0),
              (QStringList{"001", "  RECIPIENTE DE AIRE  ", "RA-7", "1234567,89", "0,00", "12,50",
                           "12345", " ", "", "ALTA"}));
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
@@ -251,12 +251,12 @@ void TstFF1::agregaConValoresExactos() {
     Pulsa(Boton(3));
     QCOMPARE(Columna(kMaestro, 2, "Vencimiento").toDate(), QDate(2028, 2, 29));
     QCOMPARE(Columna(kMaestro, 2, "Expediente").toText(), QStringLiteral("2001-123456/2002-01"));
-    QCOMPARE(p->LV1->filas().value(1).mid(7, 2),
+    QCOMPARE(p->LV1()->filas().value(1).mid(7, 2),
              (QStringList{"29/02/2028", "2001-123456/2002-01"}));
 
     // Reopened, the lines show the list formats.
     Abre();
-    QCOMPARE(p->LV1->filas().value(0).mid(3, 4),
+    QCOMPARE(p->LV1()->filas().value(0).mid(3, 4),
              (QStringList{"1.234.567,89", "0,00", "12,50", "12.345"}));
 }
 
@@ -264,14 +264,14 @@ void TstFF1::agregaConValoresExactos() {
 void TstFF1::numeroLibreMasBajo() {
     test::LlenaMaestro(kEst, 3);
     Abre();
-    ClickLinea(p->LV1, p->LV1->item(1));
+    ClickLinea(p->LV1(), p->LV1()->item(1));
     QCOMPARE(p->area().Label2->text(), QStringLiteral("0002"));
     Pulsa(Boton(2));
-    QCOMPARE(Numeros(p->LV1), (QStringList{"001", "003"}));
+    QCOMPARE(Numeros(p->LV1()), (QStringList{"001", "003"}));
     Pulsa(Boton(0));
     TecleaValido(p->area());
     Pulsa(Boton(3));
-    QCOMPARE(Numeros(p->LV1), (QStringList{"001", "003", "002"}));
+    QCOMPARE(Numeros(p->LV1()), (QStringList{"001", "003", "002"}));
     QCOMPARE(Columna(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
 }
 
@@ -302,7 +302,7 @@ void TstFF1::numeracionAlLimite() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     const qint64 total = usados - libres.size() + (esperado ? 1 : 0);
     QCOMPARE(Cuenta(F(), kMaestro), total);
-    QCOMPARE(p->LV1->cuenta(), total);
+    QCOMPARE(p->LV1()->cuenta(), total);
     if (esperado == 0) {
         QCOMPARE(p->estado(), EditorRenglones::EnAlta);
         QCOMPARE(Cuenta(F(), kMaestro, "Denominacion = 'CALDERA DE VAPOR'"), 0);
@@ -310,7 +310,7 @@ void TstFF1::numeracionAlLimite() {
     }
     QCOMPARE(Columna(kMaestro, esperado, "Denominacion").toText(),
              QStringLiteral("CALDERA DE VAPOR"));
-    QCOMPARE(p->LV1->item(p->LV1->cuenta() - 1)->text(0), QString::number(esperado));
+    QCOMPARE(p->LV1()->item(p->LV1()->cuenta() - 1)->text(0), QString::number(esperado));
 }
 
 // A stored vessel may go to "Baja"; its line moves to the end and shows the
@@ -323,7 +323,7 @@ void TstFF1::modificaABaja() {
                     {"Expediente", "2001-123456/2002-01"}});
     InsertaAparato(kMaestro, kEst, 2);
     Abre();
-    ClickLinea(p->LV1, p->LV1->item(0));
+    ClickLinea(p->LV1(), p->LV1()->item(0));
     QCOMPARE(p->estado(), EditorRenglones::EnSeleccion);
     QVERIFY(!p->area().Text1[0]->isVisible());
     Pulsa(Boton(1));
@@ -342,7 +342,7 @@ void TstFF1::modificaABaja() {
     QCOMPARE(Columna(kMaestro, 1, "Volumen").toCurrency().raw(), 12345678900);
     QCOMPARE(Columna(kMaestro, 1, "Registro").toLong(), 12345);
     QCOMPARE(Columna(kMaestro, 1, "Vencimiento").toDate(), QDate(2027, 3, 31));
-    QCOMPARE(p->LV1->filas().value(1),
+    QCOMPARE(p->LV1()->filas().value(1),
              (QStringList{"001", "CALDERA 1", "ID-1", "1234567,89", "0,00", "10,00", "12345",
                           "31/03/2027", "2001-123456/2002-01", "BAJA"}));
 }
@@ -362,27 +362,27 @@ void TstFF1::eliminaConDeclaracion() {
     InsertaAparato(kDeclaracion, kEst, 2);
     InsertaAparato(kDeclaracion, 8, 1);
     Abre();
-    ClickLinea(p->LV1, p->LV1->item(0));
+    ClickLinea(p->LV1(), p->LV1()->item(0));
     Pulsa(Boton(2));
     QCOMPARE(Cuenta(F(), kMaestro, "IdEst = 7"), 1);
     QCOMPARE(Cuenta(F(), kDeclaracion, "IdEst = 7 AND IdAparato = 1"), 0);
     QCOMPARE(Cuenta(F(), kDeclaracion, "IdEst = 7 AND IdAparato = 2"), 1);
     QCOMPARE(Cuenta(F(), kDeclaracion, "IdEst = 8"), 1);
-    QCOMPARE(Numeros(p->LV1), QStringList{"002"});
-    QCOMPARE(p->NroActual, qint16(0));
+    QCOMPARE(Numeros(p->LV1()), QStringList{"002"});
+    QCOMPARE(p->NroActual(), qint16(0));
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
 }
 
 void TstFF1::cancelarNoGraba() {
     test::LlenaMaestro(kEst, 1);
     Abre();
-    ClickLinea(p->LV1, p->LV1->item(0));
+    ClickLinea(p->LV1(), p->LV1()->item(0));
     Pulsa(Boton(1));
     p->area().Text1[0]->setText(QStringLiteral("OTRA"));
     Pulsa(Boton(4));
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
     QCOMPARE(Columna(kMaestro, 1, "Denominacion").toText(), QStringLiteral("CALDERA 1"));
-    QVERIFY(p->Command2[0]->isVisible());
+    QVERIFY(p->Command2(0)->isVisible());
 }
 
 // A line whose row is gone: the message, then the number's empty fields to
@@ -393,7 +393,7 @@ void TstFF1::lineaIlegible() {
     F().exec(QStringLiteral("DELETE FROM FAparatos WHERE IdAparato = 2"));
     ui::CapturaMensajes c;
     c.espera(QStringLiteral("ERROR DE LECTURA DEL APARATO"));
-    ClickLinea(p->LV1, p->LV1->item(1));
+    ClickLinea(p->LV1(), p->LV1()->item(1));
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(p->estado(), EditorRenglones::EnModificacion);
     AreaAparato& a = p->area();
@@ -403,7 +403,7 @@ void TstFF1::lineaIlegible() {
     TecleaValido(a);
     Pulsa(Boton(3));
     QCOMPARE(Columna(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
-    QCOMPARE(Numeros(p->LV1), (QStringList{"001", "002"}));
+    QCOMPARE(Numeros(p->LV1()), (QStringList{"001", "002"}));
 }
 
 // The first three headers sort by the column's text; the others do nothing.
@@ -427,10 +427,10 @@ void TstFF1::ordenPorColumna() {
     InsertaAparato(kMaestro, kEst, 1000,
                    {{"Denominacion", "caldera"}, {"Identificacion", "A-1"}, {"Volumen", 2}});
     Abre();
-    const QStringList alAbrir = Numeros(p->LV1);
-    ClickEncabezado(p->LV1, columna);
+    const QStringList alAbrir = Numeros(p->LV1());
+    ClickEncabezado(p->LV1(), columna);
     // An empty order: the lines stay as they came.
-    QCOMPARE(Numeros(p->LV1), orden.isEmpty() ? alAbrir : orden);
+    QCOMPARE(Numeros(p->LV1()), orden.isEmpty() ? alAbrir : orden);
 }
 
 // Enter goes round the fields and Esc back, both dropped; Esc in the first
@@ -465,12 +465,12 @@ void TstFF1::enterYEsc() {
 // declaration; "Salir" ends the chain.
 void TstFF1::navegacion() {
     Abre();
-    Pulsa(p->Command2[0]);
+    Pulsa(p->Command2(0));
     QVERIFY(p->cerrada());
     auto siguiente = p->creaSiguiente();
     QVERIFY(qobject_cast<FF2*>(siguiente.get()));
     Abre();
-    Pulsa(p->Command2[1]);
+    Pulsa(p->Command2(1));
     QVERIFY(p->cerrada());
     QVERIFY(!p->tieneSiguiente());
 }
