@@ -80,6 +80,8 @@ private slots:
     void carga();
     void copiaExacta_data();
     void copiaExacta();
+    void copiaQueFalla_data();
+    void copiaQueFalla();
     void yaDeclarado();
     void maestroIlegible();
     void sinMaestro();
@@ -185,6 +187,45 @@ void TstFF2::copiaExacta() {
     }
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
     QCOMPARE(QApplication::focusWidget(), p->Command1(0));
+}
+
+// A master row that breaks the rules (written by another program) is shown
+// but its copy is refused by the same checks, in the same order.
+void TstFF2::copiaQueFalla_data() {
+    QTest::addColumn<Fila>("maestro");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("denominación en blanco") << Fila{{"Denominacion", "   "}, {"Presion", 0}}
+                                            << "DEBE INGRESAR UNA DENOMINACIÓN DEL APARATO";
+    QTest::newRow("identificación vacía")
+        << Fila{{"Identificacion", ""}} << "DEBE INGRESAR UNA IDENTIFICACIÓN DEL APARATO";
+    QTest::newRow("volumen y calef. en 0") << Fila{{"Volumen", 0}, {"Calef", 0}, {"Presion", 0}}
+                                           << "DEBE INGRESAR UN VALOR EN VOLUMEN O EN SUP.CALEF.";
+    QTest::newRow("presión en 0") << Fila{{"Presion", 0}}
+                                  << "DEBE INGRESAR UN VALOR EN PRESION DE TRABAJO";
+    QTest::newRow("expediente incompleto")
+        << Fila{{"Expediente", "2001-1234"}} << "EL NUMERO DE EXPEDIENTE NO ESTA COMPLETO";
+    QTest::newRow("estado desconocido") << Fila{{"Estado", 5}} << "";
+}
+
+void TstFF2::copiaQueFalla() {
+    QFETCH(Fila, maestro);
+    QFETCH(QString, mensaje);
+    InsertaAparato(kMaestro, kEst, 3, maestro);
+    Abre();
+    Elige(3);
+    ui::CapturaMensajes c;
+    if (!mensaje.isEmpty())
+        c.espera(mensaje);
+    Pulsa(p->Command1(3));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    // Any state but 0 is listed "BAJA" and copied as "Baja".
+    QCOMPARE(Cuenta(F(), kDeclaracion), mensaje.isEmpty() ? 1 : 0);
+    if (mensaje.isEmpty()) {
+        QCOMPARE(Columna(kDeclaracion, 3, "TipoMovi").toLong(), 1);
+        return;
+    }
+    QCOMPARE(p->estado(), EditorRenglones::EnAlta);
+    QVERIFY(p->Command1(3)->isVisible());
 }
 
 void TstFF2::yaDeclarado() {
