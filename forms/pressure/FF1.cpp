@@ -11,27 +11,18 @@
 
 namespace quorvel {
 
-FF1::FF1(QWidget* parent) : EditorRenglones(parent) {
+FF1::FF1(QWidget* parent)
+    : ListaAparatos(
+          QStringLiteral("FAparatos"), QStringLiteral("Estado"),
+          QStringLiteral("Archivo Maestro de Aparatos Sometidos a Presión"),
+          QStringLiteral("Para agregar un Aparato Sometido a Presión en el Archivo Maestro, haga "
+                         "<click> sobre el botón \"Agrega Aparato\". Para modificar o eliminar un "
+                         "Aparato Sometido a Presión del Archivo Maestro, selecciónelo de la lista "
+                         "haciendo <click> sobre el renglón y luego haga <click> sobre el botón "
+                         "correpondiente."),
+          false, parent) {
     setObjectName(QStringLiteral("FF1"));
-    VentanaFija(this, kAnchoPantalla, kAltoPantalla);
-    titulo(QStringLiteral("Archivo Maestro de Aparatos Sometidos a Presión"), kAnchoPantalla, 465,
-           18);
-    area_ = std::make_unique<AreaAparato>(this, QStringLiteral("Estado"), false);
-    AreaAparato& a = *area_;
-
-    configura({.base = [] { return M().BaseF.get(); },
-               .tabla = QStringLiteral("FAparatos"),
-               .dueno = {{QStringLiteral("IdEst"), [] { return db::Value(M().IdEstActual); }}},
-               .numero = QStringLiteral("IdAparato"),
-               .limite = kMaxAparatos,
-               .patron = QStringLiteral("000")});
-    for (const Campo& c : a.Campos())
-        campo(c);
-    for (const Columna& c : a.Columnas())
-        columna(c);
-    // The checks never move the focus.
-    for (const Chequeo& c : a.Chequeos())
-        chequeo(c);
+    AreaAparato& a = area();
     const QComboBox* estado = a.Combo1;
     chequeo({[estado] { return M().ModoAlta == -1 && estado->currentIndex() == 1; },
              QStringLiteral("ESTA AGREGANDO UN APARATO QUE ESTA DE BAJA")});
@@ -45,47 +36,25 @@ FF1::FF1(QWidget* parent) : EditorRenglones(parent) {
                .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 10000 APARATOS"),
                .cierreComoSalir = false,
                .limpiaAlSeleccionar = true});
-    areaEdicion(a.Controles());
     // The selected vessel's number shows in the edit area; a new one has none
     // until it is saved.
-    alEntrar(EnSeleccion, [this] { area_->MuestraNumero(NroActual()); });
-    alEntrar(EnModificacion, [this] { area_->MuestraNumero(NroActual()); });
-    alEntrar(EnAlta, [this] { area_->MuestraNumero(0); });
+    alEntrar(EnSeleccion, [this] { area().MuestraNumero(NroActual()); });
+    alEntrar(EnModificacion, [this] { area().MuestraNumero(NroActual()); });
+    alEntrar(EnAlta, [this] { area().MuestraNumero(0); });
     // The vessel's declared copy goes with it.
     alEliminar([](qint16 numero) {
         M().BaseF->exec(
             QStringLiteral("DELETE FROM FDeclaracion WHERE IdEst = ? AND IdAparato = ?"),
             {db::Value(M().IdEstActual), db::Value(int(numero))});
     });
-    ordenaPorEncabezado({0, 1, 2});
-
-    botones({QStringLiteral("Agrega Aparato"), QStringLiteral("Modifica Aparato"),
-             QStringLiteral("Elimina Aparato")},
-            2640, 1815, 375, {120, 2040, 3960});
-    boton(3, QStringLiteral("Grabar"), {7020, 2640, 1095, 375});
-    boton(4, QStringLiteral("Cancelar"), {8220, 2640, 1155, 375});
     navegacion(0, QStringLiteral("A Ingresar Declaración Jurada >>"), {4920, 5700, 3015, 375},
                [] { return std::make_unique<FF2>(); });
     navegacion(1, QStringLiteral("Salir"), {8040, 5700, 1335, 375});
-    lista(120, 3120, 9255, 2475);
-    explica(QStringLiteral("Para agregar un Aparato Sometido a Presión en el Archivo Maestro, "
-                           "haga <click> sobre el botón \"Agrega Aparato\". Para modificar o "
-                           "eliminar un Aparato Sometido a Presión del Archivo Maestro, "
-                           "selecciónelo de la lista haciendo <click> sobre el renglón y luego "
-                           "haga <click> sobre el botón correpondiente."),
-            120, 540, 9255, 1995);
 
     // Enter goes round the fields; Esc goes back, and stays in the first.
     const QList<QWidget*> orden = a.Entradas();
     ordenCampos(orden, true);
     movimiento()->alEnter(orden.last(), orden.first());
-}
-
-FF1::~FF1() = default;
-
-void FF1::LimpiaCampos() {
-    EditorRenglones::LimpiaCampos();
-    area_->Limpia();
 }
 
 } // namespace quorvel

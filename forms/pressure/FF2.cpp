@@ -24,27 +24,18 @@ const QString kMaestro = QStringLiteral("Maestro de APARATOS");
 
 } // namespace
 
-FF2::FF2(QWidget* parent) : EditorRenglones(parent) {
+FF2::FF2(QWidget* parent)
+    : ListaAparatos(
+          QStringLiteral("FDeclaracion"), QStringLiteral("TipoMovi"),
+          QStringLiteral("F1 - Aparatos Sometidos a Presión"),
+          QStringLiteral("Para agregar un Aparato Sometido a Presión en la Declaración Jurada, "
+                         "haga <click> sobre el botón \"Agrega Aparato\". Para modificar o "
+                         "eliminar un Aparato Sometido a Presión de la Declaración Jurada, "
+                         "selecciónelo de la lista haciendo <click> sobre el renglón y luego haga "
+                         "<click> sobre el botón correpondiente."),
+          true, parent) {
     setObjectName(QStringLiteral("FF2"));
-    VentanaFija(this, kAnchoPantalla, kAltoPantalla);
-    titulo(QStringLiteral("F1 - Aparatos Sometidos a Presión"), kAnchoPantalla, 465, 18);
-    area_ = std::make_unique<AreaAparato>(this, QStringLiteral("TipoMovi"), true);
-    AreaAparato& a = *area_;
-
-    configura({.base = [] { return M().BaseF.get(); },
-               .tabla = QStringLiteral("FDeclaracion"),
-               .dueno = {{QStringLiteral("IdEst"), [] { return db::Value(M().IdEstActual); }}},
-               .numero = QStringLiteral("IdAparato"),
-               .limite = kMaxAparatos,
-               .patron = QStringLiteral("000")});
-    for (const Campo& c : a.Campos())
-        campo(c);
-    for (const Columna& c : a.Columnas())
-        columna(c);
-    // The master file checks its vessels the same way; a copy that fails is
-    // refused all the same.
-    for (const Chequeo& c : a.Chequeos())
-        chequeo(c);
+    AreaAparato& a = area();
 
     // A declared vessel is shown from its line once its row is found; after
     // a read error only Grabar (which refuses the empty fields) and Cancelar
@@ -58,25 +49,10 @@ FF2::FF2(QWidget* parent) : EditorRenglones(parent) {
                .cierreComoSalir = false,
                .limpiaAlSeleccionar = true,
                .numeroElegido = true});
-    areaEdicion(a.Controles());
-    ordenaPorEncabezado({0, 1, 2});
-
-    botones({QStringLiteral("Agrega Aparato"), QStringLiteral("Modifica Aparato"),
-             QStringLiteral("Elimina Aparato")},
-            2640, 1815, 375, {120, 2040, 3960});
-    boton(3, QStringLiteral("Grabar"), {7020, 2640, 1095, 375});
-    boton(4, QStringLiteral("Cancelar"), {8220, 2640, 1155, 375});
     navegacion(0, QStringLiteral("Terminar"), {8040, 5700, 1335, 375});
     // Never shown: the screen presses it itself when the master file fails.
     navegacion(1, QStringLiteral("Salir"), {6600, 5700, 1335, 375});
     Command2(1)->hide();
-    lista(120, 3120, 9255, 2475);
-    explica(QStringLiteral("Para agregar un Aparato Sometido a Presión en la Declaración Jurada, "
-                           "haga <click> sobre el botón \"Agrega Aparato\". Para modificar o "
-                           "eliminar un Aparato Sometido a Presión de la Declaración Jurada, "
-                           "selecciónelo de la lista haciendo <click> sobre el renglón y luego "
-                           "haga <click> sobre el botón correpondiente."),
-            120, 540, 9255, 1995);
 
     // The master list lies under the declaration list, shown only while a
     // vessel is being chosen; it cannot be sorted.
@@ -110,7 +86,7 @@ FF2::FF2(QWidget* parent) : EditorRenglones(parent) {
     alEntrar(EnAlta, [this] {
         EscondeCampos();
         Command1(3)->hide();
-        area_->MuestraNumero(0);
+        area().MuestraNumero(0);
         LV1()->hide();
         lv2_->show();
         label3_->setText(kMaestro);
@@ -119,9 +95,9 @@ FF2::FF2(QWidget* parent) : EditorRenglones(parent) {
     // A declared vessel is deleted, never changed.
     alEntrar(EnSeleccion, [this] {
         Command1(1)->hide();
-        area_->MuestraNumero(NroActual());
+        area().MuestraNumero(NroActual());
     });
-    alEntrar(EnModificacion, [this] { area_->MuestraNumero(NroActual()); });
+    alEntrar(EnModificacion, [this] { area().MuestraNumero(NroActual()); });
     Command1(3)->installEventFilter(this);
 }
 
@@ -135,18 +111,13 @@ bool FF2::Carga() {
             Module1& m = M();
             m.CantRegistros = AbreFAparatos(m.IdEstActual, -1);
             for (; m.CantRegistros != 0 && !m.RsTrabajo.Eof(); m.RsTrabajo.MoveNext())
-                area_->AgregaLinea(lv2_, m.RsTrabajo, QStringLiteral("Estado"));
+                area().AgregaLinea(lv2_, m.RsTrabajo, QStringLiteral("Estado"));
             m.RsTrabajo.Close();
         });
         if (!leido)
             return false;
     }
     return EditorRenglones::Carga();
-}
-
-void FF2::LimpiaCampos() {
-    EditorRenglones::LimpiaCampos();
-    area_->Limpia();
 }
 
 void FF2::LV2_ItemClick(QTreeWidgetItem* item) {
@@ -184,8 +155,8 @@ void FF2::LV2_ItemClick(QTreeWidgetItem* item) {
         return;
     }
     // The copy is what the master list shows, not the row read.
-    area_->MuestraNumero(numero);
-    area_->LlenaDesde(item);
+    area().MuestraNumero(numero);
+    area().LlenaDesde(item);
     VerCampos();
     lv2_->hide();
     Command1(3)->show();

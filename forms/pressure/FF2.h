@@ -1,20 +1,16 @@
 #pragma once
 
-#include "pages/EditorRenglones.h"
-
-#include <memory>
+#include "forms/pressure/ListaAparatos.h"
 
 class QLabel;
 
 namespace quorvel {
 
-class AreaAparato;
-
 // Form F proper (FDeclaracion): the vessels of the sworn declaration, each a
 // copy of a line of the master file chosen from a second list and stored
 // under the master vessel's number. Declared vessels are added and deleted,
 // never edited: every field is display-only.
-class FF2 : public EditorRenglones {
+class FF2 : public ListaAparatos {
     Q_OBJECT
 public:
     explicit FF2(QWidget* parent = nullptr);
@@ -27,19 +23,16 @@ public:
     // declared already.
     void LV2_ItemClick(QTreeWidgetItem* item);
 
-    AreaAparato& area() const { return *area_; }
     ui::ListaVista* LV2() const { return lv2_; }
     QLabel* Label3() const { return label3_; }
 
 protected:
-    void LimpiaCampos() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Grabar receiving the focus: the copy above the declaration list.
     void MuestraCopia();
 
-    std::unique_ptr<AreaAparato> area_;
     ui::ListaVista* lv2_ = nullptr;
     QLabel* label3_ = nullptr;
 };

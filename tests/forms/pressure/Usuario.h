@@ -52,6 +52,18 @@ inline QStringList Numeros(const ui::ListaVista* lista) {
     return n;
 }
 
+inline db::Database& F() {
+    return *M().BaseF;
+}
+
+// A column of vessel `numero` of `tabla` ("FAparatos" or "FDeclaracion").
+inline db::Value ColumnaDe(const QString& tabla, int numero, const QString& columna,
+                           int idEst = 7) {
+    return F().scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE IdEst = ? AND IdAparato = ?").arg(columna, tabla),
+        {idEst, numero});
+}
+
 // A vessel row of `tabla` ("FAparatos" or "FDeclaracion"): a valid vessel
 // unless `valores` says otherwise.
 inline void InsertaAparato(const QString& tabla, int idEst, int numero,

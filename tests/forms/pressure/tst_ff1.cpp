@@ -24,7 +24,9 @@ using namespace quorvel;
 using quorvel::db::Value;
 using quorvel::test::ClickEncabezado;
 using quorvel::test::ClickLinea;
+using quorvel::test::ColumnaDe;
 using quorvel::test::Cuenta;
+using quorvel::test::F;
 using quorvel::test::InsertaAparato;
 using quorvel::test::Numeros;
 using quorvel::test::Teclea;
@@ -34,16 +36,6 @@ namespace {
 constexpr int kEst = test::Entorno::IdEst;
 const QString kMaestro = QStringLiteral("FAparatos");
 const QString kDeclaracion = QStringLiteral("FDeclaracion");
-
-db::Database& F() {
-    return *M().BaseF;
-}
-
-Value Columna(const QString& tabla, int numero, const QString& columna) {
-    return F().scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE IdEst = ? AND IdAparato = ?").arg(columna, tabla),
-        {kEst, numero});
-}
 
 // The fields of a vessel that passes every check, typed as a user does.
 void TecleaValido(AreaAparato& a) {
@@ -228,15 +220,15 @@ void TstFF1::agregaConValoresExactos() {
     Teclea(a.IntText1[3], QStringLiteral("12345"));
     Pulsa(Boton(3));
     QCOMPARE(Cuenta(F(), kMaestro), 1);
-    QCOMPARE(Columna(kMaestro, 1, "Denominacion").toText(), QStringLiteral("RECIPIENTE DE AIRE"));
-    QCOMPARE(Columna(kMaestro, 1, "Identificacion").toText(), QStringLiteral("RA-7"));
-    QCOMPARE(Columna(kMaestro, 1, "Volumen").toCurrency().raw(), 12345678900);
-    QCOMPARE(Columna(kMaestro, 1, "Calef").toCurrency().raw(), 0);
-    QCOMPARE(Columna(kMaestro, 1, "Presion").toCurrency().raw(), 125000);
-    QCOMPARE(Columna(kMaestro, 1, "Registro").toLong(), 12345);
-    QVERIFY(Columna(kMaestro, 1, "Vencimiento").isNull());
-    QCOMPARE(Columna(kMaestro, 1, "Expediente"), Value(QString()));
-    QCOMPARE(Columna(kMaestro, 1, "Estado").toLong(), 0);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Denominacion").toText(), QStringLiteral("RECIPIENTE DE AIRE"));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Identificacion").toText(), QStringLiteral("RA-7"));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Volumen").toCurrency().raw(), 12345678900);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Calef").toCurrency().raw(), 0);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Presion").toCurrency().raw(), 125000);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Registro").toLong(), 12345);
+    QVERIFY(ColumnaDe(kMaestro, 1, "Vencimiento").isNull());
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Expediente"), Value(QString()));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Estado").toLong(), 0);
     QCOMPARE(p->LV1()->filas().value(0),
              (QStringList{"001", "  RECIPIENTE DE AIRE  ", "RA-7", "1234567,89", "0,00", "12,50",
                           "12345", " ", "", "ALTA"}));
@@ -249,8 +241,8 @@ void TstFF1::agregaConValoresExactos() {
     Teclea(a.DateText1_0, QStringLiteral("29022028"));
     Teclea(a.MaskEdBox1, QStringLiteral("2001123456200201"));
     Pulsa(Boton(3));
-    QCOMPARE(Columna(kMaestro, 2, "Vencimiento").toDate(), QDate(2028, 2, 29));
-    QCOMPARE(Columna(kMaestro, 2, "Expediente").toText(), QStringLiteral("2001-123456/2002-01"));
+    QCOMPARE(ColumnaDe(kMaestro, 2, "Vencimiento").toDate(), QDate(2028, 2, 29));
+    QCOMPARE(ColumnaDe(kMaestro, 2, "Expediente").toText(), QStringLiteral("2001-123456/2002-01"));
     QCOMPARE(p->LV1()->filas().value(1).mid(7, 2),
              (QStringList{"29/02/2028", "2001-123456/2002-01"}));
 
@@ -272,7 +264,7 @@ void TstFF1::numeroLibreMasBajo() {
     TecleaValido(p->area());
     Pulsa(Boton(3));
     QCOMPARE(Numeros(p->LV1()), (QStringList{"001", "003", "002"}));
-    QCOMPARE(Columna(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
+    QCOMPARE(ColumnaDe(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
 }
 
 // At 9999 and 10000 the last numbers are given; with all 10000 in use a new
@@ -308,7 +300,7 @@ void TstFF1::numeracionAlLimite() {
         QCOMPARE(Cuenta(F(), kMaestro, "Denominacion = 'CALDERA DE VAPOR'"), 0);
         return;
     }
-    QCOMPARE(Columna(kMaestro, esperado, "Denominacion").toText(),
+    QCOMPARE(ColumnaDe(kMaestro, esperado, "Denominacion").toText(),
              QStringLiteral("CALDERA DE VAPOR"));
     QCOMPARE(p->LV1()->item(p->LV1()->cuenta() - 1)->text(0), QString::number(esperado));
 }
@@ -338,10 +330,10 @@ void TstFF1::modificaABaja() {
     a.Combo1->setCurrentIndex(1);
     Pulsa(Boton(3));
     QCOMPARE(Cuenta(F(), kMaestro), 2);
-    QCOMPARE(Columna(kMaestro, 1, "Estado").toLong(), 1);
-    QCOMPARE(Columna(kMaestro, 1, "Volumen").toCurrency().raw(), 12345678900);
-    QCOMPARE(Columna(kMaestro, 1, "Registro").toLong(), 12345);
-    QCOMPARE(Columna(kMaestro, 1, "Vencimiento").toDate(), QDate(2027, 3, 31));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Estado").toLong(), 1);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Volumen").toCurrency().raw(), 12345678900);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Registro").toLong(), 12345);
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Vencimiento").toDate(), QDate(2027, 3, 31));
     QCOMPARE(p->LV1()->filas().value(1),
              (QStringList{"001", "CALDERA 1", "ID-1", "1234567,89", "0,00", "10,00", "12345",
                           "31/03/2027", "2001-123456/2002-01", "BAJA"}));
@@ -381,7 +373,7 @@ void TstFF1::cancelarNoGraba() {
     p->area().Text1[0]->setText(QStringLiteral("OTRA"));
     Pulsa(Boton(4));
     QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
-    QCOMPARE(Columna(kMaestro, 1, "Denominacion").toText(), QStringLiteral("CALDERA 1"));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Denominacion").toText(), QStringLiteral("CALDERA 1"));
     QVERIFY(p->Command2(0)->isVisible());
 }
 
@@ -402,7 +394,7 @@ void TstFF1::lineaIlegible() {
     QCOMPARE(a.Label2->text(), QStringLiteral("0002"));
     TecleaValido(a);
     Pulsa(Boton(3));
-    QCOMPARE(Columna(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
+    QCOMPARE(ColumnaDe(kMaestro, 2, "Denominacion").toText(), QStringLiteral("CALDERA DE VAPOR"));
     QCOMPARE(Numeros(p->LV1()), (QStringList{"001", "002"}));
 }
 

@@ -21,7 +21,9 @@ using namespace quorvel;
 using quorvel::db::Value;
 using quorvel::test::ClickEncabezado;
 using quorvel::test::ClickLinea;
+using quorvel::test::ColumnaDe;
 using quorvel::test::Cuenta;
+using quorvel::test::F;
 using quorvel::test::InsertaAparato;
 using quorvel::test::Numeros;
 
@@ -34,16 +36,6 @@ using Fila = QHash<QString, Value>;
 constexpr int kEst = test::Entorno::IdEst;
 const QString kMaestro = QStringLiteral("FAparatos");
 const QString kDeclaracion = QStringLiteral("FDeclaracion");
-
-db::Database& F() {
-    return *M().BaseF;
-}
-
-Value Columna(const QString& tabla, int numero, const QString& columna) {
-    return F().scalar(
-        QStringLiteral("SELECT %1 FROM %2 WHERE IdEst = ? AND IdAparato = ?").arg(columna, tabla),
-        {kEst, numero});
-}
 
 const char* const kColumnas[] = {"Denominacion", "Identificacion", "Volumen",     "Calef",
                                  "Presion",      "Registro",       "Vencimiento", "Expediente"};
@@ -164,8 +156,8 @@ void TstFF2::copiaExacta() {
 
     QCOMPARE(Cuenta(F(), kDeclaracion), 1);
     for (const char* c : kColumnas) {
-        const Value copia = Columna(kDeclaracion, 7, QLatin1String(c));
-        const Value original = Columna(kMaestro, 7, QLatin1String(c));
+        const Value copia = ColumnaDe(kDeclaracion, 7, QLatin1String(c));
+        const Value original = ColumnaDe(kMaestro, 7, QLatin1String(c));
         if (qstrcmp(c, "Vencimiento") == 0 && original.toDias() == 0.0) {
             QVERIFY2(copia.isNull(), c); // no date is stored as Null
             continue;
@@ -177,10 +169,10 @@ void TstFF2::copiaExacta() {
         QVERIFY2(copia == original, qPrintable(QString::fromLatin1(c) + ": " + copia.toText() +
                                                " <> " + original.toText()));
     }
-    QCOMPARE(Columna(kDeclaracion, 7, "TipoMovi").toLong(), estado == u"BAJA" ? 1 : 0);
+    QCOMPARE(ColumnaDe(kDeclaracion, 7, "TipoMovi").toLong(), estado == u"BAJA" ? 1 : 0);
     if (maestro.contains("Registro") && maestro["Registro"].toLong() == 12345) {
-        QCOMPARE(Columna(kDeclaracion, 7, "Volumen").toCurrency().raw(), 12345678900);
-        QCOMPARE(Columna(kDeclaracion, 7, "Registro").toLong(), 12345);
+        QCOMPARE(ColumnaDe(kDeclaracion, 7, "Volumen").toCurrency().raw(), 12345678900);
+        QCOMPARE(ColumnaDe(kDeclaracion, 7, "Registro").toLong(), 12345);
         // The new line shows the boxes' texts.
         QCOMPARE(p->LV1()->filas().value(0).mid(0, 7),
                  (QStringList{"007", "CALDERA 7", "ID-7", "1234567,89", "2,50", "8,50", "12345"}));
@@ -221,7 +213,7 @@ void TstFF2::copiaQueFalla() {
     // Any state but 0 is listed "BAJA" and copied as "Baja".
     QCOMPARE(Cuenta(F(), kDeclaracion), mensaje.isEmpty() ? 1 : 0);
     if (mensaje.isEmpty()) {
-        QCOMPARE(Columna(kDeclaracion, 3, "TipoMovi").toLong(), 1);
+        QCOMPARE(ColumnaDe(kDeclaracion, 3, "TipoMovi").toLong(), 1);
         return;
     }
     QCOMPARE(p->estado(), EditorRenglones::EnAlta);
@@ -282,7 +274,7 @@ void TstFF2::eliminaYVuelveAElegir() {
     Pulsa(p->Command1(3));
     // The master changes after the copy: the copy keeps what it was given.
     F().exec(QStringLiteral("UPDATE FAparatos SET Denominacion = 'NUEVA' WHERE IdAparato = 2"));
-    QCOMPARE(Columna(kDeclaracion, 2, "Denominacion").toText(), QStringLiteral("CALDERA 2"));
+    QCOMPARE(ColumnaDe(kDeclaracion, 2, "Denominacion").toText(), QStringLiteral("CALDERA 2"));
     ClickLinea(p->LV1(), p->LV1()->item(0));
     QCOMPARE(p->estado(), EditorRenglones::EnSeleccion);
     QVERIFY(p->Command1(2)->isVisible());
