@@ -2,6 +2,7 @@
 #include "forms/categorization/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
+#include "forms/pressure/RegistraPantallas.h"
 
 #include <QApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
+    quorvel::RegistraPantallasPresion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }

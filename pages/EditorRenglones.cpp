@@ -480,7 +480,7 @@ void EditorRenglones::Grabar() {
         return;
     const bool alta = M().ModoAlta == -1;
     qint16 numero = nroActual_;
-    if (alta) {
+    if (alta && !variantes_.numeroElegido) {
         // With every number in use the new row is refused rather than
         // written over a stored one.
         numero = NumeroLibre();

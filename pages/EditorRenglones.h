@@ -155,6 +155,8 @@ public:
         QString mensajeSinNumeros{};       // every number in use (default below)
         bool cierreComoSalir = false;      // the window's close button acts as Command2_1
         bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
+        bool numeroElegido = false;        // a new row is saved under the number the screen
+                                           // chose (eligeNumero), not the lowest free one
     };
 
     // A file attached to the table's connection for a save or a deletion that
@@ -254,6 +256,9 @@ protected:
     ui::MovimientoCampos* movimiento() const { return movimiento_; }
 
     // ---- For screens whose description adds to a step ---------------------------
+    // The number a new row is saved under, when the screen chooses it (a copy
+    // of another table's row keeps that row's number): see numeroElegido.
+    void eligeNumero(qint16 numero) { nroActual_ = numero; }
     const QList<Campo>& campos() const { return campos_; }
     // The owner's row of `numero` into `rs` (a dynaset on the page's file).
     void AbreRenglon(db::Recordset& rs, qint16 numero) const;

@@ -167,9 +167,9 @@ void ListaVista::ordena(int columna) {
     if (columnaOrden_ < 0)
         return;
     const QSignalBlocker bloqueo(this);
-    QList<QTreeWidgetItem*> items;
-    while (topLevelItemCount() > 0)
-        items.append(takeTopLevelItem(0));
+    // All items leave at once: taking them one by one costs the view a pass
+    // over every remaining row each time.
+    QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
     std::stable_sort(items.begin(), items.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
         return QString::compare(a->text(columnaOrden_), b->text(columnaOrden_),
                                 Qt::CaseInsensitive) < 0;
