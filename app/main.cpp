@@ -1,4 +1,5 @@
 #include "app/Arranque.h"
+#include "forms/categorization/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 
 #include <QApplication>
@@ -8,5 +9,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasCategorizacion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }

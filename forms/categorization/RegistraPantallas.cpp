@@ -1,0 +1,12 @@
+#include "forms/categorization/RegistraPantallas.h"
+
+#include "app/Pantallas.h"
+#include "forms/categorization/FB71.h"
+
+namespace quorvel {
+
+void RegistraPantallasCategorizacion() {
+    RegistraPantalla(QStringLiteral("FB71"), [] { return std::make_unique<FB71>(); });
+}
+
+} // namespace quorvel
