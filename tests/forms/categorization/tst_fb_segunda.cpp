@@ -109,6 +109,7 @@ private slots:
     void b72Numeros();
     void b72Teclas();
     void b8Numeros();
+    void listaLlena();
     void b8Chequeos_data();
     void b8Chequeos();
     void b8DondeComo();
@@ -346,6 +347,28 @@ void TstFBSegunda::b8Numeros() {
     s.Grabar();
     QCOMPARE(Numeros(s.LV1()), (QStringList{"00001", "00002"}));
     QVERIFY2(c.ok(), qPrintable(c.informe()));
+}
+
+// Every number in use: a new row is refused with a message and nothing
+// stored is written over.
+void TstFBSegunda::listaLlena() {
+    B().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                            "i < 500) INSERT INTO BRNEsp (IdEst, Tipo, Renglon, Composicion, "
+                            "Cantidad, Unidad, Especial, Donde, Como) SELECT 7, 'O', i, 'R' || i, "
+                            "10000, 'Kg.', 0, 1, 0 FROM n"));
+    FB8 p;
+    QVERIFY(p.Carga());
+    QCOMPARE(p.LV1()->topLevelItemCount(), 500);
+    p.Agrega();
+    p.Text1_0()->setText(QStringLiteral("UNO MAS"));
+    p.IntText1()->setText(QStringLiteral("1"));
+    ui::CapturaMensajes c;
+    c.espera(QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 RENGLONES"));
+    p.Grabar();
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(Filas(QStringLiteral("BRNEsp")), 500);
+    QCOMPARE(Filas(QStringLiteral("BRNEsp"), QStringLiteral("Composicion = 'UNO MAS'")), 0);
+    QCOMPARE(p.LV1()->topLevelItemCount(), 500);
 }
 
 void TstFBSegunda::b8Chequeos_data() {
