@@ -26,6 +26,11 @@ bool ExistePantalla(const QString& nombre) {
     return Registro().contains(nombre);
 }
 
+std::unique_ptr<ui::PantallaCadena> CreaPantalla(const QString& nombre) {
+    const auto it = Registro().constFind(nombre);
+    return it == Registro().constEnd() ? nullptr : (*it)();
+}
+
 void MuestraPantalla(const QString& nombre, QWidget* padre) {
     if (Observador()) {
         Observador()(nombre);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace quorvel {
 
@@ -22,6 +23,9 @@ using FabricaPantalla = ui::PantallaCadena::Fabrica;
 
 void RegistraPantalla(const QString& nombre, FabricaPantalla fabrica);
 bool ExistePantalla(const QString& nombre);
+// A new screen of a registered name, for a chain that leads to a screen of
+// another file (nullptr when none is registered: the chain ends).
+std::unique_ptr<ui::PantallaCadena> CreaPantalla(const QString& nombre);
 
 // Shows the named screen modally through the chain navigator, and the
 // screens its chain leads to, until the chain ends. Does nothing when no library has registered the

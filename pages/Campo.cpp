@@ -105,7 +105,10 @@ void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QStr
             if (c.carga)
                 c.carga(v);
         } else if (c.par) {
-            c.par->cargaValor(!v.isNull() && v.toLong() == 0 ? 0 : 1);
+            if (c.siSoloConUno)
+                c.par->cargaValor(!v.isNull() && v.toLong() == 1 ? 1 : 0);
+            else
+                c.par->cargaValor(!v.isNull() && v.toLong() == 0 ? 0 : 1);
         } else if (!c.grupo.isEmpty()) {
             const auto i = v.toLong();
             if (i >= 0 && i < c.grupo.size())
@@ -171,14 +174,18 @@ db::Value ValorCampo(const Campo& c) {
         case GuardaTexto::ComoEsta:
             v = texto;
             break;
-        case GuardaTexto::SinBlancos: {
+        case GuardaTexto::SinBlancos:
+        case GuardaTexto::SinBlancosOBlanco: {
             qsizetype desde = 0;
             qsizetype hasta = texto.size();
             while (desde < hasta && texto[desde] == QLatin1Char(' '))
                 ++desde;
             while (hasta > desde && texto[hasta - 1] == QLatin1Char(' '))
                 --hasta;
-            v = texto.mid(desde, hasta - desde);
+            const QString sinBlancos = texto.mid(desde, hasta - desde);
+            v = sinBlancos.isEmpty() && c.guarda == GuardaTexto::SinBlancosOBlanco
+                    ? QStringLiteral(" ")
+                    : sinBlancos;
             break;
         }
         }

@@ -27,10 +27,11 @@ class ParSiNo;
 
 // How the text of a text box is stored.
 enum class GuardaTexto {
-    Recortado,     // trimmed; the empty box as the empty text
-    BlancoSiVacio, // trimmed; the empty box as one blank
-    ComoEsta,      // exactly as the box holds it, untrimmed
-    SinBlancos,    // blanks (only blanks) cut at both ends: line breaks there stay
+    Recortado,         // trimmed; the empty box as the empty text
+    BlancoSiVacio,     // trimmed; the empty box as one blank
+    ComoEsta,          // exactly as the box holds it, untrimmed
+    SinBlancos,        // blanks (only blanks) cut at both ends: line breaks there stay
+    SinBlancosOBlanco, // as SinBlancos; an empty result as one blank
 };
 
 // One control and its column. The control decides how the value travels:
@@ -41,7 +42,8 @@ enum class GuardaTexto {
 //                                item of that text and clears to no selection
 //   group of QCheckBox           index of the ticked box
 //   ParSiNo                      1 when "Si" is ticked, else 0; 0 loads "No", any other
-//                                value (Null included) loads "Si"
+//                                value (Null included) loads "Si" (siConUno: only 1 loads
+//                                "Si", Null and any other value "No")
 //   DateBox                      a date, or Null for an empty box
 // A column written from a value of its own (Campo::Valor) has no control: it is
 // neither cleared nor loaded, only written.
@@ -62,6 +64,7 @@ struct Campo {
     std::function<db::Value()> calcula;
     std::function<db::Value()> valor; // a column written from this value, not from a control
     bool soloAlAgregar = false;       // written only when the row is added
+    bool siSoloConUno = false;        // pairs: only a stored 1 loads "Si"
 
     // A text box (or a combo, a date box, a masked box).
     static Campo De(const QString& columna, QWidget* control,
@@ -115,6 +118,12 @@ struct Campo {
     }
     Campo& alAgregar() {
         soloAlAgregar = true;
+        return *this;
+    }
+    // A pair read the other way: "Si" for a stored 1 only, "No" for 0, Null
+    // or any other value.
+    Campo& siConUno() {
+        siSoloConUno = true;
         return *this;
     }
     Campo& en(const QString& nombreTabla) {

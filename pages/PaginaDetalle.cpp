@@ -1,7 +1,10 @@
 #include "pages/PaginaDetalle.h"
 
-#include "pages/Diseno.h"
+#include "app/Module1.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
+#include <QPalette>
 #include <QPlainTextEdit>
 
 namespace quorvel {
@@ -19,7 +22,21 @@ PaginaDetalle::PaginaDetalle(const QString& titulo, Tabla t, Modo modo, int anch
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     text1_->setPalette(paleta);
     campo(Campo::De(QStringLiteral("Detalle"), text1_,
-                    alta ? GuardaTexto::BlancoSiVacio : GuardaTexto::SinBlancos));
+                    alta ? GuardaTexto::SinBlancosOBlanco : GuardaTexto::SinBlancos));
+}
+
+PaginaRegistro::Tabla PaginaDetalle::TablaPropia(std::function<db::Database*()> base,
+                                                 const QString& tabla) {
+    Tabla t;
+    t.abre = [base = std::move(base), tabla]() -> std::int32_t {
+        db::Recordset& rs = M().RsTrabajo;
+        rs.open(*base(),
+                QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE IdEst = ?"),
+                {db::Value(M().IdEstActual)});
+        return rs.RecordCount() > 0 ? std::int32_t(rs.RecordCount()) : 0;
+    };
+    t.registro = &M().RsTrabajo;
+    return t;
 }
 
 void PaginaDetalle::botones(ui::PantallaCadena::Fabrica anterior, const QString& caption,

@@ -1,5 +1,7 @@
 #include "forms/categorization/FB7.h"
 
+#include "forms/categorization/FB71.h"
+
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
 #include "forms/categorization/FB6.h"
@@ -92,9 +94,8 @@ FB7::FB7(QWidget* parent)
     explica(kExplica, 120, 870, 9255, 2625);
     navegacion(0, QStringLiteral("<< Anterior"), {5760, 6780, 1695, 375},
                [] { return std::make_unique<FB6>(); });
-    // The auxiliary services page comes with the second half of the form;
-    // until then "Siguiente >>" ends the chain.
-    navegacion(1, QStringLiteral("Siguiente >>"), {7680, 6780, 1695, 375});
+    navegacion(1, QStringLiteral("Siguiente >>"), {7680, 6780, 1695, 375},
+               [] { return std::make_unique<FB71>(); });
 }
 
 } // namespace quorvel

@@ -30,11 +30,22 @@ void ParSiNo::conecta() {
 }
 
 void ParSiNo::cambio(int indice, bool marcada) {
+    if (enRegla_) {
+        // The rule's own change of the other box: running the rule again could
+        // change nothing. The screen still hears of the change, and what its
+        // handler sets runs the rule as usual.
+        enRegla_ = false;
+        emit Click(indice);
+        enRegla_ = true;
+        return;
+    }
     QCheckBox* otra = casillas_[1 - indice];
+    enRegla_ = true;
     if (marcada)
         otra->setChecked(false);
     else if (regla_ == Regla::Alterna)
         otra->setChecked(true);
+    enRegla_ = false;
     emit Click(indice);
 }
 
@@ -66,6 +77,19 @@ void ParSiNo::cargaValor(int valor) {
 
 void ParSiNo::setMarcada(int indice, bool marcada) {
     casillas_[indice]->setChecked(marcada);
+}
+
+void GrupoExclusivo(const QList<QCheckBox*>& grupo) {
+    for (QCheckBox* casilla : grupo) {
+        casilla->setTristate(false);
+        QObject::connect(casilla, &QCheckBox::toggled, casilla, [grupo, casilla](bool marcada) {
+            if (!marcada)
+                return;
+            for (QCheckBox* otra : grupo)
+                if (otra != casilla)
+                    otra->setChecked(false);
+        });
+    }
 }
 
 } // namespace quorvel::ui

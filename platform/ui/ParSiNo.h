@@ -8,8 +8,13 @@
 //              leaves the pair unanswered.
 //   Alterna:   as Exclusiva, but unticking a box ticks the other, so exactly
 //              one box is always ticked after a click.
+// The rule's own assignment to the other box does not run the rule again
+// (it could change nothing there), so no chain of changes can start from it;
+// a screen's own handler of Click that sets a box runs the rule as any other
+// change does.
 
 #include <QCheckBox>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -34,6 +39,9 @@ public:
     QCheckBox* no() const { return casillas_[1]; }
     QCheckBox* casilla(int indice) const { return casillas_[indice]; }
     Regla regla() const { return regla_; }
+    // Pairs placed from a layout table start with the exclusive rule; a
+    // screen whose pairs toggle says so here.
+    void setRegla(Regla regla) { regla_ = regla; }
 
     Estado estado() const;
     // Answered: at least one box ticked.
@@ -60,6 +68,13 @@ private:
 
     QCheckBox* casillas_[2] = {nullptr, nullptr};
     Regla regla_;
+    bool enRegla_ = false; // the rule is setting the other box
 };
+
+// The same exclusive rule over a group of any size: ticking a box unticks
+// every other box of the group; unticking a box changes nothing else, so the
+// group may be left with no box ticked. Runs on every real change, by a click
+// or by code.
+void GrupoExclusivo(const QList<QCheckBox*>& grupo);
 
 } // namespace quorvel::ui

@@ -98,12 +98,15 @@ private slots:
 };
 
 // The menu entry checks form A, then shows B-1; walking forward saves every
-// page, and B-7's "Siguiente >>" returns to the main window.
+// page, and B-7's "Siguiente >>" goes on to B-7.2.
 void TstCadena::menuAbreLaCadena() {
     FPrincipal principal;
     QStringList mostradas;
     ui::Cadena::FijaMuestra([&](QDialog& d) {
         mostradas << d.objectName();
+        // The walk ends where the second half of the form begins.
+        if (d.objectName() == QLatin1String("FB71"))
+            return 0;
         if (auto* p = qobject_cast<ui::PantallaCadena*>(&d))
             Adelante(*p);
         return 0;
@@ -120,7 +123,7 @@ void TstCadena::menuAbreLaCadena() {
     ui::CapturaMensajes c;
     principal.Mnu0202_Click();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
-    QCOMPARE(mostradas, (QStringList{"FB1", "FB2", "FB3", "FB4", "FB5", "FB6", "FB7"}));
+    QCOMPARE(mostradas, (QStringList{"FB1", "FB2", "FB3", "FB4", "FB5", "FB6", "FB7", "FB71"}));
     QCOMPARE(LeeB(QStringLiteral("BGenerales"), QStringLiteral("Zona")).toLong(), 3);
     QCOMPARE(LeeB(QStringLiteral("BPersonal"), QStringLiteral("PersTotal")).toLong(), 12);
     QCOMPARE(LeeB(QStringLiteral("BRiesgoAmb"), QStringLiteral("NivelMax")).toLong(), 85);
@@ -137,6 +140,8 @@ void TstCadena::idaYVuelta() {
     for (;;) {
         QVERIFY(p->Carga());
         camino << p->objectName();
+        if (p->objectName() == QLatin1String("FB71"))
+            break;
         Adelante(*p);
         QVERIFY2(p->cerrada(), qPrintable(p->objectName()));
         auto s = p->creaSiguiente();
@@ -144,7 +149,7 @@ void TstCadena::idaYVuelta() {
             break;
         p = std::move(s);
     }
-    QCOMPARE(camino, (QStringList{"FB1", "FB2", "FB3", "FB4", "FB5", "FB6", "FB7"}));
+    QCOMPARE(camino, (QStringList{"FB1", "FB2", "FB3", "FB4", "FB5", "FB6", "FB7", "FB71"}));
 
     p = std::make_unique<FB7>();
     camino.clear();

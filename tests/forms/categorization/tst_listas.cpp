@@ -513,7 +513,7 @@ void TstListas::navegacionNoGraba_data() {
     QTest::newRow("B-5 anterior") << 1 << 0 << "FB4";
     QTest::newRow("B-5 siguiente") << 1 << 1 << "FB6";
     QTest::newRow("B-7 anterior") << 3 << 0 << "FB6";
-    QTest::newRow("B-7 siguiente") << 3 << 1 << "";
+    QTest::newRow("B-7 siguiente") << 3 << 1 << "FB71";
 }
 
 // Leaving while a row is changed drops the change and shows no message.
