@@ -65,7 +65,11 @@ QString TextoPdf(const QString& pdf) {
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return {};
     static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    return QString::fromUtf8(p.readAllStandardOutput()).replace(blancos, QStringLiteral(" "));
+    // The PDF holds "fi" and "fl" as single glyphs.
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QChar(0xFB01), QStringLiteral("fi"))
+        .replace(QChar(0xFB02), QStringLiteral("fl"))
+        .replace(blancos, QStringLiteral(" "));
 }
 
 } // namespace
@@ -240,7 +244,7 @@ private slots:
               "Efluentes y Residuos (ER)", "Sólidos: tipo 1, no especiales 300,123 kg",
               "Líquidos: tipo 1", "Rubro (Ru) Grupo 2 5", "Riesgo (Ri)", "Dimensión (Di)",
               "Personal: 60", "Potencia Instalada: 30 HP", "Superficie: 0,500",
-              "Zona: Industrial Exclusiva", "Gas No", "NCA = ER + Ru + Ri + Di + Lo = 18,0",
+              "Zona: Industrial Exclusiva", "Gas NO", "NCA = ER + Ru + Ri + Di + Lo = 18,0",
               "Categoría: 2"})
             QVERIFY2(texto.contains(QString::fromUtf8(s)),
                      qPrintable(QString::fromUtf8(s) + QStringLiteral(" in ") + texto));
