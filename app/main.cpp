@@ -1,5 +1,6 @@
 #include "app/Arranque.h"
 #include "forms/categorization/RegistraPantallas.h"
+#include "complexity/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasComplejidad();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
     quorvel::RegistraPantallasPresion();
