@@ -1,4 +1,5 @@
 #include "app/Arranque.h"
+#include "forms/gaseous/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasGaseosos();
     quorvel::RegistraPantallasSalida();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }

@@ -155,6 +155,10 @@ public:
         QString mensajeSinNumeros{};       // every number in use (default below)
         bool cierreComoSalir = false;      // the window's close button acts as Command2_1
         bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
+        // The number a new row takes when it is typed by the user (an existing
+        // key of another table) instead of the lowest free one; the screen's
+        // checks make sure it is free and in range.
+        std::function<qint16()> numeroAlAgregar{};
     };
 
     // A file attached to the table's connection for a save or a deletion that
