@@ -26,21 +26,21 @@ const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_0", 240, 1350, 3400, 255, "2.1.7 Contaminantes Emitidos", 0, nullptr,
      Negrita},
     {Tipo::Etiqueta, "Label1_1", 8640, 1350, 1800, 255, "Renglón 000", 0, nullptr, Negrita},
-    {Tipo::Etiqueta, "Label1_2", 240, 1710, 2000, 255, "Nombre del Contaminante"},
-    {Tipo::Texto, "Text1_0", 2280, 1680, 6600, 285, nullptr, 80, "Label1_2"},
-    {Tipo::Etiqueta, "Label1_3", 240, 2100, 1380, 420, "Concentración en Chimenea (a Ts)"},
+    {Tipo::Etiqueta, "Label1_2", 240, 1710, 2200, 255, "Nombre del Contaminante"},
+    {Tipo::Texto, "Text1_0", 2520, 1680, 6600, 285, nullptr, 80, "Label1_2"},
+    {Tipo::Etiqueta, "Label1_3", 240, 2040, 1380, 640, "Concentración en Chimenea (a Ts)"},
     {Tipo::Numero, "IntText1_0", 240, 2700, 1380, 315, nullptr, 2, "Label1_3"},
-    {Tipo::Etiqueta, "Label1_4", 1700, 2100, 1380, 420, "Caudal Másico mg/s"},
+    {Tipo::Etiqueta, "Label1_4", 1700, 2040, 1380, 640, "Caudal Másico mg/s"},
     {Tipo::Numero, "IntText1_1", 1700, 2700, 1380, 315, nullptr, 2, "Label1_4"},
-    {Tipo::Etiqueta, "Label1_5", 3160, 2100, 1380, 600, "Concentración en Chimenea (a 0º, 1 atm)"},
+    {Tipo::Etiqueta, "Label1_5", 3160, 2040, 1380, 640, "Concentración en Chimenea (a 0º, 1 atm)"},
     {Tipo::Numero, "IntText1_2", 3160, 2700, 1380, 315, nullptr, 2, "Label1_5"},
-    {Tipo::Etiqueta, "Label1_6", 4620, 2100, 1380, 420, "Fecha"},
+    {Tipo::Etiqueta, "Label1_6", 4620, 2040, 1380, 640, "Fecha"},
     {Tipo::Fecha, "DateText1_0", 4620, 2700, 1380, 315, nullptr, 0, "Label1_6"},
-    {Tipo::Etiqueta, "Label1_7", 6080, 2100, 1380, 420, "Valor Medio"},
+    {Tipo::Etiqueta, "Label1_7", 6080, 2040, 1380, 640, "Valor Medio"},
     {Tipo::Numero, "IntText1_3", 6080, 2700, 1380, 315, nullptr, 2, "Label1_7"},
-    {Tipo::Etiqueta, "Label1_8", 7540, 2100, 1380, 420, "Valor Mínimo"},
+    {Tipo::Etiqueta, "Label1_8", 7540, 2040, 1380, 640, "Valor Mínimo"},
     {Tipo::Numero, "IntText1_4", 7540, 2700, 1380, 315, nullptr, 2, "Label1_8"},
-    {Tipo::Etiqueta, "Label1_9", 9000, 2100, 1380, 420, "Valor Máximo"},
+    {Tipo::Etiqueta, "Label1_9", 9000, 2040, 1380, 640, "Valor Máximo"},
     {Tipo::Numero, "IntText1_5", 9000, 2700, 1380, 315, nullptr, 2, "Label1_9"},
 };
 
@@ -162,7 +162,7 @@ FD25::FD25(QWidget* parent) : EditorRenglones(parent) {
     botones({QStringLiteral("Agrega Contaminante"), QStringLiteral("Modifica Contaminante"),
              QStringLiteral("Elimina Contaminante"), QStringLiteral("Grabar"),
              QStringLiteral("Cancelar")},
-            3300, 1935, 375, {120, 2160, 4200, 7080, 8880});
+            3300, 1935, 375, {120, 2160, 4200, 6600, 8640});
     navegacion(1, QStringLiteral("Siguiente >>"), {9000, 6360, 1575, 375},
                [] { return std::make_unique<FD21>(); });
     lista(120, 3780, 10470, 2460);

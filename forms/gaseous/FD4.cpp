@@ -8,11 +8,17 @@
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/ParSiNo.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace quorvel {
 
 namespace {
+
+// The two-line title band of the three pages, in a size that fits it.
+void TituloDosLineas(QLabel* titulo) {
+    titulo->setFont(LetraDialogo(11, true));
+}
 
 // The establishment's row of a one-row table of the form, into RsTrabajo.
 PaginaRegistro::Tabla FilaDe(const QString& tabla) {
@@ -48,6 +54,7 @@ FD4::FD4(QWidget* parent)
           QStringLiteral("D-4 Cambios previstos en la capacidad\ndel procesamiento de la planta"),
           FilaDe(QStringLiteral("DCambios")), Modo::AltaOEdicion, 11700, 8000, parent) {
     setObjectName(QStringLiteral("FD4"));
+    TituloDosLineas(Titulo());
     botones([] { return std::make_unique<FD31>(); }, QStringLiteral("Siguiente >>"),
             [] { return std::make_unique<FD5>(); });
 }
@@ -57,6 +64,7 @@ FD5::FD5(QWidget* parent)
           QStringLiteral("D-5 Condiciones anormales que conduzcan\na emisiones no esperadas"),
           FilaDe(QStringLiteral("DCondiciones")), Modo::AltaOEdicion, 11700, 8000, parent) {
     setObjectName(QStringLiteral("FD5"));
+    TituloDosLineas(Titulo());
     botones([] { return std::make_unique<FD4>(); }, QStringLiteral("Siguiente >>"),
             [] { return std::make_unique<FD6>(); });
 }
@@ -65,6 +73,7 @@ FD6::FD6(QWidget* parent)
     : PaginaRegistro(QStringLiteral("D-6 Plan de Monitoreo\n(Gaseosos, Sólidos y Líquidos)"), 11700,
                      8000, QStringLiteral("LabelTitulo"), parent) {
     setObjectName(QStringLiteral("FD6"));
+    TituloDosLineas(Titulo());
     Coloca(this, kPiezasFD6);
     par_ = ParDe(this, QStringLiteral("Check1"));
     fechas_[0] = Control<ui::DateBox>(this, QStringLiteral("DateText1_0"));
