@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 #include "forms/categorization/RegistraPantallas.h"
 #include "complexity/RegistraPantallas.h"
+#include "forms/gaseous/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasComplejidad();
+    quorvel::RegistraPantallasGaseosos();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
     quorvel::RegistraPantallasPresion();

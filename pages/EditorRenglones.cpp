@@ -483,8 +483,8 @@ void EditorRenglones::Grabar() {
     if (alta && !variantes_.numeroElegido) {
         // With every number in use the new row is refused rather than
         // written over a stored one.
-        numero = NumeroLibre();
-        if (numero == 0) {
+        numero = variantes_.numeroAlAgregar ? variantes_.numeroAlAgregar() : NumeroLibre();
+        if (numero == 0 && !variantes_.numeroAlAgregar) {
             ui::MuestraAviso(
                 variantes_.mensajeSinNumeros.isEmpty()
                     ? QStringLiteral("NO SE PUEDEN INGRESAR MAS DE %1 RENGLONES").arg(tabla_.limite)

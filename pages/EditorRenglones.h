@@ -157,6 +157,10 @@ public:
         bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
         bool numeroElegido = false;        // a new row is saved under the number the screen
                                            // chose (eligeNumero), not the lowest free one
+        // The number a new row takes when it is typed by the user (an existing
+        // key of another table) instead of the lowest free one; the screen's
+        // checks make sure it is free and in range.
+        std::function<qint16()> numeroAlAgregar{};
     };
 
     // A file attached to the table's connection for a save or a deletion that
