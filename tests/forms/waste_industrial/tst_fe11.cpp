@@ -4,11 +4,13 @@
 
 #include "tests/forms/waste_industrial/Comun.h"
 
+#include "app/Pantallas.h"
 #include "forms/waste_industrial/FE11.h"
 #include "forms/waste_industrial/FE12.h"
 #include "forms/waste_industrial/FE13.h"
 #include "forms/waste_industrial/FE2.h"
 #include "forms/waste_industrial/ListaMarcable.h"
+#include "forms/waste_industrial/RegistraPantallas.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
@@ -77,6 +79,7 @@ private slots:
     void masas();
     void constituyentes();
     void nombreLibre();
+    void registrada();
 };
 
 void TstFE11::chequeos_data() {
@@ -435,8 +438,10 @@ void TstFE11::nombreLibre() {
     QCOMPARE(p.Combo2()->currentData().toLongLong(), 0);
     // Kept in alphabetical order.
     const int i = p.Combo2()->currentIndex();
-    QVERIFY(db::compareSpanish(p.Combo2()->itemText(i - 1), QStringLiteral("CENIZAS DE CALDERA")) < 0);
-    QVERIFY(db::compareSpanish(p.Combo2()->itemText(i + 1), QStringLiteral("CENIZAS DE CALDERA")) > 0);
+    QVERIFY(db::compareSpanish(p.Combo2()->itemText(i - 1), QStringLiteral("CENIZAS DE CALDERA")) <
+            0);
+    QVERIFY(db::compareSpanish(p.Combo2()->itemText(i + 1), QStringLiteral("CENIZAS DE CALDERA")) >
+            0);
     p.IntText1(0)->setText(QStringLiteral("1"));
     p.IntText1(1)->setText(QStringLiteral("0,300"));
     p.Command1_Click(3);
@@ -460,6 +465,12 @@ void TstFE11::nombreLibre() {
     QCOMPARE(q.Combo2()->currentText(), QStringLiteral("ACETONA"));
     QCOMPARE(q.Combo2()->currentData().toLongLong(), 2);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
+}
+
+// The main menu's entry reaches the residue list by its name.
+void TstFE11::registrada() {
+    RegistraPantallasResiduosIndustriales();
+    QVERIFY(ExistePantalla(QStringLiteral("FE11")));
 }
 
 QTEST_MAIN(TstFE11)
