@@ -3,6 +3,7 @@
 #include "complexity/RegistraPantallas.h"
 #include "forms/gaseous/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
+#include "forms/waste_industrial/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasComplejidad();
     quorvel::RegistraPantallasGaseosos();
+    quorvel::RegistraPantallasResiduosIndustriales();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
     quorvel::RegistraPantallasPresion();

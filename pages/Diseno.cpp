@@ -129,9 +129,10 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
         const QStringList textos = texto.isEmpty()
                                        ? QStringList{QStringLiteral("Si"), QStringLiteral("No")}
                                        : texto.split(QLatin1Char('|'));
-        auto* par =
-            new ui::ParSiNo(padre, QString::fromUtf8(p.nombre), ui::ParSiNo::Regla::Exclusiva,
-                            textos.value(0), textos.value(1));
+        auto* par = new ui::ParSiNo(padre, QString::fromUtf8(p.nombre),
+                                    (p.opciones & Alterno) ? ui::ParSiNo::Regla::Alterna
+                                                           : ui::ParSiNo::Regla::Exclusiva,
+                                    textos.value(0), textos.value(1));
         par->setObjectName(QString::fromUtf8(p.nombre));
         par->si()->setGeometry(ui::RectTwips(p.x, p.y, p.ancho, p.alto));
         par->no()->setGeometry(ui::RectTwips(p.x + p.ancho, p.y, p.ancho, p.alto));

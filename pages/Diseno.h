@@ -62,6 +62,7 @@ enum Opcion : unsigned {
     BandaNegra = 1u << 5,      // labels: white text on a black band (frame headings)
     Centrada = 1u << 6,        // labels: centred text
     AlineaIzquierda = 1u << 7, // numbers: left-aligned (right is the rule)
+    Alterno = 1u << 8,         // pairs: the toggle rule (unticking a box ticks the other)
 };
 
 // One row of a layout table. Positions and sizes in twips.

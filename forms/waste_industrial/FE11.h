@@ -1,0 +1,51 @@
+#pragma once
+
+#include "pages/EditorRenglones.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tallix {
+class TalEdit;
+}
+
+namespace quorvel {
+
+class ListaMarcable;
+
+// E-1 Datos de Residuos: the residues of the current establishment. Saving a
+// residue writes its Datos row and, when missing, its keys-only Datos1 row in
+// one transaction and opens its constituents (FE12); deleting one deletes its
+// Datos, Datos1 and constituent rows in one transaction.
+class FE11 : public EditorRenglones {
+    Q_OBJECT
+public:
+    explicit FE11(QWidget* parent = nullptr);
+    ~FE11() override;
+
+    QComboBox* Combo1() const { return combo1_; }
+    QComboBox* Combo2() const { return combo2_; }
+    tallix::TalEdit* IntText1(int i) const { return intText1_[i]; }
+    QLineEdit* Text1_0() const { return categorias_; }
+    QPlainTextEdit* Text1(int i) const { return i == 1 ? detalle_ : sitio_; }
+    ui::ListaVista* LV2() const { return lv2_; }
+    ListaMarcable* Categorias() const { return lista_; }
+    QLabel* Label2() const { return label2_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QComboBox* combo1_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    tallix::TalEdit* intText1_[2] = {nullptr, nullptr};
+    QLineEdit* categorias_ = nullptr;
+    QPlainTextEdit* detalle_ = nullptr;
+    QPlainTextEdit* sitio_ = nullptr;
+    QLabel* label2_ = nullptr;
+    ui::ListaVista* lv2_ = nullptr;
+    ListaMarcable* lista_ = nullptr;
+};
+
+} // namespace quorvel
