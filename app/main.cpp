@@ -1,5 +1,6 @@
 #include "app/Arranque.h"
 #include "forms/general/RegistraPantallas.h"
+#include "forms/impact/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
+    quorvel::RegistraPantallasImpacto();
     quorvel::RegistraPantallasSalida();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }
