@@ -4,6 +4,7 @@
 #include "forms/gaseous/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
 #include "forms/waste_industrial/RegistraPantallas.h"
+#include "forms/impact/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     quorvel::RegistraPantallasComplejidad();
     quorvel::RegistraPantallasGaseosos();
     quorvel::RegistraPantallasResiduosIndustriales();
+    quorvel::RegistraPantallasImpacto();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
     quorvel::RegistraPantallasPresion();

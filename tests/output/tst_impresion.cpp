@@ -13,6 +13,7 @@
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -241,6 +242,8 @@ private slots:
         QVERIFY(p.Carga());
         Marca(p.LV1, {"C"});
         ui::CapturaMensajes c;
+        for (const char* n : {"C1", "C2", "C4", "C7"})
+            QFile::remove(M().RutaApp + QLatin1String(n) + QStringLiteral(".rpt"));
         for (const char* n : {"C1", "C2", "C4", "C7"})
             c.espera(QStringLiteral("NO SE ENCUENTRA EL REPORTE %1%2.rpt")
                          .arg(M().RutaApp, QLatin1String(n)));

@@ -106,6 +106,23 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
         }
         t.commit();
     }
+    auto fc = abre("FC");
+    {
+        db::Transaction t(*fc);
+        for (const char* tabla :
+             {"CEstablecimiento", "CMedioBiologico", "CIndRiesgoAmb", "CManual"})
+            InsertaFila(*fc, tabla, est);
+        for (int k = 1; k <= 19; ++k)
+            InsertaFila(*fc, "CMedioFisico", {{"IdEst", idEst}, {"CodigoFisico", k}});
+        for (int k = 1; k <= 8; ++k)
+            InsertaFila(*fc, "CPlan", {{"IdEst", idEst}, {"CodigoRec", k}});
+        for (int r = 1; r <= renglones; ++r) {
+            const V fila{{"IdEst", idEst}, {"Renglon", r}};
+            InsertaFila(*fc, "CEdeImpactos", fila);
+            InsertaFila(*fc, "CCronograma", fila);
+        }
+        t.commit();
+    }
     auto fe = abre("FE");
     {
         db::Transaction t(*fe);

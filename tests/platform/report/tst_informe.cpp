@@ -368,7 +368,8 @@ private slots:
         for (int i = 0; i < textos.size(); ++i) {
             QImage img(bases->ruta(QStringLiteral("rejilla-%1.pgm").arg(i + 1, 1)));
             if (img.isNull())
-                img.load(bases->ruta(QStringLiteral("rejilla-%1.pgm").arg(i + 1, 2, 10, QLatin1Char('0'))));
+                img.load(bases->ruta(
+                    QStringLiteral("rejilla-%1.pgm").arg(i + 1, 2, 10, QLatin1Char('0'))));
             QVERIFY2(!img.isNull(), qPrintable(QString::number(i + 1)));
             // Runs of ink down the column: [first, last] rows and the darkest value.
             struct Tramo {
@@ -589,6 +590,30 @@ private slots:
                              << QStringList{"13.3.5 Impácto Ambiental SI", "13.1.1 Apellido " + t}
                              << QStringList{};
         QTest::newRow("B14") << "B14" << QStringList{"B-14 Notas", t} << QStringList{};
+        QTest::newRow("C1") << "C1"
+                            << QStringList{"C-1-I Encuadre de la Presentación",
+                                           "Art. 14",
+                                           "C-1-P Encuadre de la Presentación",
+                                           "Art. 110",
+                                           "Observaciones",
+                                           t}
+                            << QStringList{};
+        QTest::newRow("C2") << "C2"
+                            << QStringList{"C-2 Medio Físico", "2.1 Estación Meteorológica " + t,
+                                           "2.4.5 Observaciones " + t, "C-3 Medio Biológico",
+                                           "3.5. Comunidades Edáficas " + t}
+                            << QStringList{};
+        QTest::newRow("C4") << "C4"
+                            << QStringList{"C-4 Indicadores de Riesgo Ambiental",
+                                           "C-5 Evaluación de Impactos", "00001",
+                                           "C-6 Cronograma de Correcciones y/o adecuaciones",
+                                           "Otros: " + t}
+                            << QStringList{};
+        QTest::newRow("C7") << "C7"
+                            << QStringList{"C-7 Plan de Monitoreo Ambiental",
+                                           "7.4 Agua Subterránea " + t, "7.8 Otros " + t,
+                                           "C-8 Manual de Gestión Ambiental"}
+                            << QStringList{};
         QTest::newRow("PlanillaNCA")
             << "PlanillaNCA"
             << QStringList{"CALCULO N.C.A.", "NCA = ER + Ru + Ri + Di + Lo = 2,5",
