@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 #include "forms/general/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
+#include "renewal/RegistraPantallas.h"
 
 #include <QApplication>
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasSalida();
+    quorvel::RegistraPantallasRenovacion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }
