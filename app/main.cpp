@@ -7,6 +7,7 @@
 #include "forms/impact/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
+#include "renewal/RegistraPantallas.h"
 
 #include <QApplication>
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();
     quorvel::RegistraPantallasPresion();
+    quorvel::RegistraPantallasRenovacion();
     return quorvel::EjecutaPrograma(QCoreApplication::applicationDirPath());
 }

@@ -1,0 +1,30 @@
+#include "renewal/RegistraPantallas.h"
+
+#include "app/Pantallas.h"
+#include "renewal/FRenChe.h"
+#include "renewal/FRenChe3.h"
+#include "renewal/FRenChe4.h"
+#include "renewal/FRenChe5.h"
+#include "renewal/FRenCheFinal.h"
+
+namespace quorvel {
+
+ui::PantallaCadena::Fabrica PantallaRenovacion(const QString& nombre) {
+    if (nombre == QLatin1String("FRenChe"))
+        return [] { return std::make_unique<FRenChe>(); };
+    if (nombre == QLatin1String("FRenChe3"))
+        return [] { return std::make_unique<FRenChe3>(); };
+    if (nombre == QLatin1String("FRenChe4"))
+        return [] { return std::make_unique<FRenChe4>(); };
+    if (nombre == QLatin1String("FRenChe5"))
+        return [] { return std::make_unique<FRenChe5>(); };
+    if (nombre == QLatin1String("FRenCheFinal"))
+        return [] { return std::make_unique<FRenCheFinal>(); };
+    return {};
+}
+
+void RegistraPantallasRenovacion() {
+    RegistraPantalla(QStringLiteral("FRenChe"), PantallaRenovacion(QStringLiteral("FRenChe")));
+}
+
+} // namespace quorvel
