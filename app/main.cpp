@@ -1,12 +1,12 @@
 #include "app/Arranque.h"
-#include "forms/categorization/RegistraPantallas.h"
 #include "complexity/RegistraPantallas.h"
+#include "forms/categorization/RegistraPantallas.h"
 #include "forms/gaseous/RegistraPantallas.h"
 #include "forms/general/RegistraPantallas.h"
-#include "forms/waste_industrial/RegistraPantallas.h"
 #include "forms/impact/RegistraPantallas.h"
-#include "output/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
+#include "forms/waste_industrial/RegistraPantallas.h"
+#include "output/RegistraPantallas.h"
 #include "renewal/RegistraPantallas.h"
 
 #include <QApplication>
