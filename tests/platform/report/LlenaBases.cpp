@@ -123,6 +123,47 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
         }
         t.commit();
     }
+    auto fd = abre("FD");
+    {
+        // Each list carries the establishment's number in one text, so that a report can be
+        // checked for rows of another establishment.
+        db::Transaction t(*fd);
+        const QString n = QString::number(idEst);
+        for (const char* tabla : {"DCambios", "DCondiciones"})
+            InsertaFila(*fd, tabla,
+                        {{"IdEst", idEst}, {"Detalle", QString::fromLatin1(tabla) + u' ' + n}});
+        InsertaFila(*fd, "DPlan",
+                    {{"IdEst", idEst},
+                     {"FechaOtra", db::Value()},
+                     {"Detalle", QStringLiteral("Plan ") + n}});
+        for (int r = 1; r <= renglones; ++r) {
+            InsertaFila(*fd, "DEquipo", {{"IdEst", idEst}, {"Equipo", r}});
+            InsertaFila(*fd, "DEquiComb",
+                        {{"IdEst", idEst},
+                         {"Equipo", r},
+                         {"Renglon", 1},
+                         {"Combust", QStringLiteral("Fuel oil ") + n},
+                         {"Porc", db::Currency::fromRaw(625000)}});
+            InsertaFila(*fd, "DEquiMatPrima", {{"IdEst", idEst}, {"Equipo", r}, {"Renglon", 1}});
+            InsertaFila(*fd, "DConducto", {{"IdEst", idEst}, {"Conducto", r}});
+            InsertaFila(*fd, "DCondEquipo",
+                        {{"IdEst", idEst}, {"Conducto", r}, {"Equipo", r}, {"Tipo", "CONTINUO"}});
+            for (const char* tabla : {"DSensores", "DTratamiento"})
+                InsertaFila(*fd, tabla, {{"IdEst", idEst}, {"Conducto", r}, {"Renglon", 1}});
+            InsertaFila(*fd, "DContamina",
+                        {{"IdEst", idEst},
+                         {"Conducto", r},
+                         {"Renglon", 1},
+                         {"Nombre", QStringLiteral("CO ") + n}});
+            InsertaFila(*fd, "DDifusas", {{"IdEst", idEst}, {"Difusa", r}});
+            InsertaFila(*fd, "DEmisiones",
+                        {{"IdEst", idEst},
+                         {"Difusa", r},
+                         {"Renglon", 1},
+                         {"Contaminante", QStringLiteral("Polvo ") + n}});
+        }
+        t.commit();
+    }
     auto fe = abre("FE");
     {
         db::Transaction t(*fe);

@@ -13,7 +13,7 @@ namespace quorvel::test {
 inline const QString kTextoPrueba = QStringLiteral("Ñandú \"Sur\" & <Cía>");
 void InsertaFila(db::Database& db, const QString& tabla, const QHash<QString, db::Value>& valores);
 
-// Fills every table that the templates of forms A and B, the N.C.A. sheet and the rubro list
+// Fills every table that the templates of forms A to D, the N.C.A. sheet and the rubro list
 // read, for establishment `idEst`; each list gets `renglones` rows.
 void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEst, int renglones);
 

@@ -78,6 +78,7 @@ class TstInforme : public QObject {
     QStringList Pdf(Informe& inf) {
         const QString ruta = bases->ruta(inf.nombre() + QStringLiteral(".pdf"));
         inf.escribePdf(ruta);
+        QFile::copy(ruta, QStringLiteral("/tmp/tplD/") + inf.nombre() +
         return TextoPdf(ruta);
     }
     void EscribePlantilla(const QString& nombre, const QString& texto) {
@@ -290,8 +291,10 @@ private slots:
     // An establishment without any row still prints every template, with empty fields.
     void plantillasVacias_data() {
         QTest::addColumn<QString>("nombre");
-        for (const char* n : {"A1", "B1", "B4", "B5", "B6", "B71", "B72", "B8NE", "B8E", "B8SemiNE",
-                              "B8SemiE", "B9", "B10", "B11", "B12", "B13", "B14", "PlanillaNCA"})
+        for (const char* n :
+             {"A1",  "B1",       "B4",      "B5", "B6",  "B71", "B72", "B8NE",
+              "B8E", "B8SemiNE", "B8SemiE", "B9", "B10", "B11", "B12", "B13",
+              "B14", "D1",       "D2",      "D3", "D4",  "D5",  "D6",  "PlanillaNCA"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void plantillasVacias() {
@@ -614,6 +617,46 @@ private slots:
                                            "7.4 Agua Subterránea " + t, "7.8 Otros " + t,
                                            "C-8 Manual de Gestión Ambiental"}
                             << QStringList{};
+        QTest::newRow("D1") << "D1"
+                            << QStringList{"D-1 Equipos donde se generan contaminantes",
+                                           "1.1.3 Descripción",
+                                           "003 " + t,
+                                           "D-1 Combustibles utilizados en el equipo",
+                                           "Fuel oil 7 62,50",
+                                           "D-1 Materias Primas utilizadas en el equipo",
+                                           "1.1.6 Materia Prima",
+                                           "003 001 " + t}
+                            << QStringList{"Fuel oil 8"};
+        QTest::newRow("D2") << "D2"
+                            << QStringList{"D-2 Características del Sistema",
+                                           "2.1.1 Datos Técnicos",
+                                           "1.234.567,8912 " + m2,
+                                           "1.234.567,9",
+                                           "1234567,9 1234568 CONTINUO 1234567,9",
+                                           "2.1.5 Sensores",
+                                           "2.1.6 Tipo de Tratamiento",
+                                           "2.1.7 Contaminantes Emitidos",
+                                           "CO 7 " + m2,
+                                           "25/12/2001",
+                                           t}
+                            << QStringList{"CO 8"};
+        QTest::newRow("D3") << "D3"
+                            << QStringList{"D-3 Emisiones Difusas", "3.1.1 Contaminantes Emitidos",
+                                           "003 " + t, "Polvo 7 " + t + " " + m2 + " " + m2}
+                            << QStringList{"Polvo 8"};
+        QTest::newRow("D4") << "D4"
+                            << QStringList{"D-4 Cambios previstos en la capacidad", "DCambios 7"}
+                            << QStringList{"DCambios 8"};
+        QTest::newRow("D5") << "D5" << QStringList{"D-5 Condiciones anormales", "DCondiciones 7"}
+                            << QStringList{"DCondiciones 8"};
+        QTest::newRow("D6") << "D6"
+                            << QStringList{"D-6 Plan de Monitoreo",
+                                           "6.1 Presentado en la Declaración Jurada del Decreto "
+                                           "5127/95",
+                                           // The answers column reads after the captions.
+                                           "6.2 Fecha SI 25/12/2001", "6.3 Otra Presentación " + t,
+                                           "6.5 Planes de Contingencia y Emergencia Interna Plan 7"}
+                            << QStringList{"Plan 8", "30/12/1899", "6.4 Fecha 25"};
         QTest::newRow("PlanillaNCA")
             << "PlanillaNCA"
             << QStringList{"CALCULO N.C.A.", "NCA = ER + Ru + Ri + Di + Lo = 2,5",
