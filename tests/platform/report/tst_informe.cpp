@@ -78,7 +78,6 @@ class TstInforme : public QObject {
     QStringList Pdf(Informe& inf) {
         const QString ruta = bases->ruta(inf.nombre() + QStringLiteral(".pdf"));
         inf.escribePdf(ruta);
-        QFile::copy(ruta, QStringLiteral("/tmp/tplD/") + inf.nombre() +
         return TextoPdf(ruta);
     }
     void EscribePlantilla(const QString& nombre, const QString& texto) {
