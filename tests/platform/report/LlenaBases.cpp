@@ -51,6 +51,44 @@ void InsertaFila(db::Database& db, const QString& tabla, const QHash<QString, db
             params);
 }
 
+namespace {
+
+// Form E: `renglones` residues, each with its companion row and two constituents, and the three
+// memo pages. Texts name the establishment so that a report shows whose rows it printed.
+void LlenaFormularioE(db::Database& fe, int idEst, int renglones) {
+    const QString de = QStringLiteral(" del establecimiento %1").arg(idEst);
+    db::Transaction t(fe);
+    for (int r = 1; r <= renglones; ++r) {
+        InsertaFila(fe, "Datos",
+                    {{"IdEst", idEst},
+                     {"IdResiduo", r},
+                     {"Descripcion", "ESPECIAL"},
+                     {"Estado", "Semisólido"},
+                     {"Categorias", "Y1 - Y12"},
+                     {"Sitio", "Sitio" + de},
+                     {"InSitu", 0}});
+        InsertaFila(fe, "Datos1",
+                    {{"IdEst", idEst}, {"IdResiduo", r}, {"Manipulacion", "Manipulación" + de}});
+        for (int c = 1; c <= 2; ++c)
+            InsertaFila(fe, "Constituyentes",
+                        {{"IdEst", idEst},
+                         {"IdResiduo", r},
+                         {"IdConstituyente", c},
+                         {"Tipo", 1},
+                         {"CodConstituyente", 42},
+                         {"Peligrosidad", c == 1 ? 1 : 0},
+                         {"Masa", db::Currency::fromRaw(5000)},
+                         {"RProducto", "Relación" + de}});
+    }
+    InsertaFila(fe, "Transporte", {{"IdEst", idEst}, {"Detalle", "Transporte" + de}});
+    InsertaFila(fe, "Depositos", {{"IdEst", idEst}, {"Detalle", "Depósitos" + de}});
+    InsertaFila(fe, "Memoria",
+                {{"IdEst", idEst}, {"Detalle", "Memoria técnica" + de + "\nsegundo renglón"}});
+    t.commit();
+}
+
+} // namespace
+
 void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEst, int renglones) {
     using V = QHash<QString, db::Value>;
     const V est{{"IdEst", idEst}};
@@ -176,6 +214,7 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
                      {"Planta", "Planta Río Álamo"}});
         t.commit();
     }
+    LlenaFormularioE(*fe, idEst, renglones);
 }
 
 } // namespace quorvel::test

@@ -58,6 +58,48 @@ QStringList TextoPdf(const QString& pdf, bool crudo = false) {
 
 } // namespace
 
+// The templates of form E: the residues of establishment 7 with their constituents and plans,
+// and the three memo pages; establishment 8's rows name it and must never show.
+void FilasFormularioE() {
+    const QString t = test::kTextoPrueba;
+    const QStringList otro{QStringLiteral("establecimiento 8"), QStringLiteral("30/12/1899")};
+    QTest::newRow("E1") << "E1"
+                        << QStringList{"E-1 Datos de Residuos",
+                                       "Nº de Residuo 001",
+                                       "Nº de Residuo 003",
+                                       "1.1.1 Descripción del residuo ESPECIAL",
+                                       "1.1.2 EstadoFísico Semisólido",
+                                       "Cantidad (Kg/mes) 1.234.567,891",
+                                       "Densidad (Kg/dm³) 1.234.567,891",
+                                       "1.2.1 Categorías Y1 - Y12",
+                                       "Sitio del establecimiento 7",
+                                       "1.7 Insumo por Otro Proceso SI",
+                                       "In situ NO",
+                                       "Ex situ SI",
+                                       "Características " + t,
+                                       "E-1 Datos de los Constituyentes",
+                                       "003 00002 ESPECIAL 0042",
+                                       "0,500",
+                                       "Relación del establecimiento 7",
+                                       "Manipulación del establecimiento 7",
+                                       "1.13.1.5 Otros SI",
+                                       "1.15.2 Fecha 25/12/2001",
+                                       t}
+                        << otro;
+    QTest::newRow("E2") << "E2"
+                        << QStringList{"E-2 Tansporte, Manipuleo y Almacenamiento",
+                                       "Transporte del establecimiento 7"}
+                        << otro;
+    QTest::newRow("E3") << "E3"
+                        << QStringList{"E-3 Depósitos Permanentes y Transitorios de Residuos",
+                                       "Depósitos del establecimiento 7"}
+                        << otro;
+    QTest::newRow("E4") << "E4"
+                        << QStringList{"E-4 Memoria Técnica de Procesos",
+                                       "Memoria técnica del establecimiento 7", "segundo renglón"}
+                        << otro;
+}
+
 class TstInforme : public QObject {
     Q_OBJECT
 
@@ -294,6 +336,8 @@ private slots:
              {"A1",  "B1",       "B4",      "B5", "B6",  "B71", "B72", "B8NE",
               "B8E", "B8SemiNE", "B8SemiE", "B9", "B10", "B11", "B12", "B13",
               "B14", "D1",       "D2",      "D3", "D4",  "D5",  "D6",  "PlanillaNCA"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+        for (const char* n : {"E1", "E2", "E3", "E4"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void plantillasVacias() {
@@ -661,6 +705,7 @@ private slots:
             << QStringList{"CALCULO N.C.A.", "NCA = ER + Ru + Ri + Di + Lo = 2,5",
                            "MATANZA DE GANADO", "1234567,9"}
             << QStringList{};
+        FilasFormularioE();
     }
     void plantillas() {
         QFETCH(QString, nombre);
