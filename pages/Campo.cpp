@@ -71,7 +71,7 @@ bool EnBlanco(const QWidget* control) {
 
 void LimpiaCampos(const QList<Campo>& campos) {
     for (const Campo& c : campos) {
-        if (c.valor || (!c.control && !c.par && c.grupo.isEmpty())) {
+        if (!c.control && !c.par && c.grupo.isEmpty()) {
             continue; // a screen's own column clears with its controls
         } else if (c.par) {
             c.par->limpia();
@@ -98,7 +98,7 @@ void LimpiaCampos(const QList<Campo>& campos) {
 
 void LlenaCampos(const QList<Campo>& campos, const db::Recordset& rs, const QString& tabla) {
     for (const Campo& c : campos) {
-        if ((!tabla.isEmpty() && c.tabla != tabla) || c.valor)
+        if (!tabla.isEmpty() && c.tabla != tabla)
             continue;
         const db::Value v = rs.field(c.columna);
         if (c.carga || c.calcula) {
@@ -139,8 +139,6 @@ db::Value ValorCampo(const Campo& c) {
     db::Value v;
     if (c.calcula) {
         v = c.calcula();
-    } else if (c.valor) {
-        v = c.valor();
     } else if (c.par) {
         v = c.par->valor();
     } else if (!c.grupo.isEmpty()) {

@@ -62,9 +62,8 @@ struct Campo {
     // control(s) show for a loaded value, and the value a save writes.
     std::function<void(const db::Value&)> carga;
     std::function<db::Value()> calcula;
-    std::function<db::Value()> valor; // a column written from this value, not from a control
-    bool soloAlAgregar = false;       // written only when the row is added
-    bool siSoloConUno = false;        // pairs: only a stored 1 loads "Si"
+    bool soloAlAgregar = false; // written only when the row is added
+    bool siSoloConUno = false;  // pairs: only a stored 1 loads "Si"
 
     // A text box (or a combo, a date box, a masked box).
     static Campo De(const QString& columna, QWidget* control,
@@ -113,7 +112,7 @@ struct Campo {
     static Campo Valor(const QString& columna, std::function<db::Value()> valor) {
         Campo c;
         c.columna = columna;
-        c.valor = std::move(valor);
+        c.calcula = std::move(valor);
         return c;
     }
     Campo& alAgregar() {
