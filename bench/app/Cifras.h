@@ -33,4 +33,23 @@ inline long MemoriaPico() {
     return uso.ru_maxrss;
 }
 
+// Read and write system calls this process has made so far (/proc/self/io): a measure of the
+// work done on files that a loaded machine does not change.
+struct LlamadasSistema {
+    long lecturas = 0;
+    long escrituras = 0;
+};
+inline LlamadasSistema Llamadas() {
+    LlamadasSistema l;
+    if (std::FILE* f = std::fopen("/proc/self/io", "r")) {
+        char linea[128];
+        while (std::fgets(linea, sizeof linea, f)) {
+            std::sscanf(linea, "syscr: %ld", &l.lecturas);
+            std::sscanf(linea, "syscw: %ld", &l.escrituras);
+        }
+        std::fclose(f);
+    }
+    return l;
+}
+
 } // namespace quorvel::bench

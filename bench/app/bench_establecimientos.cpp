@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace quorvel;
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         corridas = std::max(1, atoi(argv[2]));
     ui::CapturaMensajes mensajes; // any box would be a failure, never a wait
 
-    QList<double> apertura, cascada, cascadaCpu;
+    QList<double> apertura, cascada, cascadaCpu, lecturas, escrituras;
     for (int i = 0; i < corridas; ++i) {
         test::BasesPrueba bases;
         if (!bases.isValid()) {
@@ -103,9 +104,13 @@ int main(int argc, char** argv) {
         pantalla.LV1_ItemClick(pantalla.LV1()->buscaNumero(2));
         reloj.restart();
         const double cpu = bench::TiempoCpu();
+        const bench::LlamadasSistema antes = bench::Llamadas();
         pantalla.Elimina();
         cascada << Ms(reloj);
         cascadaCpu << bench::TiempoCpu() - cpu;
+        const bench::LlamadasSistema despues = bench::Llamadas();
+        lecturas << double(despues.lecturas - antes.lecturas);
+        escrituras << double(despues.escrituras - antes.escrituras);
         if (!mensajes.mensajes().isEmpty()) {
             std::fprintf(stderr, "mensaje inesperado: %s\n",
                          qPrintable(mensajes.textos().join(u'|')));
@@ -117,6 +122,10 @@ int main(int argc, char** argv) {
     bench::Imprime("abrir FEstable con 500 establecimientos", apertura);
     bench::Imprime("eliminar un establecimiento (500 renglones por tabla)", cascada);
     bench::Imprime("  el mismo, tiempo de procesador", cascadaCpu);
+    std::sort(lecturas.begin(), lecturas.end());
+    std::sort(escrituras.begin(), escrituras.end());
+    std::printf("  el mismo, llamadas al sistema (mediana): %.0f lecturas, %.0f escrituras\n",
+                lecturas[lecturas.size() / 2], escrituras[escrituras.size() / 2]);
     std::printf("meta de la eliminación: <= 50 ms\n");
     std::printf("memoria pico: %ld KiB\n", bench::MemoriaPico());
     return 0;

@@ -2,6 +2,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 
 #include "platform/db/Claves.h"
+#include "platform/db/Escrituras.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -45,6 +46,7 @@ QByteArray pragmaText(sqlite3* db, const char* sql) {
 
 Derivation libraryDerivation() {
     Derivation d;
+    detail::prepareEngine();
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         d.rounds = pragmaText(db, "PRAGMA cipher_default_kdf_iter").toInt();

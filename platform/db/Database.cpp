@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Claves.h"
+#include "platform/db/Escrituras.h"
 #include "platform/db/Fechas.h"
 
 #include <sqlite3.h>
@@ -89,6 +90,7 @@ void refuseReadOnly(const QString& path) {
 // a damaged file or a file of another kind fails here, before anything is written. Returns the
 // result of that read; the handle is set in every case but a failed open (which throws).
 int connect(const QString& path, const QByteArray& key, bool create, sqlite3** out) {
+    detail::prepareEngine();
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/db/Ajustes.h"
 #include "platform/db/Claves.h"
 #include "platform/db/Database.h"
+#include "platform/db/Escrituras.h"
 #include "platform/db/Fechas.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/BasesPrueba.h"
@@ -17,6 +18,9 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorvel::db;
 
@@ -103,6 +107,10 @@ private slots:
 
     void transaccion();
     void transaccionAnidada();
+    void escriturasAgrupadasDeshacenYGraban_data();
+    void escriturasAgrupadasDeshacenYGraban();
+    void lecturaAnticipadaVeLoQueOtrosGraban();
+    void caidaAMitadDeTransaccionSeDeshace();
     void adjuntaYTransaccionSobreDosArchivos();
     void adjuntaRechazada();
 
@@ -673,6 +681,163 @@ void TestDatabase::transaccion() {
     } catch (const DbError&) {
     }
     QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 2);
+}
+
+// Writes are gathered before they reach the file and reads come in blocks: a transaction large
+// enough to spill pages into the file before its end must still roll back to exactly what was
+// there, and commit to exactly what was written, over two files at once.
+void TestDatabase::escriturasAgrupadasDeshacenYGraban_data() {
+    QTest::addColumn<bool>("graba");
+    QTest::addColumn<bool>("derrama");
+    QTest::newRow("rolled back") << false << false;
+    QTest::newRow("committed") << true << false;
+    QTest::newRow("rolled back, pages spilled") << false << true;
+    QTest::newRow("committed, pages spilled") << true << true;
+}
+
+void TestDatabase::escriturasAgrupadasDeshacenYGraban() {
+    QFETCH(bool, graba);
+    QFETCH(bool, derrama);
+    const QString pathA = nuevaBase("ga.mdb");
+    const QString pathB = nuevaBase("gb.mdb");
+    for (const QString& path : {pathA, pathB}) {
+        Database db;
+        db.open(path, kClave);
+        Transaction t(db);
+        for (int i = 1; i <= 3000; ++i)
+            agrega(db, i % 7, i, QStringLiteral("RENGLON %1 ").arg(i).repeated(3));
+        t.commit();
+    }
+    const auto contenido = [](Database& db, const QString& tabla) {
+        return db
+            .scalar(QStringLiteral("SELECT group_concat(Renglon || ':' || Razon, '|') FROM "
+                                   "(SELECT Renglon, Razon FROM %1 ORDER BY Renglon)")
+                        .arg(tabla))
+            .toText();
+    };
+    Database db;
+    db.open(pathA, kClave);
+    db.attach(pathB, "gb", kClave);
+    const QString antesA = contenido(db, "Prueba");
+    const QString antesB = contenido(db, "gb.Prueba");
+    // A small page cache makes the engine write changed pages into the files mid-transaction.
+    if (derrama) {
+        db.exec("PRAGMA cache_size = 10");
+        db.exec("PRAGMA gb.cache_size = 10");
+    }
+    const auto cuentas = quorvel::db::detail::writeCounts();
+    {
+        Transaction t(db);
+        db.exec("UPDATE Prueba SET Razon = 'CAMBIADA ' || Renglon");
+        db.exec("DELETE FROM gb.Prueba WHERE IdEst <> 3");
+        if (graba)
+            t.commit();
+    }
+    const auto despues = quorvel::db::detail::writeCounts();
+    QVERIFY(despues.given - cuentas.given > 100);
+    if (!derrama)
+        QVERIFY2((despues.made - cuentas.made) * 4 < despues.given - cuentas.given,
+                 qPrintable(QStringLiteral("%1 system writes for %2")
+                                .arg(despues.made - cuentas.made)
+                                .arg(despues.given - cuentas.given)));
+    db.detach("gb");
+    db.close();
+
+    Database a;
+    a.open(pathA, kClave);
+    a.checkIntegrity();
+    Database b;
+    b.open(pathB, kClave);
+    b.checkIntegrity();
+    QVERIFY(!QFile::exists(pathA + "-journal") && !QFile::exists(pathB + "-journal"));
+    if (!graba) {
+        QCOMPARE(contenido(a, "Prueba"), antesA);
+        QCOMPARE(contenido(b, "Prueba"), antesB);
+    } else {
+        QCOMPARE(
+            a.scalar("SELECT count(*) FROM Prueba WHERE Razon = 'CAMBIADA ' || Renglon").toLong(),
+            3000);
+        QCOMPARE(b.scalar("SELECT count(*) FROM Prueba").toLong(),
+                 b.scalar("SELECT count(*) FROM Prueba WHERE IdEst = 3").toLong());
+        QCOMPARE(b.scalar("SELECT count(*) FROM Prueba").toLong(), 429);
+    }
+}
+
+// What one connection read ahead never hides what another connection or another program wrote
+// afterwards.
+void TestDatabase::lecturaAnticipadaVeLoQueOtrosGraban() {
+    const QString path = nuevaBase("la.mdb");
+    Database a;
+    a.open(path, kClave);
+    {
+        Transaction t(a);
+        for (int i = 1; i <= 2000; ++i)
+            agrega(a, 1, i, QStringLiteral("ORIGINAL %1").arg(i));
+        t.commit();
+    }
+    Database b;
+    b.open(path, kClave);
+    const auto razon = [](Database& db, int renglon) {
+        return db.scalar("SELECT Razon FROM Prueba WHERE Renglon = ?", {renglon}).toText();
+    };
+    QCOMPARE(razon(a, 1500), QStringLiteral("ORIGINAL 1500"));
+    QCOMPARE(a.scalar("SELECT count(*) FROM Prueba").toLong(), 2000);
+    b.exec("UPDATE Prueba SET Razon = 'OTRA CONEXION' WHERE Renglon IN (1, 1500, 2000)");
+    QCOMPARE(razon(a, 1500), QStringLiteral("OTRA CONEXION"));
+    QCOMPARE(razon(a, 2000), QStringLiteral("OTRA CONEXION"));
+    QCOMPARE(razon(a, 1999), QStringLiteral("ORIGINAL 1999"));
+
+    const QString tool = QStandardPaths::findExecutable("sqlcipher");
+    if (tool.isEmpty())
+        QSKIP("the sqlcipher command-line tool is not installed");
+    QProcess p;
+    p.start(tool, {path});
+    p.write("PRAGMA key = '" + kClave.toUtf8() +
+            "';\nUPDATE Prueba SET Razon = 'OTRO PROGRAMA' WHERE Renglon = 1999;\n");
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(razon(a, 1999), QStringLiteral("OTRO PROGRAMA"));
+    QCOMPARE(razon(b, 1999), QStringLiteral("OTRO PROGRAMA"));
+    a.checkIntegrity();
+}
+
+// A program that dies in the middle of a transaction, after changed pages already reached the
+// file, leaves a journal from which the next open restores the file exactly.
+void TestDatabase::caidaAMitadDeTransaccionSeDeshace() {
+    const QString path = nuevaBase("cd.mdb");
+    {
+        Database db;
+        db.open(path, kClave);
+        Transaction t(db);
+        for (int i = 1; i <= 3000; ++i)
+            agrega(db, 1, i, QStringLiteral("ANTES %1").arg(i));
+        t.commit();
+    }
+    const pid_t hijo = fork();
+    QVERIFY(hijo >= 0);
+    if (hijo == 0) {
+        try {
+            Database db;
+            db.open(path, kClave);
+            db.exec("PRAGMA cache_size = 10");
+            db.exec("BEGIN");
+            db.exec("UPDATE Prueba SET Razon = 'PERDIDA'");
+            db.exec("DELETE FROM Prueba WHERE Renglon > 100");
+            _exit(0); // no commit, no close: as if the program died here
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int estado = 0;
+    QCOMPARE(waitpid(hijo, &estado, 0), hijo);
+    QVERIFY(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    QVERIFY(QFile::exists(path + "-journal"));
+    Database db;
+    db.open(path, kClave);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba").toLong(), 3000);
+    QCOMPARE(db.scalar("SELECT count(*) FROM Prueba WHERE Razon = 'ANTES ' || Renglon").toLong(),
+             3000);
+    db.checkIntegrity();
 }
 
 void TestDatabase::transaccionAnidada() {
