@@ -388,6 +388,60 @@ private slots:
             QVERIFY2(!texto.contains(a), qPrintable(a + u'\n' + texto));
     }
 
+    // A book of many operations runs over several pages: each page repeats the identity, the
+    // period and the list's heading, and every operation prints once, in order.
+    void libroLargo_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("tratados");
+        QTest::addColumn<QString>("encabezado");
+        QTest::newRow("RenChe1Ind")
+            << "RenChe1Ind" << true << "Retiro Manifiesto Auditoria Residuo Kilos Almacenamiento";
+        QTest::newRow("RenChe2NoInd")
+            << "RenChe2NoInd" << false << "Auditoria Residuo Kilos Almacenamiento";
+    }
+    void libroLargo() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, tratados);
+        QFETCH(QString, encabezado);
+        LlenaRenovacion(bases->carpeta(), bases->clave());
+        {
+            db::Database fe;
+            fe.open(bases->ruta(QStringLiteral("FE.mdb")), bases->clave());
+            db::Transaction t(fe);
+            fe.exec(QStringLiteral("DELETE FROM Registro WHERE IdEst = 7 AND Periodo = 2001"));
+            // Numbered 5001 to 5090 against the order of the dates, so that the order printed
+            // is that of the dates.
+            for (int i = 0; i < 90; ++i) {
+                const QDate dia = QDate(2001, 1, 1).addDays(i * 4);
+                test::InsertaFila(
+                    fe, "Registro",
+                    {{"Auditoria", 5090 - i},
+                     {"IdEst", 7},
+                     {"Periodo", 2001},
+                     {"FechaRetiro", tratados ? db::Value::fecha(dia) : db::Value::fecha(0.0)},
+                     {"IdResiduo", 1},
+                     {"Kilos", Monto(10000)},
+                     {"FechaAlmacen", db::Value::fecha(dia)},
+                     {"Contenedor", QStringLiteral("LOTE %1").arg(5090 - i)}});
+            }
+            t.commit();
+        }
+        const QStringList paginas = Imprime(nombre, 2001);
+        QVERIFY(paginas.size() >= 2);
+        for (const QString& p : paginas) {
+            QVERIFY2(p.contains(QStringLiteral("Período: 2001")), qPrintable(p));
+            QVERIFY2(p.contains(encabezado), qPrintable(p));
+        }
+        const QString texto = paginas.join(u' ');
+        QStringList lotes;
+        for (int n = 5090; n > 5000; --n) {
+            lotes << QStringLiteral("LOTE %1").arg(n);
+            QCOMPARE(texto.count(lotes.last()), 1);
+        }
+        const QString falta = FaltaEnOrden(texto, lotes);
+        QVERIFY2(falta.isEmpty(), qPrintable(falta));
+    }
+
     // A period without operations, summary or request note prints every heading and label of
     // its template, empty, and says that its lists have no rows.
     void periodoVacio_data() {
