@@ -6,10 +6,7 @@
 #include "tests/forms/pressure/Usuario.h"
 #include "tests/support/Entorno.h"
 
-#include "platform/report/Informe.h"
-
-#include <QProcess>
-#include <QRegularExpression>
+#include "tests/support/InformePrueba.h"
 
 using namespace quorvel;
 using quorvel::db::Value;
@@ -17,27 +14,6 @@ using quorvel::db::Value;
 namespace {
 
 constexpr int kEst = test::Entorno::IdEst;
-
-// The text of each page of a PDF in its layout (a table row stays one line),
-// blanks and line breaks made one blank.
-QStringList TextoPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    for (QString& pagina : paginas) {
-        // The PDF holds "fi" and "fl" as single glyphs.
-        pagina.replace(QChar(0xFB01), QStringLiteral("fi"))
-            .replace(QChar(0xFB02), QStringLiteral("fl"));
-        pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
-    }
-    return paginas;
-}
 
 } // namespace
 
@@ -47,17 +23,11 @@ class TstInformeF1 : public QObject {
 
     // F1 of the establishment, as the viewer opens it, written to PDF and read back.
     QStringList Paginas(int idEst) {
-        auto inf = report::Informe::Abre(entorno.bases->ruta(QStringLiteral("F1.rpt")));
-        const QString clave = QChar(10) + entorno.bases->clave();
-        for (int i = 1; i <= inf->cantidadTablas(); ++i)
-            inf->tabla(i).logOn(QString(), clave);
-        for (int s = 1; s <= inf->cantidadSubinformes(); ++s)
-            for (int i = 1; i <= inf->subinforme(s).cantidadTablas(); ++i)
-                inf->subinforme(s).tabla(i).logOn(QString(), clave);
-        inf->setFormula(QStringLiteral("{AEstablecimiento.IdEst}=%1").arg(idEst));
+        auto inf = test::AbreInforme(entorno.bases->ruta(QStringLiteral("F1.rpt")),
+                                     entorno.bases->clave(), idEst);
         const QString pdf = entorno.bases->ruta(QStringLiteral("F1.pdf"));
         inf->escribePdf(pdf);
-        return TextoPdf(pdf);
+        return test::TextoPdf(pdf, true);
     }
 
 private slots:
