@@ -1,6 +1,7 @@
 // The industrial N.C.A. screen: its two messages, the terms shown, the NCA row,
 // the sheet requests and the printed sheet read back with pdftotext.
 #include "tests/support/Entorno.h"
+#include "tests/support/InformePrueba.h"
 
 #include "app/Module1.h"
 #include "complexity/FNCA.h"
@@ -59,17 +60,7 @@ QStringList Terminos(const FNCA& p) {
 }
 
 QString TextoPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    // The PDF holds "fi" and "fl" as single glyphs.
-    return QString::fromUtf8(p.readAllStandardOutput())
-        .replace(QChar(0xFB01), QStringLiteral("fi"))
-        .replace(QChar(0xFB02), QStringLiteral("fl"))
-        .replace(blancos, QStringLiteral(" "));
+    return test::TextoPdf(pdf).join(u' ');
 }
 
 } // namespace

@@ -12,9 +12,10 @@
 namespace quorvel::test {
 
 // The text of a PDF as pdftotext reads it, one entry per page, with runs of blanks and line
-// breaks made one blank. `disposicion` keeps the layout of the page (a table row stays one line);
-// without it the text comes in reading order (a cell's wrapped lines stay together).
-inline QStringList TextoPdf(const QString& pdf, bool disposicion = false) {
+// breaks made one blank (or as it stands, with `crudo`). `disposicion` keeps the layout of the
+// page (a table row stays one line); without it the text comes in reading order (a cell's
+// wrapped lines stay together).
+inline QStringList TextoPdf(const QString& pdf, bool disposicion = false, bool crudo = false) {
     QStringList argumentos{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                            QStringLiteral("-")};
     if (disposicion)
@@ -26,6 +27,8 @@ inline QStringList TextoPdf(const QString& pdf, bool disposicion = false) {
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
         paginas.removeLast();
+    if (crudo)
+        return paginas;
     static const QRegularExpression blancos(QStringLiteral("\\s+"));
     for (QString& pagina : paginas) {
         // The PDF holds "fi" and "fl" as single glyphs.

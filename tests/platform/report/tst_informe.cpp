@@ -8,6 +8,7 @@
 #include "platform/report/Plantilla.h"
 #include "platform/report/TextoCampo.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/InformePrueba.h"
 
 #include "platform/db/Currency.h"
 
@@ -33,28 +34,7 @@ Q_DECLARE_METATYPE(quorvel::db::Value)
 
 namespace {
 
-// The text of a PDF, one entry per page, with runs of blanks and line breaks made one blank
-// (or as it stands, with `crudo`).
-QStringList TextoPdf(const QString& pdf, bool crudo = false) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    if (crudo)
-        return paginas;
-    static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    for (auto& pagina : paginas) {
-        // The PDF holds ligatures of "fi" and "fl" as single glyphs.
-        pagina.replace(QChar(0xFB01), QStringLiteral("fi"))
-            .replace(QChar(0xFB02), QStringLiteral("fl"));
-        pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
-    }
-    return paginas;
-}
+using test::TextoPdf;
 
 } // namespace
 
@@ -461,7 +441,7 @@ private slots:
         auto inf = Abre("B14", QStringLiteral("{AEstablecimiento.IdEst}=7"));
         const QString ruta = bases->ruta("B14.pdf");
         inf->escribePdf(ruta);
-        const QStringList lineas = TextoPdf(ruta, true).join(u'\n').split(u'\n');
+        const QStringList lineas = TextoPdf(ruta, false, true).join(u'\n').split(u'\n');
         QVERIFY2(lineas.contains(QStringLiteral("PRIMERA LÍNEA")), qPrintable(lineas.join(u'|')));
         QVERIFY2(lineas.contains(QStringLiteral("SEGUNDA LÍNEA")), qPrintable(lineas.join(u'|')));
     }

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/report/Informe.h"
 #include "tests/support/BasesPrueba.h"
+#include "tests/support/InformePrueba.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,25 +28,9 @@ db::Value Monto(qint64 diezMilesimos) {
     return db::Currency::fromRaw(diezMilesimos);
 }
 
-// The text of a PDF as laid out on paper (a table row reads as one line), one entry per page,
-// with runs of blanks and line breaks made one blank.
+// The text of a PDF as laid out on paper (a table row reads as one line), one entry per page.
 QStringList TextoPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                          QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
-        paginas.removeLast();
-    static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    for (auto& pagina : paginas) {
-        // The PDF holds "fi" and "fl" as single glyphs.
-        pagina.replace(QChar(0xFB01), QStringLiteral("fi"))
-            .replace(QChar(0xFB02), QStringLiteral("fl"));
-        pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
-    }
-    return paginas;
+    return test::TextoPdf(pdf, true);
 }
 
 // Establishment 7 (industrial residues 1 and 3 in form E, non-industrial residue 2 in form E1)
