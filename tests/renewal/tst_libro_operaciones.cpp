@@ -18,6 +18,7 @@
 #include "tallix/TalEdit.h"
 #include "tests/support/Entorno.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,8 @@ private slots:
     void libroGenerados();
     void residuoAlSalir_data();
     void residuoAlSalir();
+    void teclas_data();
+    void teclas();
     void cadena_data();
     void cadena();
 };
@@ -438,6 +441,85 @@ void TstLibroOperaciones::residuoAlSalir() {
     p.IntText1_1_LostFocus();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(p.Label3_1()->text(), detalle);
+}
+
+// ---- Enter and Esc -----------------------------------------------------------------------
+
+void TstLibroOperaciones::teclas_data() {
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor"); // "-": as Agrega left it
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("destino");
+    QTest::addColumn<QString>("mensaje");
+    const int enter = Qt::Key_Return;
+    const int esc = Qt::Key_Escape;
+    auto caso = [](const char* nombre, const char* pantalla, const char* campo, const char* valor,
+                   int tecla, const char* destino, const char* mensaje = "") {
+        QTest::newRow(nombre) << QString::fromUtf8(pantalla) << QString::fromUtf8(campo)
+                              << QString::fromUtf8(valor) << tecla << QString::fromUtf8(destino)
+                              << QString::fromUtf8(mensaje);
+    };
+    caso("retiro, Enter", "FRenChe1", "DateText1_0", "-", enter, "IntText1_0");
+    caso("retiro, Esc", "FRenChe1", "DateText1_0", "-", esc, "DateText1_0");
+    caso("manifiesto negativo", "FRenChe1", "IntText1_0", "-5", enter, "IntText1_0");
+    caso("manifiesto, Enter", "FRenChe1", "IntText1_0", "5", enter, "IntText1_1");
+    caso("manifiesto, Esc", "FRenChe1", "IntText1_0", "-5", esc, "DateText1_0");
+    caso("residuo no declarado, Enter", "FRenChe1", "IntText1_1", "9", enter, "IntText1_2",
+         "EL NÚMERO DE RESIDUO NO ESTA DECLARADO");
+    caso("kilos apenas negativos", "FRenChe1", "IntText1_2", "-0,4", enter, "DateText1_1");
+    caso("kilos negativos", "FRenChe1", "IntText1_2", "-1", enter, "IntText1_2");
+    caso("contenedor vacío, Enter", "FRenChe1", "Text1", "", enter, "Text1",
+         "DEBE INGRESAR EL TIPO Y CAPACIDAD DEL CONTENEDOR");
+    caso("contenedor vacío, Esc", "FRenChe1", "Text1", "", esc, "DateText1_1",
+         "DEBE INGRESAR EL TIPO Y CAPACIDAD DEL CONTENEDOR");
+    caso("contenedor, Enter", "FRenChe1", "Text1", "TAMBOR", enter, "IntText1_3");
+    caso("último certificado, Enter", "FRenChe1", "IntText1_7", "0", enter, "DateText1_0");
+    caso("último certificado, Esc", "FRenChe1", "IntText1_7", "0", esc, "IntText1_6");
+    caso("generado: residuo, Esc", "FRenChe2", "IntText1_1", "-", esc, "IntText1_1");
+    caso("generado: residuo negativo", "FRenChe2", "IntText1_1", "-1", enter, "IntText1_1");
+    caso("generado: residuo, Enter", "FRenChe2", "IntText1_1", "1", enter, "Combo1");
+    caso("generado: respuesta, Enter", "FRenChe2", "Combo1", "-", enter, "IntText1_2");
+    caso("generado: respuesta, Esc", "FRenChe2", "Combo1", "-", esc, "IntText1_1");
+    caso("generado: kilos, Esc", "FRenChe2", "IntText1_2", "-", esc, "Combo1");
+    caso("generado: texto, Enter", "FRenChe2", "Text1", "-", enter, "IntText1_1");
+    caso("generado: texto, Esc", "FRenChe2", "Text1", "-", esc, "DateText1_1");
+}
+
+// Enter and Esc move field by field as the user types; a negative number and
+// an empty container keep the focus.
+void TstLibroOperaciones::teclas() {
+    QFETCH(QString, pantalla);
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(int, tecla);
+    QFETCH(QString, destino);
+    QFETCH(QString, mensaje);
+    std::unique_ptr<EditorRenglones> p;
+    if (pantalla == QLatin1String("FRenChe1"))
+        p = std::make_unique<FRenChe1>();
+    else
+        p = std::make_unique<FRenChe2>();
+    QVERIFY(p->Carga());
+    QVERIFY(test::Activa(p.get()));
+    p->Agrega();
+    if (valor != QLatin1String("-"))
+        Escribe(p.get(), campo + u'=' + valor);
+    auto* desde = test::Control<QWidget>(p.get(), campo);
+    auto* hasta = test::Control<QWidget>(p.get(), destino);
+    auto enFoco = [](QWidget* w) {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == w || w->isAncestorOf(f));
+    };
+    ui::CapturaMensajes c;
+    desde->setFocus();
+    QTRY_VERIFY(enFoco(desde));
+    if (!mensaje.isEmpty())
+        c.espera(mensaje);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+    QTRY_VERIFY2(enFoco(hasta), qPrintable(QApplication::focusWidget()->objectName()));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(c.mensajes().size(), mensaje.isEmpty() ? 0 : 1);
 }
 
 // ---- The chain ----------------------------------------------------------------------------
