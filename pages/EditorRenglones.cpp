@@ -174,13 +174,13 @@ QString EditorRenglones::Condicion(db::Params& parametros) const {
     return partes.join(QStringLiteral(" AND "));
 }
 
-void EditorRenglones::AbreRenglon(db::Recordset& rs, qint16 numero) const {
+void EditorRenglones::AbreRenglon(db::Recordset& rs, qint32 numero) const {
     db::Params parametros;
     QString donde = Condicion(parametros);
     if (!donde.isEmpty())
         donde += QStringLiteral(" AND ");
     donde += tabla_.numero + QStringLiteral(" = ?");
-    parametros.push_back(db::Value(int(numero)));
+    parametros.push_back(db::Value(numero));
     rs.open(*base(), QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla_.tabla, donde),
             parametros);
 }
@@ -221,34 +221,36 @@ void EditorRenglones::LeeRenglones() {
 void EditorRenglones::ListaRenglones(db::Recordset& rs) {
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 numero = rs.field(tabla_.numero).toLong();
-        M().ItemLista = lv1_->agregaItem(formatoClave(numero), TextosCarga(rs));
-        if (numero >= 1 && numero <= tabla_.limite)
+        M().ItemLista = lv1_->agregaFila(TextosCarga(rs, numero));
+        if (!tabla_.porLaBase && numero >= 1 && numero <= tabla_.limite)
             nroUsado_[std::size_t(numero)] = 1;
     }
 }
 
-QStringList EditorRenglones::TextosCarga(const db::Recordset& rs) const {
+QStringList EditorRenglones::TextosCarga(const db::Recordset& rs, qint64 numero) const {
     QStringList textos;
-    for (int k = 1; k < columnas_.size(); ++k) {
+    for (int k = 0; k < columnas_.size(); ++k) {
         const Columna& c = columnas_[k];
-        if (c.alCargar) {
+        if (k == tabla_.columnaClave) {
+            textos.append(formatoClave(numero));
+        } else if (c.alCargar) {
             textos.append(c.alCargar(rs));
-            continue;
-        }
-        const db::Value v = rs.field(c.columna);
-        if (!c.formato.isEmpty())
+        } else if (const db::Value v = rs.field(c.columna); !c.formato.isEmpty()) {
             textos.append(ui::FormatoMoneda(v.toCurrency().raw(), c.formato));
-        else
+        } else {
             textos.append(v.isNull() ? QStringLiteral(" ") : v.toText());
+        }
     }
     return textos;
 }
 
 QStringList EditorRenglones::TextosGrabados() const {
     QStringList textos;
-    for (int k = 1; k < columnas_.size(); ++k) {
+    for (int k = 0; k < columnas_.size(); ++k) {
         const Columna& c = columnas_[k];
-        if (c.alGrabar)
+        if (k == tabla_.columnaClave)
+            textos.append(formatoClave(nroActual_));
+        else if (c.alGrabar)
             textos.append(c.alGrabar());
         else if (!c.formato.isEmpty() && c.control)
             textos.append(ui::FormatoMoneda(ValorDe(c.control).raw(), c.formato));
@@ -256,6 +258,10 @@ QStringList EditorRenglones::TextosGrabados() const {
             textos.append(c.control ? TextoDe(c.control) : QString());
     }
     return textos;
+}
+
+QTreeWidgetItem* EditorRenglones::ItemDe(qint32 numero) const {
+    return lv1_->buscaNumero(numero, tabla_.columnaClave);
 }
 
 // ---- Edit area ---------------------------------------------------------------------
@@ -365,6 +371,8 @@ void EditorRenglones::Command2_Click(int index) {
 
 void EditorRenglones::Agrega() {
     M().ModoAlta = -1;
+    if (tabla_.porLaBase)
+        nroActual_ = 0; // the database gives the number when the row is stored
     LimpiaCampos();
     VerCampos();
     command1_[3]->show();
@@ -406,7 +414,7 @@ void EditorRenglones::LV1_ItemClick(QTreeWidgetItem* item) {
     command1_[4]->show();
     command1_[3]->hide();
     estado_ = EnSeleccion;
-    nroActual_ = qint16(item->text(0).trimmed().toInt());
+    nroActual_ = item->text(tabla_.columnaClave).trimmed().toInt();
     if (variantes_.limpiaAlSeleccionar)
         LimpiaCampos();
     if (variantes_.llegada == Llegada::Lista) {
@@ -426,7 +434,8 @@ void EditorRenglones::LV1_ItemClick(QTreeWidgetItem* item) {
         return;
     if (!existe) {
         ui::MuestraAviso(variantes_.mensajeLectura);
-        Modifica();
+        if (!variantes_.faltanteQueda)
+            Modifica();
         return;
     }
     if (variantes_.llegada == Llegada::ListaComprobada)
@@ -435,7 +444,9 @@ void EditorRenglones::LV1_ItemClick(QTreeWidgetItem* item) {
 }
 
 void EditorRenglones::CopiaDeLista(QTreeWidgetItem* item) {
-    for (int k = 1; k < columnas_.size(); ++k) {
+    for (int k = 0; k < columnas_.size(); ++k) {
+        if (k == tabla_.columnaClave)
+            continue;
         const Columna& c = columnas_[k];
         QString texto = item->text(k);
         if (c.recortaAlCopiar)
@@ -456,7 +467,7 @@ void EditorRenglones::LV1_ColumnClick(int columna) {
 
 // The further writes of a save go to the attached file: an engine error there
 // (a locked FA.mdb) names that file, not the connection's own.
-void EditorRenglones::OtrosArchivos(db::Database& b, qint16 numero) {
+void EditorRenglones::OtrosArchivos(db::Database& b, qint32 numero) {
     try {
         alGrabar_(numero);
     } catch (const db::DbError& e) {
@@ -476,11 +487,13 @@ qint16 EditorRenglones::NumeroLibre() const {
 // ---- Grabar, Elimina, Cancelar ------------------------------------------------------
 
 void EditorRenglones::Grabar() {
-    if (!Valida(chequeos_))
+    // A check may read the database (a key looked up in another table).
+    bool valido = false;
+    if (!Resguarda(Operacion::Lee, base(), [&] { valido = Valida(chequeos_); }) || !valido)
         return;
     const bool alta = M().ModoAlta == -1;
-    qint16 numero = nroActual_;
-    if (alta && !variantes_.numeroElegido) {
+    qint32 numero = alta && tabla_.porLaBase ? 0 : nroActual_;
+    if (alta && !variantes_.numeroElegido && !tabla_.porLaBase) {
         // With every number in use the new row is refused rather than
         // written over a stored one.
         numero = variantes_.numeroAlAgregar ? variantes_.numeroAlAgregar() : NumeroLibre();
@@ -492,7 +505,7 @@ void EditorRenglones::Grabar() {
             return;
         }
     }
-    if (numero < 1 || numero > tabla_.limite)
+    if (!tabla_.porLaBase && (numero < 1 || numero > tabla_.limite))
         return;
     db::Database* b = base();
     const bool grabado = Resguarda(Operacion::Graba, b, [&] {
@@ -506,10 +519,15 @@ void EditorRenglones::Grabar() {
             rs.AddNew();
             for (const ClaveDueno& k : tabla_.dueno)
                 rs.setField(k.columna, k.valor());
-            rs.setField(tabla_.numero, db::Value(int(numero)));
+            if (!tabla_.porLaBase)
+                rs.setField(tabla_.numero, db::Value(numero));
         }
         EscribeCampos(campos_, rs);
         rs.Update();
+        // A row added here (also one changed that had vanished meanwhile)
+        // takes the database's next number: the counter is the rowid.
+        if (tabla_.porLaBase)
+            numero = qint32(rs.lastModified());
         rs.Close();
         if (alGrabar_)
             OtrosArchivos(*b, numero);
@@ -517,19 +535,23 @@ void EditorRenglones::Grabar() {
     });
     if (!grabado)
         return;
-    nroActual_ = numero;
+    // A changed row leaves its place (by the number it was selected under)
+    // and is appended under the number it is stored under.
     if (!alta)
-        lv1_->quitaItem(lv1_->buscaNumero(nroActual_));
-    M().ItemLista = lv1_->agregaItem(formatoClave(nroActual_), TextosGrabados());
-    nroUsado_[std::size_t(nroActual_)] = 1;
+        lv1_->quitaItem(ItemDe(nroActual_));
+    nroActual_ = numero;
+    M().ItemLista = lv1_->agregaFila(TextosGrabados());
+    if (!tabla_.porLaBase)
+        nroUsado_[std::size_t(nroActual_)] = 1;
     if (despuesDeGrabar_)
         despuesDeGrabar_(nroActual_);
     MuestraAgrega();
 }
 
 void EditorRenglones::Elimina() {
-    const qint16 numero = nroActual_;
+    const qint32 numero = nroActual_;
     db::Database* b = base();
+    bool falta = false;
     const bool borrado = Resguarda(Operacion::Elimina, b, [&] {
         if (borraCon_) {
             borraCon_(numero);
@@ -541,15 +563,23 @@ void EditorRenglones::Elimina() {
         AbreRenglon(rs, numero);
         if (rs.RecordCount() > 0)
             rs.Delete();
+        else if (variantes_.faltanteQueda)
+            falta = true;
         rs.Close();
+        if (falta)
+            return;
         if (alEliminar_)
             alEliminar_(numero);
         t.commit();
     });
     if (!borrado)
         return;
+    if (falta) {
+        ui::MuestraAviso(variantes_.mensajeLectura);
+        return;
+    }
     LimpiaCampos();
-    lv1_->quitaItem(lv1_->buscaNumero(numero));
+    lv1_->quitaItem(ItemDe(numero));
     if (numero >= 1 && numero <= tabla_.limite)
         nroUsado_[std::size_t(numero)] = 0;
     nroActual_ = 0;

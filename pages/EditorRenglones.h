@@ -56,8 +56,11 @@
 // alEliminar and opens the children's list in despuesDeGrabar; the child list's
 // owner key names the parent's number (.dueno = {{"IdEst", ...}, {"Equipo", ...}}).
 // A list over numbers 1..10000 says .limite = 10000; header sorting is
-// ordenaPorEncabezado({0, 1, 2}). Several files in one save: adjunta() the
-// other file and write "alias.Tabla" in alGrabar (see FEstable).
+// ordenaPorEncabezado({0, 1, 2}). Rows numbered by the database (a counter
+// column) say .porLaBase = true: a new row takes the number the database gives
+// it, a number is never handed out twice, and there is no limit; .columnaClave
+// names the list column that shows the number when it is not the first. Several files in one save:
+// adjunta() the other file and write "alias.Tabla" in alGrabar (see FEstable).
 //
 // Everything else (load, list upkeep, numbers, states, storage, the guard that
 // turns an engine error into one message) is the page's. Further work that a
@@ -119,9 +122,12 @@ public:
     struct Tabla {
         std::function<db::Database*()> base{}; // the file the table lives in
         QString tabla{};
-        QList<ClaveDueno> dueno{};              // empty: the whole table is the list
-        QString numero{};                       // the row-number column
-        int limite = 500;                       // numbers 1 .. limite
+        QList<ClaveDueno> dueno{}; // empty: the whole table is the list
+        QString numero{};          // the row-number column
+        int limite = 500;          // numbers 1 .. limite
+        bool porLaBase = false;    // the database numbers a new row (the counter of `numero`); the
+                                   // page reads the number back; limite and NroUsado do not apply
+        int columnaClave = 0;      // the list column that shows the number
         QString patron = QStringLiteral("000"); // the number in the list
         QString orden{};                        // ORDER BY of the load; empty: the table's order
         // Own query for the load, when the rows are not simply the owner's
@@ -129,8 +135,9 @@ public:
         std::function<void(db::Recordset&)> consulta{};
     };
 
-    // One list column. The first column is the row number in the key pattern
-    // (only its header and width are used).
+    // One list column. The key column (the first unless columnaClave says
+    // otherwise) is the row number in the key pattern (only its header and
+    // width are used).
     struct Columna {
         QString encabezado{};
         int anchoTwips = 1440;
@@ -161,6 +168,10 @@ public:
         // key of another table) instead of the lowest free one; the screen's
         // checks make sure it is free and in range.
         std::function<qint16()> numeroAlAgregar{};
+        // A row that is no longer in the table when it is clicked or deleted:
+        // mensajeLectura, and the page stays as it was (the clicked row
+        // selected; nothing deleted) instead of going on to Modifica.
+        bool faltanteQueda = false;
     };
 
     // A file attached to the table's connection for a save or a deletion that
@@ -197,7 +208,7 @@ public:
     // ---- State ----------------------------------------------------------------
     Estado estado() const { return estado_; }
     // The selected or saved row's number; 0 = none.
-    qint16 NroActual() const { return nroActual_; }
+    qint32 NroActual() const { return nroActual_; }
     // 1 while a stored row of the owner has number n (1 .. limite), else 0.
     qint16 NroUsado(int n) const;
     int limite() const { return tabla_.limite; }
@@ -223,16 +234,16 @@ protected:
     void adjunta(Adjunta a) { adjuntas_.append(std::move(a)); }
     // Further writes of a save, inside its transaction, after the row (an
     // engine error there names the attached file when there is one).
-    void alGrabar(std::function<void(qint16 numero)> paso) { alGrabar_ = std::move(paso); }
+    void alGrabar(std::function<void(qint32 numero)> paso) { alGrabar_ = std::move(paso); }
     // Work once the row is saved and listed (a parent list opens its child list).
-    void despuesDeGrabar(std::function<void(qint16 numero)> paso) {
+    void despuesDeGrabar(std::function<void(qint32 numero)> paso) {
         despuesDeGrabar_ = std::move(paso);
     }
     // Further rows deleted with the row (its children), in the same transaction.
-    void alEliminar(std::function<void(qint16 numero)> paso) { alEliminar_ = std::move(paso); }
+    void alEliminar(std::function<void(qint32 numero)> paso) { alEliminar_ = std::move(paso); }
     // Replaces the whole deletion (the row and what goes with it); it keeps
     // everything in one transaction itself.
-    void borraCon(std::function<void(qint16 numero)> paso) { borraCon_ = std::move(paso); }
+    void borraCon(std::function<void(qint32 numero)> paso) { borraCon_ = std::move(paso); }
     // Steps of the load that come first; false: the screen does not open.
     void antesDeCargar(std::function<bool()> paso) { antesDeCargar_ = std::move(paso); }
     // Work of the screen's own once the page has entered a state (Agrega,
@@ -265,7 +276,7 @@ protected:
     void eligeNumero(qint16 numero) { nroActual_ = numero; }
     const QList<Campo>& campos() const { return campos_; }
     // The owner's row of `numero` into `rs` (a dynaset on the page's file).
-    void AbreRenglon(db::Recordset& rs, qint16 numero) const;
+    void AbreRenglon(db::Recordset& rs, qint32 numero) const;
     db::Database* base() const;
     // Edit area shown / hidden.
     void VerCampos();
@@ -279,11 +290,12 @@ private:
     void PreparaConsulta();
     void MuestraAgrega();
     qint16 NumeroLibre() const;
-    void OtrosArchivos(db::Database& b, qint16 numero);
+    void OtrosArchivos(db::Database& b, qint32 numero);
     void LeeRenglones();
     void ListaRenglones(db::Recordset& rs);
-    QStringList TextosCarga(const db::Recordset& rs) const;
+    QStringList TextosCarga(const db::Recordset& rs, qint64 numero) const;
     QStringList TextosGrabados() const;
+    QTreeWidgetItem* ItemDe(qint32 numero) const;
     void CopiaDeLista(QTreeWidgetItem* item);
     QString Condicion(db::Params& parametros) const;
     void Entra(Estado e);
@@ -295,10 +307,10 @@ private:
     Variantes variantes_;
     QList<QWidget*> areaEdicion_;
     QList<Adjunta> adjuntas_;
-    std::function<void(qint16)> alGrabar_;
-    std::function<void(qint16)> despuesDeGrabar_;
-    std::function<void(qint16)> alEliminar_;
-    std::function<void(qint16)> borraCon_;
+    std::function<void(qint32)> alGrabar_;
+    std::function<void(qint32)> despuesDeGrabar_;
+    std::function<void(qint32)> alEliminar_;
+    std::function<void(qint32)> borraCon_;
     QList<int> ordenables_;
     ui::PantallaCadena::Fabrica siguiente_[2];
     std::function<bool()> antesDeNavegar_[2];
@@ -306,7 +318,7 @@ private:
     std::function<void()> alEntrar_[4];
 
     Estado estado_ = EnConsulta;
-    qint16 nroActual_ = 0;
+    qint32 nroActual_ = 0;
     std::vector<qint16> nroUsado_; // 0 .. limite; element 0 unused
 
     QLabel* labelTitulo_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/Pantallas.h"
 #include "renewal/FRenChe.h"
+#include "renewal/FRenChe1.h"
+#include "renewal/FRenChe2.h"
 #include "renewal/FRenChe3.h"
 #include "renewal/FRenChe4.h"
 #include "renewal/FRenChe5.h"
@@ -12,6 +14,10 @@ namespace quorvel {
 ui::PantallaCadena::Fabrica PantallaRenovacion(const QString& nombre) {
     if (nombre == QLatin1String("FRenChe"))
         return [] { return std::make_unique<FRenChe>(); };
+    if (nombre == QLatin1String("FRenChe1"))
+        return [] { return std::make_unique<FRenChe1>(); };
+    if (nombre == QLatin1String("FRenChe2"))
+        return [] { return std::make_unique<FRenChe2>(); };
     if (nombre == QLatin1String("FRenChe3"))
         return [] { return std::make_unique<FRenChe3>(); };
     if (nombre == QLatin1String("FRenChe4"))

@@ -134,9 +134,9 @@ QTreeWidgetItem* ListaVista::buscaTexto(const QString& texto) const {
     return nullptr;
 }
 
-QTreeWidgetItem* ListaVista::buscaNumero(std::int64_t numero) const {
+QTreeWidgetItem* ListaVista::buscaNumero(std::int64_t numero, int columna) const {
     for (int i = 0; i < topLevelItemCount(); ++i) {
-        const auto n = LeeEntero(topLevelItem(i)->text(0));
+        const auto n = LeeEntero(topLevelItem(i)->text(columna));
         if (n && *n == numero)
             return topLevelItem(i);
     }

@@ -47,9 +47,9 @@ public:
     QTreeWidgetItem* item(int indice) const { return topLevelItem(indice); }
     // The first item whose text equals texto exactly; nullptr if none.
     QTreeWidgetItem* buscaTexto(const QString& texto) const;
-    // The first item whose text, read as a whole number, equals numero
-    // (the list screens find a row by its number so); nullptr if none.
-    QTreeWidgetItem* buscaNumero(std::int64_t numero) const;
+    // The first item whose text in `columna`, read as a whole number, equals
+    // numero (the list screens find a row by its number so); nullptr if none.
+    QTreeWidgetItem* buscaNumero(std::int64_t numero, int columna = 0) const;
     // Removes (and deletes) the item; false when it is not in the list.
     bool quitaItem(QTreeWidgetItem* item);
     void limpia() { clear(); }

@@ -1,8 +1,8 @@
 // The list page kind on its own: rows numbered under their owner, the list
 // filled and kept from the tables, a clicked row copied from the list, numbers
-// all in use, children deleted with their parent in one transaction, and the
-// guard: a save or load the engine refuses shows one message naming the file
-// and changes nothing.
+// all in use, children deleted with their parent in one transaction, rows
+// numbered by the database, and the guard: a save or load the engine refuses
+// shows one message naming the file and changes nothing.
 
 #include "tests/support/Entorno.h"
 
@@ -119,6 +119,49 @@ public:
     QLineEdit* texto;
 };
 
+// Operations of the current establishment in 2005, numbered by the database
+// (Auditoria), the number shown in the second list column; a row that has
+// vanished is reported and the page stays.
+class Operaciones : public EditorRenglones {
+public:
+    Operaciones() {
+        kilos = new tallix::TalEdit(this);
+        kilos->cargaPropiedades({{QStringLiteral("Decimales"), 2}});
+        configura({.base = [] { return M().BaseE.get(); },
+                   .tabla = QStringLiteral("Registro"),
+                   .dueno = {{QStringLiteral("IdEst"), [] { return db::Value(M().IdEstActual); }},
+                             {QStringLiteral("Periodo"), [] { return db::Value(2005); }}},
+                   .numero = QStringLiteral("Auditoria"),
+                   .porLaBase = true,
+                   .columnaClave = 1,
+                   .patron = QStringLiteral("########0"),
+                   .orden = QStringLiteral("Auditoria")});
+        campo(Campo::DeNumero(QStringLiteral("Kilos"), kilos, QStringLiteral("###,###,##0.00")));
+        columna({QStringLiteral("Kilos"), 1400, ui::Alineacion::Derecha, QStringLiteral("Kilos"),
+                 QStringLiteral("###,###,##0.00"), kilos});
+        columna({QStringLiteral("Auditoria"), 1000});
+        variantes({.llegada = Llegada::Tabla,
+                   .mensajeLectura = QStringLiteral("ERROR LECTURA REGISTRO"),
+                   .faltanteQueda = true});
+    }
+    void Nueva(const QString& k) {
+        Agrega();
+        kilos->setText(k);
+        Grabar();
+    }
+    QTreeWidgetItem* Fila(qint32 numero) const { return LV1()->buscaNumero(numero, 1); }
+    tallix::TalEdit* kilos;
+};
+
+QString Operaciones7() {
+    return M()
+        .BaseE
+        ->scalar(QStringLiteral("SELECT group_concat(Auditoria || ':' || Kilos, '|') FROM (SELECT *"
+                                " FROM Registro WHERE IdEst = 7 AND Periodo = 2005"
+                                " ORDER BY Auditoria)"))
+        .toText();
+}
+
 void Materia(int idEst, int renglon, const QString& nombre, const char* cantidad = "1") {
     B().exec(QStringLiteral("INSERT INTO BMatPrimas (IdEst, Renglon, NComercial, Unidad, Cantidad)"
                             " VALUES (?, ?, ?, 'Kg.', ?)"),
@@ -157,6 +200,9 @@ private slots:
     void grabarConArchivoBloqueado();
     void paginaDanada();
     void hijosEnUnaTransaccion();
+    void numeradosPorLaBase();
+    void renglonQueFalta_data();
+    void renglonQueFalta();
 };
 
 void TstEditorRenglones::renglonesDelDuenoYCopiaDeLaLista() {
@@ -344,6 +390,97 @@ void TstEditorRenglones::hijosEnUnaTransaccion() {
     QCOMPARE(p.NroActual(), 2);
     QCOMPARE(p.NroUsado(2), 1);
     QCOMPARE(p.LV1()->cuenta(), 1);
+}
+
+// The database gives a new row its number, shown in the key column; a number
+// once given is never given again, not after deleting the last row, nor
+// after the file is opened anew.
+void TstEditorRenglones::numeradosPorLaBase() {
+    M().BaseE->exec(QStringLiteral("INSERT INTO Registro (IdEst, Periodo) VALUES (8, 2005)"));
+    Operaciones p;
+    QVERIFY(p.Carga());
+    QCOMPARE(p.LV1()->cuenta(), 0);
+    ui::CapturaMensajes c;
+    p.Nueva(QStringLiteral("5"));
+    p.Nueva(QStringLiteral("7,5"));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(p.NroActual(), 3);
+    QCOMPARE(p.LV1()->filas(), (QList<QStringList>{{"5,00", "2"}, {"7,50", "3"}}));
+    QCOMPARE(Operaciones7(), QStringLiteral("2:50000|3:75000"));
+
+    // The last row goes; the next one does not take its number.
+    p.LV1_ItemClick(p.Fila(3));
+    QCOMPARE(p.NroActual(), 3);
+    p.Elimina();
+    QCOMPARE(p.NroActual(), 0);
+    p.Nueva(QStringLiteral("1"));
+    QCOMPARE(p.NroActual(), 4);
+    p.LV1_ItemClick(p.Fila(4));
+    p.Elimina();
+    M().BaseE.reset();
+    M().BaseE = std::make_unique<db::Database>();
+    M().BaseE->open(entorno.bases->ruta(QStringLiteral("FE.mdb")), entorno.bases->clave());
+    p.Nueva(QStringLiteral("2"));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(p.NroActual(), 5);
+    QCOMPARE(Operaciones7(), QStringLiteral("2:50000|5:20000"));
+
+    // A change keeps the number and moves the row to the end of the list.
+    p.LV1_ItemClick(p.Fila(2));
+    p.Modifica();
+    p.kilos->setText(QStringLiteral("6"));
+    p.Grabar();
+    QCOMPARE(p.NroActual(), 2);
+    QCOMPARE(p.LV1()->filas(), (QList<QStringList>{{"2,00", "5"}, {"6,00", "2"}}));
+    QCOMPARE(Operaciones7(), QStringLiteral("2:60000|5:20000"));
+}
+
+void TstEditorRenglones::renglonQueFalta_data() {
+    QTest::addColumn<QString>("paso");
+    QTest::newRow("selección") << "click";
+    QTest::newRow("eliminación") << "elimina";
+    QTest::newRow("modificación") << "graba";
+}
+
+// A row deleted behind the open page: a click or a deletion says so and the
+// page stays as it was; a change being saved adds the row again under a new
+// number.
+void TstEditorRenglones::renglonQueFalta() {
+    QFETCH(QString, paso);
+    Operaciones p;
+    QVERIFY(p.Carga());
+    ui::CapturaMensajes c;
+    p.Nueva(QStringLiteral("5"));
+    p.Nueva(QStringLiteral("9"));
+    p.LV1_ItemClick(p.Fila(1));
+    p.Modifica();
+    p.kilos->setText(QStringLiteral("4"));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    M().BaseE->exec(QStringLiteral("DELETE FROM Registro WHERE Auditoria = 1"));
+
+    if (paso == QLatin1String("graba")) {
+        p.Grabar();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(p.NroActual(), 3);
+        QCOMPARE(p.LV1()->filas(), (QList<QStringList>{{"9,00", "2"}, {"4,00", "3"}}));
+        QCOMPARE(Operaciones7(), QStringLiteral("2:90000|3:40000"));
+        return;
+    }
+    c.espera(QStringLiteral("ERROR LECTURA REGISTRO"));
+    if (paso == QLatin1String("click")) {
+        p.LV1_ItemClick(p.Fila(1));
+        QCOMPARE(p.kilos->Text(), QStringLiteral("4,00")); // the fields keep what they held
+    } else {
+        p.Cancelar();
+        p.LV1_ItemClick(p.Fila(2));
+        M().BaseE->exec(QStringLiteral("DELETE FROM Registro WHERE Auditoria = 2"));
+        p.Elimina();
+    }
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(p.estado(), EditorRenglones::EnSeleccion);
+    QCOMPARE(p.NroActual(), paso == QLatin1String("click") ? 1 : 2);
+    QVERIFY(!p.Command1(1)->isHidden() && !p.Command1(2)->isHidden());
+    QCOMPARE(p.LV1()->cuenta(), 2);
 }
 
 QTEST_MAIN(TstEditorRenglones)
