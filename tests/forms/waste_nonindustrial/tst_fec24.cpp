@@ -215,6 +215,13 @@ void TstFEC24::chequeos_data() {
                                      << "A"
                                      << "-1"
                                      << "DEBE INGRESAR UN VALOR POSITIVO EN KILOS POR MES ENVIADOS";
+    // A number beyond a Long column: refused by the save's guard, nothing stored.
+    QTest::newRow("autorizacion fuera de rango")
+        << "3000000000"
+        << "A"
+        << "1"
+        << "ERROR AL GRABAR: FE.mdb: El valor \"3000000000\" no es válido para el campo NroAuto: "
+           "fuera de rango";
     QTest::newRow("kilos minimos") << "1"
                                    << "A"
                                    << "0,001"
