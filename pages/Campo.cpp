@@ -29,6 +29,13 @@ const TalEdit* ComoNumero(const QWidget* w) {
 
 } // namespace
 
+Campo Campo::DeCasilla(const QString& columna, QCheckBox* casilla) {
+    return Propio(
+        columna,
+        [casilla](const db::Value& v) { casilla->setChecked(!v.isNull() && v.toLong() == 1); },
+        [casilla] { return db::Value(casilla->isChecked() ? 1 : 0); });
+}
+
 // ---- Values of controls --------------------------------------------------------------------
 
 QString TextoDe(const QWidget* control) {

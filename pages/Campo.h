@@ -102,6 +102,9 @@ struct Campo {
         c.par = par;
         return c;
     }
+    // A flag of one independent check box: a stored 1 ticks it, anything
+    // else (Null included) leaves it unticked; saved as 1 or 0.
+    static Campo DeCasilla(const QString& columna, QCheckBox* casilla);
     static Campo DeGrupo(const QString& columna, const QList<QCheckBox*>& grupo) {
         Campo c;
         c.columna = columna;

@@ -433,6 +433,10 @@ void EditorRenglones::LV1_ItemClick(QTreeWidgetItem* item) {
     if (!leido)
         return;
     if (!existe) {
+        if (variantes_.lecturaFatal) {
+            ui::TerminaConAviso(variantes_.mensajeLectura);
+            return;
+        }
         ui::MuestraAviso(variantes_.mensajeLectura);
         if (!variantes_.faltanteQueda)
             Modifica();

@@ -105,7 +105,7 @@ public:
     // How a clicked row reaches the entry controls.
     enum class Llegada {
         Tabla,          // read again by its number; a missing row: the read-error message,
-                        // then Modifica
+                        // then Modifica (or the end of the program: lecturaFatal)
         Lista,          // copied from the list item's texts; the table is not read
         ListaComprobada // copied from the list, once the row is found in the table (else
                         // as Tabla)
@@ -156,6 +156,7 @@ public:
     struct Variantes {
         Llegada llegada = Llegada::Tabla;
         QString mensajeLectura{};         // a clicked row that is not in the table
+        bool lecturaFatal = false;        // ... ends the program after that message
         QWidget* focoAlAgregar = nullptr; // nullptr: the next control of the tab order
         QWidget* focoAlModificar = nullptr;
         bool navegacionConservada = false; // navigation stays visible while a row is changed

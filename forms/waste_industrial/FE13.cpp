@@ -41,14 +41,6 @@ const Pieza kPiezas[] = {
     {Tipo::Casilla, "Check4_1", 1860, 5400, 1500, 255, "Ex situ"},
 };
 
-// A flag of one independent check box: 1 ticks it, anything else leaves it unticked.
-Campo Casilla(const QString& columna, QCheckBox* casilla) {
-    return Campo::Propio(
-        columna,
-        [casilla](const db::Value& v) { casilla->setChecked(!v.isNull() && v.toLong() == 1); },
-        [casilla] { return db::Value(casilla->isChecked() ? 1 : 0); });
-}
-
 } // namespace
 
 QString FE13::ComponeOperador(qint64 numero, const QString& nombre) {
@@ -106,8 +98,10 @@ FE13::FE13(QWidget* parent)
         [numero, nombre] {
             return db::Value(ComponeOperador(ValorEntero(numero), nombre->text()));
         }));
-    campo(Casilla(QStringLiteral("InSitu"), Control<QCheckBox>(this, QStringLiteral("Check4_0"))));
-    campo(Casilla(QStringLiteral("ExSitu"), Control<QCheckBox>(this, QStringLiteral("Check4_1"))));
+    campo(Campo::DeCasilla(QStringLiteral("InSitu"),
+                           Control<QCheckBox>(this, QStringLiteral("Check4_0"))));
+    campo(Campo::DeCasilla(QStringLiteral("ExSitu"),
+                           Control<QCheckBox>(this, QStringLiteral("Check4_1"))));
 
     chequeo({[numero] { return ValorEntero(numero) < 0; },
              QStringLiteral("EL NUMERO DE INSCRIPCIÓN DEL OPERADOR NO PUEDE SER NEGATIVO")});

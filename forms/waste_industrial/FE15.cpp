@@ -90,12 +90,8 @@ FE15::FE15(QWidget* parent)
 void FE15::LimpiaCampos() {
     PaginaResiduo::LimpiaCampos();
     for (const Pregunta& p : kPreguntas) {
-        ui::ParSiNo* par = ParDe(this, QString::fromUtf8(p.par));
         // Both boxes unticked; the loaded row then ticks one of each pair.
-        const QSignalBlocker si(par->si());
-        const QSignalBlocker no(par->no());
-        par->si()->setChecked(false);
-        par->no()->setChecked(false);
+        ParDe(this, QString::fromUtf8(p.par))->desmarca();
     }
 }
 

@@ -9,36 +9,49 @@
 
 namespace quorvel {
 
+EncabezadoResiduo EncabezadoResiduo::Coloca(QWidget* pantalla) {
+    quorvel::Coloca(pantalla,
+                    {{Tipo::Etiqueta, "Label3_0", 240, 660, 2400, 255, "", 0, nullptr, Negrita},
+                     {Tipo::Etiqueta, "Label3_1", 2760, 660, 8700, 255, "", 0, nullptr, Negrita}});
+    return {Control<QLabel>(pantalla, QStringLiteral("Label3_0")),
+            Control<QLabel>(pantalla, QStringLiteral("Label3_1"))};
+}
+
+void EncabezadoResiduo::Muestra() const {
+    const Module1& m = M();
+    numero->setText(QStringLiteral("Residuo Nº ") +
+                    ui::FormatoEntero(m.IdResiduoActual, QStringLiteral("000")));
+    detalle->setText(m.DetalleResiduoActual);
+}
+
 PaginaResiduo::PaginaResiduo(Config config, QWidget* parent)
-    : PaginaRegistro(QStringLiteral("E-1 Datos de Residuos"), 11700, 8010,
-                     QStringLiteral("LabelTitulo"), parent),
+    : PaginaRegistro(config.titulo, 11700, config.altoTwips, QStringLiteral("LabelTitulo"), parent),
       config_(std::move(config)) {
-    Coloca(this, {{Tipo::Etiqueta, "Label3_0", 240, 660, 2400, 255, "", 0, nullptr, Negrita},
-                  {Tipo::Etiqueta, "Label3_1", 2760, 660, 8700, 255, "", 0, nullptr, Negrita}});
-    label3_[0] = Control<QLabel>(this, QStringLiteral("Label3_0"));
-    label3_[1] = Control<QLabel>(this, QStringLiteral("Label3_1"));
-    const bool uno = config_.enDatos1;
-    tabla({.abre =
-               [uno] {
-                   Module1& m = M();
-                   return uno ? AbreDatos1(m.IdEstActual, m.IdResiduoActual)
-                              : AbreDatos(m.IdEstActual, m.IdResiduoActual);
-               },
-           .registro = &M().RsTrabajo,
-           .siFalta = SiFalta::Cierra,
-           .mensaje = config_.mensajeCarga,
-           .reabreAlGrabar = true,
-           .mensajeAlGrabar = config_.mensajeGrabado});
-    boton(0, QStringLiteral("<< Anterior"), Accion::Graba, config_.anterior);
+    encabezado_ = EncabezadoResiduo::Coloca(this);
+    if (!config_.tablas.empty()) {
+        for (const Tabla& t : config_.tablas)
+            tabla(t);
+    } else {
+        const bool uno = config_.enDatos1;
+        tabla({.abre =
+                   [uno] {
+                       Module1& m = M();
+                       return uno ? AbreDatos1(m.IdEstActual, m.IdResiduoActual)
+                                  : AbreDatos(m.IdEstActual, m.IdResiduoActual);
+                   },
+               .registro = &M().RsTrabajo,
+               .siFalta = SiFalta::Cierra,
+               .mensaje = config_.mensajeCarga,
+               .reabreAlGrabar = true,
+               .mensajeAlGrabar = config_.mensajeGrabado});
+    }
+    boton(0, QStringLiteral("<< Anterior"), config_.accionAnterior, config_.anterior);
     boton(1, config_.captionSiguiente, Accion::Graba, config_.siguiente);
 }
 
 bool PaginaResiduo::AntesDeCargar() {
-    Module1& m = M();
-    label3_[0]->setText(QStringLiteral("Residuo Nº ") +
-                        ui::FormatoEntero(m.IdResiduoActual, QStringLiteral("000")));
-    label3_[1]->setText(m.DetalleResiduoActual);
-    m.CantRegistros = -1;
+    encabezado_.Muestra();
+    M().CantRegistros = -1;
     return true;
 }
 

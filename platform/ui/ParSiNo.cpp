@@ -1,5 +1,7 @@
 #include "platform/ui/ParSiNo.h"
 
+#include <QSignalBlocker>
+
 namespace quorvel::ui {
 
 ParSiNo::ParSiNo(QCheckBox* si, QCheckBox* no, Regla regla)
@@ -73,6 +75,13 @@ void ParSiNo::cargaValor(int valor) {
         casillas_[0]->setChecked(false);
         casillas_[1]->setChecked(true);
     }
+}
+
+void ParSiNo::desmarca() {
+    const QSignalBlocker si(casillas_[0]);
+    const QSignalBlocker no(casillas_[1]);
+    casillas_[0]->setChecked(false);
+    casillas_[1]->setChecked(false);
 }
 
 void ParSiNo::setMarcada(int indice, bool marcada) {

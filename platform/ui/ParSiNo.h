@@ -54,6 +54,9 @@ public:
     void cargaValor(int valor);
     // The cleared state: no.
     void limpia() { cargaValor(0); }
+    // Both boxes unticked without the rule running (a page whose loading
+    // then gives the pair its answer).
+    void desmarca();
     // Sets one box as the user's click would leave it; the rule runs.
     void setMarcada(int indice, bool marcada);
 

@@ -125,8 +125,8 @@ void TstParSiNo::manejadorDeLaPantalla() {
     }
 }
 
-// Loading and clearing leave the same state whatever the rule and whatever
-// the boxes held.
+// Loading, clearing and unticking leave the same state whatever the rule and
+// whatever the boxes held.
 void TstParSiNo::cargaYLimpieza() {
     using E = ParSiNo::Estado;
     for (auto regla : {ParSiNo::Regla::Exclusiva, ParSiNo::Regla::Alterna}) {
@@ -142,6 +142,12 @@ void TstParSiNo::cargaYLimpieza() {
             Pone(par, antes);
             par.limpia();
             QCOMPARE(par.estado(), E::No);
+            // Unticking both runs no rule: the pair is left unanswered.
+            Pone(par, antes);
+            QSignalSpy clicks(&par, &ParSiNo::Click);
+            par.desmarca();
+            QCOMPARE(par.estado(), E::SinRespuesta);
+            QCOMPARE(clicks.count(), 0);
         }
     }
 }
