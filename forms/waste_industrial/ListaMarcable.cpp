@@ -3,11 +3,13 @@
 #include "app/Module1.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRect>
 
 namespace quorvel {
 
@@ -37,6 +39,17 @@ void ListaMarcable::CargaCategorias() {
                             rs.field(QStringLiteral("Descripcion")).toText()});
     }
     rs.Close();
+}
+
+ui::ListaVista* ListaMarcable::ListaCategorias(QWidget* pantalla, const QRect& lugarTwips) {
+    auto* lista = new ui::ListaVista(pantalla);
+    lista->setObjectName(QStringLiteral("LV2"));
+    lista->agregaColumna(QStringLiteral("Categoría"), 1000);
+    lista->agregaColumna(QString(), 0);
+    lista->agregaColumna(QStringLiteral("Descripción"), 12000);
+    lista->setGeometry(
+        ui::RectTwips(lugarTwips.x(), lugarTwips.y(), lugarTwips.width(), lugarTwips.height()));
+    return lista;
 }
 
 QString ListaMarcable::Compone(const QList<int>& posiciones) {
