@@ -5,7 +5,6 @@
 #include "forms/waste_industrial/FE2.h"
 #include "forms/waste_industrial/ListaMarcable.h"
 #include "pages/Diseno.h"
-#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Mensajes.h"
@@ -53,6 +52,13 @@ const Pieza kPiezas[] = {
 };
 
 } // namespace
+
+QString ExplicaResiduos() {
+    return QStringLiteral("Para agregar un Residuo, haga <click> sobre el botón \"Agrega "
+                          "Residuo\". Para modificar o eliminar un residuo, selecciónelo de la "
+                          "lista haciendo <click> sobre el renglón y luego haga <click> sobre el "
+                          "botón correpondiente.");
+}
 
 QList<Chequeo> ChequeosResiduo(const CamposResiduo& c, const QString& sinDescripcion,
                                const QString& densidad, const QString& kilos) {
@@ -197,11 +203,7 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
                [] { return std::make_unique<FE2>(); });
     navegacion(1, QStringLiteral("Salir"), {9960, 7500, 1695, 375});
     lista(120, 5220, 11460, 2160);
-    explica(QStringLiteral("Para agregar un Residuo, haga <click> sobre el botón \"Agrega "
-                           "Residuo\". Para modificar o eliminar un residuo, selecciónelo de la "
-                           "lista haciendo <click> sobre el renglón y luego haga <click> sobre el "
-                           "botón correpondiente."),
-            120, 660, 11430, 3975);
+    explica(ExplicaResiduos(), 120, 660, 11430, 3975);
 
     ui::MovimientoCampos* mov = movimiento();
     mov->alEnter(combo1_, [this]() -> QWidget* {
@@ -237,10 +239,7 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
                        static_cast<QWidget*>(detalle_), static_cast<QWidget*>(sitio_)})
         w->installEventFilter(this);
 
-    antesDeCargar([this] {
-        lista_->cierra();
-        return Resguarda(Operacion::Lee, M().BaseE.get(), [this] { lista_->CargaCategorias(); });
-    });
+    antesDeCargar([this] { return lista_->CargaAlAbrir(); });
 }
 
 FE11::~FE11() = default;

@@ -25,6 +25,9 @@ struct CamposResiduo {
     QWidget* sitio = nullptr;
 };
 
+// The help text a residue list shows while its edit area is hidden.
+QString ExplicaResiduos();
+
 // The checks of "Grabar" of a residue list, in their order. Both forms check
 // the same; form E1 words three messages its own way.
 QList<Chequeo> ChequeosResiduo(const CamposResiduo& c, const QString& sinDescripcion,

@@ -1,6 +1,7 @@
 #include "forms/waste_industrial/ListaMarcable.h"
 
 #include "app/Module1.h"
+#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Geometria.h"
@@ -39,6 +40,11 @@ void ListaMarcable::CargaCategorias() {
                             rs.field(QStringLiteral("Descripcion")).toText()});
     }
     rs.Close();
+}
+
+bool ListaMarcable::CargaAlAbrir() {
+    cierra();
+    return Resguarda(Operacion::Lee, M().BaseE.get(), [this] { CargaCategorias(); });
 }
 
 ui::ListaVista* ListaMarcable::ListaCategorias(QWidget* pantalla, const QRect& lugarTwips) {

@@ -190,11 +190,7 @@ FEC2::FEC2(QWidget* parent) : EditorRenglones(parent) {
     navegacion(1, QStringLiteral("Siguiente>>"), {9960, 8460, 1695, 375},
                [] { return std::make_unique<FEC3>(); });
     lista(120, 5880, 11460, 2400);
-    explica(QStringLiteral("Para agregar un Residuo, haga <click> sobre el botón \"Agrega "
-                           "Residuo\". Para modificar o eliminar un residuo, selecciónelo de la "
-                           "lista haciendo <click> sobre el renglón y luego haga <click> sobre el "
-                           "botón correpondiente."),
-            120, 660, 11430, 4620);
+    explica(ExplicaResiduos(), 120, 660, 11430, 4620);
 
     ui::MovimientoCampos* mov = movimiento();
     const auto quieto = static_cast<QWidget*>(nullptr);
@@ -221,10 +217,7 @@ FEC2::FEC2(QWidget* parent) : EditorRenglones(parent) {
                        static_cast<QWidget*>(contenedor_), static_cast<QWidget*>(vertido_)})
         w->installEventFilter(this);
 
-    antesDeCargar([this] {
-        lista_->cierra();
-        return Resguarda(Operacion::Lee, M().BaseE.get(), [this] { lista_->CargaCategorias(); });
-    });
+    antesDeCargar([this] { return lista_->CargaAlAbrir(); });
 }
 
 FEC2::~FEC2() = default;
