@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
 #include "complexity/FEC1.h"
+#include "forms/waste_nonindustrial/FEC2.h"
 #include "pages/Diseno.h"
 #include "pages/Resguardo.h"
 #include "platform/db/Database.h"
@@ -96,7 +97,7 @@ FEC12::FEC12(QWidget* parent) : PantallaCadena(parent) {
 }
 
 ui::PantallaCadena::Fabrica FEC12::Siguiente() {
-    return {}; // form E1's residue list: [] { return std::make_unique<FEC2>(); }
+    return [] { return std::make_unique<FEC2>(); };
 }
 
 void FEC12::LimpiaCampos() {

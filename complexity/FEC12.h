@@ -19,8 +19,7 @@ class FEC12 : public ui::PantallaCadena {
 public:
     explicit FEC12(QWidget* parent = nullptr);
 
-    // The screen "Siguiente >>" leads to: the main window until form E1's
-    // residue list exists; then this one line names FEC2.
+    // The screen "Siguiente >>" leads to: form E1's residue list (FEC2).
     static Fabrica Siguiente();
 
     bool Carga() override;

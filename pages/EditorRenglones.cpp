@@ -511,6 +511,8 @@ void EditorRenglones::Grabar() {
     }
     if (!tabla_.porLaBase && (numero < 1 || numero > tabla_.limite))
         return;
+    if (antesDeGrabar_ && !antesDeGrabar_(numero))
+        return;
     db::Database* b = base();
     const bool grabado = Resguarda(Operacion::Graba, b, [&] {
         Adjuntas adjuntas(*b, adjuntas_);

@@ -233,6 +233,13 @@ protected:
     // labels, frames).
     void areaEdicion(const QList<QWidget*>& controles) { areaEdicion_ = controles; }
     void adjunta(Adjunta a) { adjuntas_.append(std::move(a)); }
+    // A step of a save once the checks have passed and the row's number is
+    // known, before anything is written (a test of other rows that decides
+    // whether the save may go on); false: nothing is saved and the screen
+    // stays as it is.
+    void antesDeGrabar(std::function<bool(qint32 numero)> paso) {
+        antesDeGrabar_ = std::move(paso);
+    }
     // Further writes of a save, inside its transaction, after the row (an
     // engine error there names the attached file when there is one).
     void alGrabar(std::function<void(qint32 numero)> paso) { alGrabar_ = std::move(paso); }
@@ -308,6 +315,7 @@ private:
     Variantes variantes_;
     QList<QWidget*> areaEdicion_;
     QList<Adjunta> adjuntas_;
+    std::function<bool(qint32)> antesDeGrabar_;
     std::function<void(qint32)> alGrabar_;
     std::function<void(qint32)> despuesDeGrabar_;
     std::function<void(qint32)> alEliminar_;

@@ -5,10 +5,8 @@
 #include "forms/waste_industrial/FE2.h"
 #include "forms/waste_industrial/ListaMarcable.h"
 #include "pages/Diseno.h"
-#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Formato.h"
-#include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 #include "tallix/TalEdit.h"
@@ -16,9 +14,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace quorvel {
 
@@ -55,6 +53,34 @@ const Pieza kPiezas[] = {
 
 } // namespace
 
+QString ExplicaResiduos() {
+    return QStringLiteral("Para agregar un Residuo, haga <click> sobre el botón \"Agrega "
+                          "Residuo\". Para modificar o eliminar un residuo, selecciónelo de la "
+                          "lista haciendo <click> sobre el renglón y luego haga <click> sobre el "
+                          "botón correpondiente.");
+}
+
+QList<Chequeo> ChequeosResiduo(const CamposResiduo& c, const QString& sinDescripcion,
+                               const QString& densidad, const QString& kilos) {
+    auto es = [c](const char* texto) {
+        return c.descripcion->currentText() == QString::fromUtf8(texto);
+    };
+    return {
+        {[c] { return c.descripcion->currentIndex() < 0; }, sinDescripcion},
+        {[=] { return es("NO ESPECIAL") && !EnBlanco(c.categorias); },
+         QStringLiteral("NO PUEDE TENER CATEGORIAS UN RESIDUO NO ESPECIAL")},
+        {[=] { return es("ESPECIAL") && EnBlanco(c.categorias); },
+         QStringLiteral("DEBE TENER CATEGORIAS UN RESIDUO ESPECIAL")},
+        {[c] { return c.estado->currentIndex() < 0; }, kEstado},
+        {[c] { return ValorDe(c.densidad) <= db::Currency(); }, densidad},
+        {[c] { return ValorDe(c.kilos) <= db::Currency(); }, kilos},
+        {[c] { return EnBlanco(c.detalle); },
+         QStringLiteral("DEBE INGRESAR UNA DESCRIPCIÓN DEL RESIDUO")},
+        {[c] { return EnBlanco(c.sitio); },
+         QStringLiteral("DEBE INGRESAR EL SITIO DE GENERACIÓN DEL RESIDUO")},
+    };
+}
+
 FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
     setObjectName(QStringLiteral("FE11"));
     VentanaPagina(this, 11700, 8010);
@@ -69,12 +95,7 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
     sitio_ = Control<QPlainTextEdit>(this, QStringLiteral("Text1_2"));
     label2_ = Control<QLabel>(this, QStringLiteral("Label2"));
 
-    lv2_ = new ui::ListaVista(this);
-    lv2_->setObjectName(QStringLiteral("LV2"));
-    lv2_->agregaColumna(QStringLiteral("Categoría"), 1000);
-    lv2_->agregaColumna(QString(), 0);
-    lv2_->agregaColumna(QStringLiteral("Descripción"), 12000);
-    lv2_->setGeometry(ui::RectTwips(2040, 2745, 9360, 1815));
+    lv2_ = ListaMarcable::ListaCategorias(this, {2040, 2745, 9360, 1815});
     lista_ = new ListaMarcable(categorias_, lv2_, detalle_, this);
 
     configura({.base = [] { return M().BaseE.get(); },
@@ -120,23 +141,11 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
              {},
              detalle_});
 
-    auto es = [this](const char* texto) {
-        return combo1_->currentText() == QString::fromUtf8(texto);
-    };
-    chequeo({[this] { return combo1_->currentIndex() < 0; }, kDescripcion});
-    chequeo({[=, this] { return es("NO ESPECIAL") && !EnBlanco(categorias_); },
-             QStringLiteral("NO PUEDE TENER CATEGORIAS UN RESIDUO NO ESPECIAL")});
-    chequeo({[=, this] { return es("ESPECIAL") && EnBlanco(categorias_); },
-             QStringLiteral("DEBE TENER CATEGORIAS UN RESIDUO ESPECIAL")});
-    chequeo({[this] { return combo2_->currentIndex() < 0; }, kEstado});
-    chequeo({[this] { return ValorDe(intText1_[1]) <= db::Currency(); },
-             QStringLiteral("LA DENSIDAD NO PUEDE SER NEGATIVA")});
-    chequeo({[this] { return ValorDe(intText1_[0]) <= db::Currency(); },
-             QStringLiteral("LOS KILOS NO PUEDEN SER NEGATIVOS")});
-    chequeo({[this] { return EnBlanco(detalle_); },
-             QStringLiteral("DEBE INGRESAR UNA DESCRIPCIÓN DEL RESIDUO")});
-    chequeo({[this] { return EnBlanco(sitio_); },
-             QStringLiteral("DEBE INGRESAR EL SITIO DE GENERACIÓN DEL RESIDUO")});
+    for (Chequeo& c : ChequeosResiduo(
+             {combo1_, combo2_, intText1_[0], intText1_[1], categorias_, detalle_, sitio_},
+             kDescripcion, QStringLiteral("LA DENSIDAD NO PUEDE SER NEGATIVA"),
+             QStringLiteral("LOS KILOS NO PUEDEN SER NEGATIVOS")))
+        chequeo(std::move(c));
 
     variantes({.llegada = Llegada::Tabla,
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL RESIDUO"),
@@ -189,16 +198,12 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
     botones({QStringLiteral("Agrega Residuo"), QStringLiteral("Modifica Residuo"),
              QStringLiteral("Elimina Residuo"), QStringLiteral("Grabar"),
              QStringLiteral("Cancelar")},
-            4740, 1935, 375, {120, 2160, 4200, 8220, 9720});
+            4740, 1935, 375, {120, 2160, 4200, 7560, 9600});
     navegacion(0, QStringLiteral("Siguiente >>"), {8220, 7500, 1695, 375},
                [] { return std::make_unique<FE2>(); });
     navegacion(1, QStringLiteral("Salir"), {9960, 7500, 1695, 375});
     lista(120, 5220, 11460, 2160);
-    explica(QStringLiteral("Para agregar un Residuo, haga <click> sobre el botón \"Agrega "
-                           "Residuo\". Para modificar o eliminar un residuo, selecciónelo de la "
-                           "lista haciendo <click> sobre el renglón y luego haga <click> sobre el "
-                           "botón correpondiente."),
-            120, 660, 11430, 3975);
+    explica(ExplicaResiduos(), 120, 660, 11430, 3975);
 
     ui::MovimientoCampos* mov = movimiento();
     mov->alEnter(combo1_, [this]() -> QWidget* {
@@ -234,18 +239,14 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
                        static_cast<QWidget*>(detalle_), static_cast<QWidget*>(sitio_)})
         w->installEventFilter(this);
 
-    antesDeCargar([this] {
-        lista_->cierra();
-        return Resguarda(Operacion::Lee, M().BaseE.get(), [this] { lista_->CargaCategorias(); });
-    });
+    antesDeCargar([this] { return lista_->CargaAlAbrir(); });
 }
 
 FE11::~FE11() = default;
 
 bool FE11::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && objeto != LV1() && objeto != lv2_ &&
-        objeto != categorias_ &&
-        objeto != static_cast<QObject*>(Command1(0)))
+        objeto != categorias_ && objeto != static_cast<QObject*>(Command1(0)))
         lista_->cierra();
     return EditorRenglones::eventFilter(objeto, evento);
 }

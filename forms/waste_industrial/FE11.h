@@ -14,6 +14,25 @@ namespace quorvel {
 
 class ListaMarcable;
 
+// The entry controls of a residue list (forms E and E1) that its save checks.
+struct CamposResiduo {
+    QComboBox* descripcion = nullptr; // "NO ESPECIAL" / "ESPECIAL"
+    QComboBox* estado = nullptr;
+    tallix::TalEdit* kilos = nullptr;
+    tallix::TalEdit* densidad = nullptr;
+    QLineEdit* categorias = nullptr;
+    QWidget* detalle = nullptr;
+    QWidget* sitio = nullptr;
+};
+
+// The help text a residue list shows while its edit area is hidden.
+QString ExplicaResiduos();
+
+// The checks of "Grabar" of a residue list, in their order. Both forms check
+// the same; form E1 words three messages its own way.
+QList<Chequeo> ChequeosResiduo(const CamposResiduo& c, const QString& sinDescripcion,
+                               const QString& densidad, const QString& kilos);
+
 // E-1 Datos de Residuos: the residues of the current establishment. Saving a
 // residue writes its Datos row and, when missing, its keys-only Datos1 row in
 // one transaction and opens its constituents (FE12); deleting one deletes its

@@ -44,15 +44,27 @@ const Pieza kPiezas[] = {
 
 } // namespace
 
-FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
+FE12::FE12(QWidget* parent)
+    : FE12({.titulo = QStringLiteral("E-1 Datos de los Constituyentes"),
+            .seccion = QStringLiteral("1.4 Constituyentes"),
+            .piezas = kPiezas,
+            .encabezadoRelacion = QStringLiteral("Relación con el Producto"),
+            .tablaResiduo = QStringLiteral("Datos"),
+            .anterior = [] { return std::make_unique<FE11>(); },
+            .siguiente = [] { return std::make_unique<FE13>(); }},
+           parent) {
     setObjectName(QStringLiteral("FE12"));
+}
+
+FE12::FE12(const Variante& variante, QWidget* parent)
+    : EditorRenglones(parent), tablaResiduo_(variante.tablaResiduo) {
     VentanaPagina(this, 11700, 8010);
-    titulo(QStringLiteral("E-1 Datos de los Constituyentes"), 11700, 555, 18);
+    titulo(variante.titulo, 11700, 555, 18);
     Coloca(this, {{Tipo::Etiqueta, "Label3_0", 240, 660, 2400, 255, "", 0, nullptr, Negrita},
                   {Tipo::Etiqueta, "Label3_1", 2760, 660, 8700, 255, "", 0, nullptr, Negrita},
-                  {Tipo::Etiqueta, "Label1_0", 240, 1020, 3000, 255, "1.4 Constituyentes", 0,
-                   nullptr, Negrita}});
-    Coloca(this, kPiezas);
+                  {Tipo::Etiqueta, "Label1_0", 240, 1020, 3000, 255, "", 0, nullptr, Negrita}});
+    Control<QLabel>(this, QStringLiteral("Label1_0"))->setText(variante.seccion);
+    Coloca(this, variante.piezas);
     Coloca(this, {{Tipo::Texto, "Text1_0", 2880, 2055, 6000, 285, nullptr, 150, nullptr, Oculta}});
     label3_[0] = Control<QLabel>(this, QStringLiteral("Label3_0"));
     label3_[1] = Control<QLabel>(this, QStringLiteral("Label3_1"));
@@ -64,6 +76,8 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
     intText1_[1] = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_1"));
     text1_[0] = Control<QLineEdit>(this, QStringLiteral("Text1_0"));
     text1_[1] = Control<QLineEdit>(this, QStringLiteral("Text1_1"));
+    if (variante.tecnica)
+        combo3_ = Control<QComboBox>(this, QStringLiteral("Combo3"));
 
     configura(
         {.base = [] { return M().BaseE.get(); },
@@ -84,6 +98,15 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
         [this] { return db::Value(combo2_->currentText().trimmed()); }));
     campo(Campo::DePar(QStringLiteral("Peligrosidad"), peligrosidad_));
     campo(Campo::DeNumero(QStringLiteral("Concentracion"), intText1_[0], kMiles));
+    if (combo3_)
+        // A stored value other than 0 or 1 chooses nothing.
+        campo(Campo::Propio(
+            QStringLiteral("TipoConc"),
+            [this](const db::Value& v) {
+                const qint64 i = v.isNull() ? -1 : v.toLong();
+                combo3_->setCurrentIndex(i >= 0 && i < combo3_->count() ? int(i) : -1);
+            },
+            [this] { return db::Value(combo3_->currentIndex()); }));
     campo(Campo::DeNumero(QStringLiteral("Masa"), intText1_[1], kMiles));
     campo(Campo::De(QStringLiteral("RProducto"), text1_[1]).cargaRecortado());
 
@@ -121,11 +144,20 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
                      return peligrosidad_->si()->isChecked() ? QStringLiteral("SI")
                                                              : QStringLiteral("NO");
                  }});
+    if (combo3_)
+        columna({.encabezado = QStringLiteral("Tipo"),
+                 .anchoTwips = 1100,
+                 .alCargar =
+                     [this](const db::Recordset& rs) {
+                         const db::Value v = rs.field(QStringLiteral("TipoConc"));
+                         return v.isNull() ? QString() : combo3_->itemText(int(v.toLong()));
+                     },
+                 .alGrabar = [this] { return combo3_->currentText(); }});
     columna({QStringLiteral("Concentración"), 1500, Alineacion::Derecha,
              QStringLiteral("Concentracion"), kMiles, intText1_[0]});
     columna({QStringLiteral("Masa"), 1500, Alineacion::Derecha, QStringLiteral("Masa"), kMiles,
              intText1_[1]});
-    columna({QStringLiteral("Relación con el Producto"),
+    columna({variante.encabezadoRelacion,
              3000,
              Alineacion::Izquierda,
              QStringLiteral("RProducto"),
@@ -143,6 +175,9 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
              QStringLiteral("DEBE INGRESAR UN VALOR POSITIVO EN CONCENTRACIÓN")});
     chequeo({[this] { return ValorDe(intText1_[1]) <= db::Currency(); },
              QStringLiteral("DEBE INGRESAR UN VALOR POSITIVO EN MASA")});
+    if (combo3_)
+        chequeo({[this] { return combo3_->currentIndex() < 0; },
+                 QStringLiteral("DEBE SELECCIONAR UN TIPO DE CONCENTRACIÓN")});
 
     variantes(
         {.llegada = Llegada::Tabla,
@@ -152,7 +187,7 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
          .navegacionConservada = false,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 CONSTITUYENTES")});
     QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
+    for (const Pieza& p : variante.piezas)
         if (QWidget* w = ControlDe(this, QString::fromUtf8(p.nombre)))
             area.append(w);
     area.append(peligrosidad_->si());
@@ -161,16 +196,17 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
 
     alEntrar(EnSeleccion,
              [this] { label2_->setText(ui::FormatoEntero(NroActual(), QStringLiteral("000"))); });
+    if (combo3_)
+        // Form E1 hides the free-name box with the edit area.
+        alEntrar(EnConsulta, [this] { text1_[0]->hide(); });
 
     botones({QStringLiteral("Agrega Constituyente"), QStringLiteral("Modifica Constituyente"),
              QStringLiteral("Elimina Constituyente"), QStringLiteral("Grabar"),
              QStringLiteral("Cancelar")},
-            3480, 2100, 375, {120, 2340, 4560, 8220, 9720});
-    navegacion(0, QStringLiteral("<< Anterior"), {8220, 7500, 1695, 375},
-               [] { return std::make_unique<FE11>(); });
-    navegacion(
-        1, QStringLiteral("Siguiente >>"), {9960, 7500, 1695, 375},
-        [] { return std::make_unique<FE13>(); }, [this] { return ValidaResiduo(); });
+            3480, 2100, 375, {120, 2340, 4560, 7320, 9480});
+    navegacion(0, QStringLiteral("<< Anterior"), {8220, 7500, 1695, 375}, variante.anterior);
+    navegacion(1, QStringLiteral("Siguiente >>"), {9960, 7500, 1695, 375}, variante.siguiente,
+               [this] { return ValidaResiduo(); });
     lista(120, 3960, 11460, 3420);
     explica(QStringLiteral("Para agregar un Constituyente, haga <click> sobre el botón \"Agrega "
                            "Constituyente\". Para modificar o eliminar un constituyente, "
@@ -187,10 +223,15 @@ FE12::FE12(QWidget* parent) : EditorRenglones(parent) {
     mov->alEnter(combo2_, [this]() -> QWidget* {
         return combo2_->currentIndex() < 0 ? nullptr : intText1_[0];
     });
-    mov->alEnter(intText1_[0], intText1_[1]);
+    QWidget* trasConcentracion = combo3_ ? static_cast<QWidget*>(combo3_) : intText1_[1];
+    mov->alEnter(intText1_[0], trasConcentracion);
     mov->alEsc(intText1_[0], combo2_);
     mov->alEnter(intText1_[1], text1_[1]);
-    mov->alEsc(intText1_[1], intText1_[0]);
+    mov->alEsc(intText1_[1], combo3_ ? static_cast<QWidget*>(combo3_) : intText1_[0]);
+    if (combo3_) {
+        mov->alEnter(combo3_, intText1_[1]);
+        mov->alEsc(combo3_, intText1_[0]);
+    }
     mov->alEnter(text1_[1], combo1_);
     mov->alEnter(text1_[0], [this]() -> QWidget* {
         Text1_0_Enter();
@@ -218,6 +259,10 @@ void FE12::LimpiaCampos() {
     combo1_->setCurrentIndex(-1);
     combo2_->setCurrentIndex(-1);
     label2_->clear();
+    if (combo3_) {
+        combo3_->setCurrentIndex(-1);
+        text1_[0]->clear();
+    }
 }
 
 bool FE12::CargaSustancias() {
@@ -353,10 +398,10 @@ bool FE12::ValidaResiduo() {
     const db::Value total = suma.field(QStringLiteral("TotalMasa"));
     suma.Close();
     db::Recordset rs;
-    rs.open(
-        e,
-        QStringLiteral("SELECT Descripcion,Cantidad FROM Datos WHERE IdEst = ? AND IdResiduo = ?"),
-        clave, db::RecordsetKind::Snapshot);
+    rs.open(e,
+            QStringLiteral("SELECT Descripcion,Cantidad FROM %1 WHERE IdEst = ? AND IdResiduo = ?")
+                .arg(tablaResiduo_),
+            clave, db::RecordsetKind::Snapshot);
     QString descripcion;
     m.CantidadResiduoActual = db::Currency();
     if (!rs.Eof()) {

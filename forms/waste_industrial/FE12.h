@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pages/Diseno.h"
 #include "pages/EditorRenglones.h"
+
+#include <span>
 
 class QComboBox;
 class QLineEdit;
@@ -43,6 +46,22 @@ public:
     bool ValidaResiduo();
 
 protected:
+    // What the constituent list of form E1 (FEC22) sets its own way: the
+    // captions and layout of its edit area, the residue table its gate reads,
+    // its neighbours, and the technique by which each concentration was
+    // obtained (Combo3, stored in TipoConc).
+    struct Variante {
+        QString titulo{};
+        QString seccion{};               // the caption above the edit area
+        std::span<const Pieza> piezas{}; // the edit area
+        QString encabezadoRelacion{};    // the list's last column
+        QString tablaResiduo{};          // the residue's description and kilos
+        ui::PantallaCadena::Fabrica anterior{};
+        ui::PantallaCadena::Fabrica siguiente{};
+        bool tecnica = false; // Combo3 beside the concentration
+    };
+    FE12(const Variante& variante, QWidget* parent);
+
     void LimpiaCampos() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -57,6 +76,8 @@ private:
 
     QComboBox* combo1_ = nullptr;
     QComboBox* combo2_ = nullptr;
+    QComboBox* combo3_ = nullptr; // the technique; form E has none
+    QString tablaResiduo_;
     QLineEdit* text1_[2] = {nullptr, nullptr};
     tallix::TalEdit* intText1_[2] = {nullptr, nullptr};
     ui::ParSiNo* peligrosidad_ = nullptr;

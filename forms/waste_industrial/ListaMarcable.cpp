@@ -1,13 +1,16 @@
 #include "forms/waste_industrial/ListaMarcable.h"
 
 #include "app/Module1.h"
+#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRect>
 
 namespace quorvel {
 
@@ -37,6 +40,22 @@ void ListaMarcable::CargaCategorias() {
                             rs.field(QStringLiteral("Descripcion")).toText()});
     }
     rs.Close();
+}
+
+bool ListaMarcable::CargaAlAbrir() {
+    cierra();
+    return Resguarda(Operacion::Lee, M().BaseE.get(), [this] { CargaCategorias(); });
+}
+
+ui::ListaVista* ListaMarcable::ListaCategorias(QWidget* pantalla, const QRect& lugarTwips) {
+    auto* lista = new ui::ListaVista(pantalla);
+    lista->setObjectName(QStringLiteral("LV2"));
+    lista->agregaColumna(QStringLiteral("Categoría"), 1000);
+    lista->agregaColumna(QString(), 0);
+    lista->agregaColumna(QStringLiteral("Descripción"), 12000);
+    lista->setGeometry(
+        ui::RectTwips(lugarTwips.x(), lugarTwips.y(), lugarTwips.width(), lugarTwips.height()));
+    return lista;
 }
 
 QString ListaMarcable::Compone(const QList<int>& posiciones) {

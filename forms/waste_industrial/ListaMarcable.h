@@ -20,6 +20,7 @@
 #include <functional>
 
 class QLineEdit;
+class QRect;
 class QWidget;
 
 namespace quorvel {
@@ -39,6 +40,12 @@ public:
     // The categories, one row each in `Nume` order: code, hidden `Nume`,
     // description. Throws db::DbError.
     void CargaCategorias();
+    // The residue list's load: the list closed and filled with the
+    // categories; false (after the message) when they cannot be read.
+    bool CargaAlAbrir();
+    // The list LV2 of a residue list, with the columns of the categories,
+    // placed over the edit area of `pantalla` (twips).
+    static ui::ListaVista* ListaCategorias(QWidget* pantalla, const QRect& lugarTwips);
 
     // Ticks to text.
     void ArmaText1();

@@ -4,6 +4,7 @@
 #include "app/Module1.h"
 #include "complexity/FEC1.h"
 #include "complexity/FEC12.h"
+#include "forms/waste_nonindustrial/FEC2.h"
 #include "platform/db/Currency.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
@@ -263,7 +264,7 @@ private slots:
         p.Command2_Click(1);
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QVERIFY(p.cerrada());
-        QVERIFY(!p.tieneSiguiente()); // back to the main window until FEC2 exists
+        QVERIFY(qobject_cast<FEC2*>(p.creaSiguiente().get())); // on to form E1's residues
         db::Recordset rs;
         rs.open(*M().BaseE, QStringLiteral("SELECT * FROM NCA1"));
         QCOMPARE(rs.field("Zona").toLong(), 1);

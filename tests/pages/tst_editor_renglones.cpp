@@ -78,6 +78,8 @@ public:
         areaEdicion({nombre, unidad, cantidad});
         ordenaPorEncabezado({0, 1});
     }
+    // A save that may be stopped once its number is known.
+    void detieneCon(std::function<bool(qint16)> paso) { antesDeGrabar(std::move(paso)); }
     void Llena(const QString& n, int u, const QString& c) {
         nombre->setText(n);
         unidad->setCurrentIndex(u);
@@ -196,6 +198,7 @@ private slots:
 
     void renglonesDelDuenoYCopiaDeLaLista();
     void numerosAgotados();
+    void antesDeGrabarDecide();
     void grabarConArchivoBloqueado_data();
     void grabarConArchivoBloqueado();
     void paginaDanada();
@@ -263,6 +266,36 @@ void TstEditorRenglones::numerosAgotados() {
     QCOMPARE(Materias7(), antes);
     QCOMPARE(p.LV1()->cuenta(), 3);
     QCOMPARE(p.estado(), EditorRenglones::EnAlta);
+}
+
+// The step before a save learns the number the row will take and can stop
+// the save before anything is written; the page then stays as it was.
+void TstEditorRenglones::antesDeGrabarDecide() {
+    Materia(7, 1, QStringLiteral("SAL"));
+    Materias p;
+    QVERIFY(p.Carga());
+    QList<qint16> numeros;
+    bool sigue = false;
+    p.detieneCon([&](qint16 n) {
+        numeros.append(n);
+        return sigue;
+    });
+    const QString antes = Materias7();
+    p.Agrega();
+    p.Llena(QStringLiteral("AZUCAR"), 0, QStringLiteral("1"));
+    p.Grabar();
+    QCOMPARE(Materias7(), antes);
+    QCOMPARE(p.estado(), EditorRenglones::EnAlta);
+    QCOMPARE(p.NroUsado(2), 0);
+    sigue = true;
+    p.Grabar();
+    QCOMPARE(numeros, (QList<qint16>{2, 2}));
+    QCOMPARE(Materias7(), QStringLiteral("1:SAL:Kg.:10000|2:AZUCAR:Kg.:10000"));
+    // A modified row: its own number.
+    p.LV1_ItemClick(p.LV1()->buscaNumero(1));
+    p.Modifica();
+    p.Grabar();
+    QCOMPARE(numeros.last(), 1);
 }
 
 void TstEditorRenglones::grabarConArchivoBloqueado_data() {
