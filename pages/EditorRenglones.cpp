@@ -497,7 +497,7 @@ void EditorRenglones::Grabar() {
         return;
     const bool alta = M().ModoAlta == -1;
     qint32 numero = alta && tabla_.porLaBase ? 0 : nroActual_;
-    if (alta && !variantes_.numeroElegido && !tabla_.porLaBase) {
+    if (alta && !tabla_.porLaBase) {
         // With every number in use the new row is refused rather than
         // written over a stored one.
         numero = variantes_.numeroAlAgregar ? variantes_.numeroAlAgregar() : NumeroLibre();

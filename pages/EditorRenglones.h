@@ -163,11 +163,10 @@ public:
         QString mensajeSinNumeros{};       // every number in use (default below)
         bool cierreComoSalir = false;      // the window's close button acts as Command2_1
         bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
-        bool numeroElegido = false;        // a new row is saved under the number the screen
-                                           // chose (eligeNumero), not the lowest free one
-        // The number a new row takes when it is typed by the user (an existing
-        // key of another table) instead of the lowest free one; the screen's
-        // checks make sure it is free and in range.
+        // The number a new row takes instead of the lowest free one, when the
+        // screen decides it (a key the user typed, or the number of another
+        // table's row that a copy keeps; see eligeNumero); the screen's checks
+        // make sure it is free and in range.
         std::function<qint16()> numeroAlAgregar{};
         // A row that is no longer in the table when it is clicked or deleted:
         // mensajeLectura, and the page stays as it was (the clicked row
@@ -279,8 +278,9 @@ protected:
     ui::MovimientoCampos* movimiento() const { return movimiento_; }
 
     // ---- For screens whose description adds to a step ---------------------------
-    // The number a new row is saved under, when the screen chooses it (a copy
-    // of another table's row keeps that row's number): see numeroElegido.
+    // Sets the current row's number, as a clicked line does (a screen that
+    // reads its rows itself; with numeroAlAgregar returning NroActual() a new
+    // row keeps this number).
     void eligeNumero(qint16 numero) { nroActual_ = numero; }
     const QList<Campo>& campos() const { return campos_; }
     // The owner's row of `numero` into `rs` (a dynaset on the page's file).

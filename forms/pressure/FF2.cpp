@@ -48,7 +48,7 @@ FF2::FF2(QWidget* parent)
                .mensajeSinNumeros = {},
                .cierreComoSalir = false,
                .limpiaAlSeleccionar = true,
-               .numeroElegido = true});
+               .numeroAlAgregar = [this] { return qint16(NroActual()); }});
     navegacion(0, QStringLiteral("Terminar"), {8040, 5700, 1335, 375});
     // Never shown: the screen presses it itself when the master file fails.
     navegacion(1, QStringLiteral("Salir"), {6600, 5700, 1335, 375});
