@@ -596,4 +596,14 @@ void EditorRenglones::Cancelar() {
     MuestraAgrega();
 }
 
+void EditorRenglones::rotuloRenglon(QLabel* rotulo) {
+    alEntrar(EnAlta, [rotulo] { rotulo->setText(QStringLiteral("Renglón")); });
+    const auto numerado = [this, rotulo] {
+        rotulo->setText(QStringLiteral("Renglón ") +
+                        ui::FormatoEntero(NroActual(), QStringLiteral("000")));
+    };
+    alEntrar(EnModificacion, numerado);
+    alEntrar(EnSeleccion, numerado);
+}
+
 } // namespace quorvel

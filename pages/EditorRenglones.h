@@ -258,6 +258,9 @@ protected:
     void alEntrar(Estado estado, std::function<void()> paso) {
         alEntrar_[estado] = std::move(paso);
     }
+    // A caption that names the row being edited: "Renglón" while adding,
+    // "Renglón 007" on a clicked or changed row (takes those three states).
+    void rotuloRenglon(QLabel* rotulo);
     // Header clicks on these columns sort the list by their text.
     void ordenaPorEncabezado(const QList<int>& columnas) { ordenables_ = columnas; }
 

@@ -154,13 +154,7 @@ ListaDosTextos::ListaDosTextos(const Datos& l, ui::PantallaCadena::Fabrica sigui
     Command2(0)->setText(QStringLiteral("<< Atras"));
     Command2(0)->hide();
     alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
-    alEntrar(EnAlta, [renglon] { renglon->setText(QStringLiteral("Renglón")); });
-    const auto numerado = [this, renglon] {
-        renglon->setText(QStringLiteral("Renglón ") +
-                         ui::FormatoEntero(NroActual(), QStringLiteral("000")));
-    };
-    alEntrar(EnModificacion, numerado);
-    alEntrar(EnSeleccion, numerado);
+    rotuloRenglon(renglon);
 
     const QString cosa = U(l.cosa);
     botones({QStringLiteral("Agrega ") + cosa, QStringLiteral("Modifica ") + cosa,

@@ -151,13 +151,7 @@ FD25::FD25(QWidget* parent) : EditorRenglones(parent) {
     Command2(0)->setText(QStringLiteral("<< Atras"));
     Command2(0)->hide();
     alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
-    alEntrar(EnAlta, [renglon] { renglon->setText(QStringLiteral("Renglón")); });
-    const auto numerado = [this, renglon] {
-        renglon->setText(QStringLiteral("Renglón ") +
-                         ui::FormatoEntero(NroActual(), QStringLiteral("000")));
-    };
-    alEntrar(EnModificacion, numerado);
-    alEntrar(EnSeleccion, numerado);
+    rotuloRenglon(renglon);
 
     botones({QStringLiteral("Agrega Contaminante"), QStringLiteral("Modifica Contaminante"),
              QStringLiteral("Elimina Contaminante"), QStringLiteral("Grabar"),

@@ -203,13 +203,7 @@ FD32::FD32(QWidget* parent) : EditorRenglones(parent) {
     antesDeCargar([this] { return EncabezadoDifusa(this); });
     Command2(0)->hide();
     alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
-    alEntrar(EnAlta, [renglon] { renglon->setText(QStringLiteral("Renglón")); });
-    const auto numerado = [this, renglon] {
-        renglon->setText(QStringLiteral("Renglón ") +
-                         ui::FormatoEntero(NroActual(), QStringLiteral("000")));
-    };
-    alEntrar(EnModificacion, numerado);
-    alEntrar(EnSeleccion, numerado);
+    rotuloRenglon(renglon);
 
     botones({QStringLiteral("Agrega Contaminante"), QStringLiteral("Modifica Contaminante"),
              QStringLiteral("Elimina Contaminante"), QStringLiteral("Grabar"),
