@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +78,8 @@ public:
                    .navegacionConservada = true});
         areaEdicion({nombre, unidad, cantidad});
         ordenaPorEncabezado({0, 1});
+        rotulo = new QLabel(this);
+        rotuloRenglon(rotulo);
     }
     // A save that may be stopped once its number is known.
     void detieneCon(std::function<bool(qint16)> paso) { antesDeGrabar(std::move(paso)); }
@@ -88,6 +91,7 @@ public:
     QLineEdit* nombre;
     QComboBox* unidad;
     tallix::TalEdit* cantidad;
+    QLabel* rotulo;
 };
 
 // Equipment of the current establishment, a parent list: its fuels and raw
@@ -218,6 +222,7 @@ void TstEditorRenglones::renglonesDelDuenoYCopiaDeLaLista() {
     ui::CapturaMensajes c;
     p.Agrega();
     QCOMPARE(p.estado(), EditorRenglones::EnAlta);
+    QCOMPARE(p.rotulo->text(), QStringLiteral("Renglón"));
     QCOMPARE(p.unidad->currentIndex(), -1); // a list field clears to no selection
     p.Llena(QStringLiteral(" AZUCAR "), 1, QStringLiteral("2,5"));
     p.Grabar();
@@ -232,6 +237,7 @@ void TstEditorRenglones::renglonesDelDuenoYCopiaDeLaLista() {
     // nothing but its place in the list.
     p.LV1_ItemClick(p.LV1()->buscaNumero(2));
     QCOMPARE(p.estado(), EditorRenglones::EnSeleccion);
+    QCOMPARE(p.rotulo->text(), QStringLiteral("Renglón 002"));
     QCOMPARE(p.cantidad->Text(), QStringLiteral("1234,500"));
     QCOMPARE(p.unidad->currentText(), QStringLiteral("Kg."));
     p.Modifica();
