@@ -606,4 +606,11 @@ void EditorRenglones::rotuloRenglon(QLabel* rotulo) {
     alEntrar(EnSeleccion, numerado);
 }
 
+void EditorRenglones::areaEdicion(std::span<const Pieza> piezas) {
+    QList<QWidget*> area;
+    for (const Pieza& p : piezas)
+        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
+    areaEdicion(area);
+}
+
 } // namespace quorvel

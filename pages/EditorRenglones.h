@@ -80,6 +80,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -96,6 +97,8 @@ class Recordset;
 namespace ui {
 class MovimientoCampos;
 }
+
+struct Pieza;
 
 class EditorRenglones : public ui::PantallaCadena {
     Q_OBJECT
@@ -231,6 +234,8 @@ protected:
     // The controls shown and hidden with the edit area (entry controls, their
     // labels, frames).
     void areaEdicion(const QList<QWidget*>& controles) { areaEdicion_ = controles; }
+    // The same, as the controls a layout table placed (labels and frames too).
+    void areaEdicion(std::span<const Pieza> piezas);
     void adjunta(Adjunta a) { adjuntas_.append(std::move(a)); }
     // A step of a save once the checks have passed and the row's number is
     // known, before anything is written (a test of other rows that decides

@@ -107,10 +107,7 @@ FB71::FB71(QWidget* parent) : EditorRenglones(parent) {
                .focoAlAgregar = text1_[0],
                .focoAlModificar = text1_[0],
                .navegacionConservada = true});
-    QList<QWidget*> area;
-    for (const Pieza& p : kEdicion)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kEdicion);
 
     botones({QStringLiteral("Agrega Proceso"), QStringLiteral("Modifica Proceso"),
              QStringLiteral("Elimina Proceso"), QStringLiteral("Grabar"),

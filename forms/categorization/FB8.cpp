@@ -183,10 +183,7 @@ FB8::FB8(const Clase& clase, QWidget* parent)
                .focoAlAgregar = composicion_,
                .focoAlModificar = composicion_,
                .navegacionConservada = true});
-    QList<QWidget*> area;
-    for (const Pieza& p : edicion)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(edicion);
 
     botones({QStringLiteral("Agrega Residuo"), QStringLiteral("Modifica Residuo"),
              QStringLiteral("Elimina Residuo"), QStringLiteral("Grabar"),

@@ -81,10 +81,7 @@ FD11::FD11(QWidget* parent) : EditorRenglones(parent) {
                .focoAlAgregar = identificacion_,
                .focoAlModificar = identificacion_,
                .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 EQUIPOS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     const auto numero = [this] { return ui::FormatoEntero(NroActual(), QStringLiteral("000")); };
     alEntrar(EnAlta, [this] {

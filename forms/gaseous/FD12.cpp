@@ -80,10 +80,7 @@ FD12::FD12(QWidget* parent) : EditorRenglones(parent) {
          .focoAlAgregar = combustible_,
          .focoAlModificar = combustible_,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 COMBUSTIBLES")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezasFD12)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezasFD12);
 
     antesDeCargar(
         [this] { return EncabezadoEquipo(this, QStringLiteral("ERROR LECTURA EQUIPO")); });
@@ -153,10 +150,7 @@ FD13::FD13(QWidget* parent) : EditorRenglones(parent) {
          .focoAlAgregar = materia_,
          .focoAlModificar = materia_,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 MATERIAS PRIMAS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezasFD13)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezasFD13);
 
     antesDeCargar(
         [this] { return EncabezadoEquipo(this, QStringLiteral("ERROR LECTURA EQUIPO")); });

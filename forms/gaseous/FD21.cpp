@@ -112,10 +112,7 @@ FD21::FD21(QWidget* parent) : EditorRenglones(parent) {
                .focoAlAgregar = orden.first(),
                .focoAlModificar = orden.first(),
                .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 CONDUCTOS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     alEntrar(EnAlta, [this] { label2_->clear(); });
     alEntrar(EnModificacion,

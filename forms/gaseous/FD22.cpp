@@ -129,10 +129,7 @@ FD22::FD22(QWidget* parent) : EditorRenglones(parent) {
                .focoAlAgregar = equipo_,
                .focoAlModificar = equipo_,
                .numeroAlAgregar = [this] { return qint16(EquipoTecleado()); }});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
     Command2(0)->hide();

@@ -145,10 +145,7 @@ ListaDosTextos::ListaDosTextos(const Datos& l, ui::PantallaCadena::Fabrica sigui
                .mensajeLectura = U(l.lectura),
                .focoAlAgregar = primero,
                .focoAlModificar = primero});
-    QList<QWidget*> area;
-    for (const Pieza& pieza : l.piezas)
-        area.append(ControlDe(this, U(pieza.nombre)));
-    areaEdicion(area);
+    areaEdicion(l.piezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
     Command2(0)->setText(QStringLiteral("<< Atras"));

@@ -142,10 +142,7 @@ FD25::FD25(QWidget* parent) : EditorRenglones(parent) {
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL CONTAMINANTE"),
                .focoAlAgregar = nombre,
                .focoAlModificar = nombre});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
     Command2(0)->setText(QStringLiteral("<< Atras"));

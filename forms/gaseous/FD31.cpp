@@ -44,13 +44,6 @@ const Pieza kPiezasFD32[] = {
     {Tipo::Texto, "Text1_2", 1320, 2940, 7920, 285, nullptr, 80, "Label1_6"},
 };
 
-QList<QWidget*> Area(const QWidget* pantalla, std::span<const Pieza> piezas) {
-    QList<QWidget*> area;
-    for (const Pieza& p : piezas)
-        area.append(ControlDe(pantalla, QString::fromUtf8(p.nombre)));
-    return area;
-}
-
 const QString kImporte = QStringLiteral("###,###,##0.00");
 
 } // namespace
@@ -83,7 +76,7 @@ FD31::FD31(QWidget* parent) : EditorRenglones(parent) {
                .focoAlModificar = procesos,
                .mensajeSinNumeros =
                    QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 EMISIONES DIFUSAS")});
-    areaEdicion(Area(this, kPiezasFD31));
+    areaEdicion(kPiezasFD31);
 
     alEntrar(EnAlta, [label2] { label2->clear(); });
     alEntrar(EnModificacion, [this, label2] {
@@ -198,7 +191,7 @@ FD32::FD32(QWidget* parent) : EditorRenglones(parent) {
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL CONTAMINANTE DE LA DIFUSA"),
                .focoAlAgregar = contaminante,
                .focoAlModificar = contaminante});
-    areaEdicion(Area(this, kPiezasFD32));
+    areaEdicion(kPiezasFD32);
 
     antesDeCargar([this] { return EncabezadoDifusa(this); });
     Command2(0)->hide();

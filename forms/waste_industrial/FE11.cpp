@@ -153,10 +153,7 @@ FE11::FE11(QWidget* parent) : EditorRenglones(parent) {
                .focoAlModificar = combo1_,
                .navegacionConservada = false,
                .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 RESIDUOS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     // The residue's keys-only companion row comes with its first save, in the
     // same transaction.

@@ -143,10 +143,7 @@ FEC2::FEC2(QWidget* parent) : EditorRenglones(parent) {
                .focoAlModificar = combo1_,
                .navegacionConservada = true,
                .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 RESIDUOS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     antesDeGrabar([this](qint16 numero) { return SinRE2Huerfana(numero); });
     // The companion row of a residue whose DatosRE1 row was just added, in

@@ -141,10 +141,7 @@ FEC24::FEC24(QWidget* parent) : EditorRenglones(parent) {
                .lecturaFatal = true,
                .focoAlAgregar = fecha_,
                .focoAlModificar = fecha_});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     botones({QStringLiteral("Agrega Insumo"), QStringLiteral("Modifica Insumo"),
              QStringLiteral("Elimina Insumo"), QStringLiteral("Grabar"),
