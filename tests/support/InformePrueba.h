@@ -2,10 +2,13 @@
 
 #include "platform/report/Informe.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -37,6 +40,32 @@ inline QStringList TextoPdf(const QString& pdf, bool disposicion = false, bool c
         pagina = pagina.replace(blancos, QStringLiteral(" ")).trimmed();
     }
     return paginas;
+}
+
+// The words of printed pages that their template does not hold, each once. Printed with no
+// rows, a page holds only the template's own captions, so each such word is a caption broken
+// across two lines in the middle of a word (a column too narrow for its heading).
+inline QStringList PalabrasAjenas(const QString& rutaPlantilla, const QStringList& paginas) {
+    QFile f(rutaPlantilla);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no se puede leer %1)").arg(rutaPlantilla)};
+    static const QRegularExpression campo(QStringLiteral("\\{\\{[^}]*\\}\\}"));
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression palabra(QStringLiteral("\\p{L}+"));
+    // Without tags, the entities are read as a browser reads them.
+    const QString texto = QTextDocumentFragment::fromHtml(QString::fromUtf8(f.readAll())
+                                                              .remove(campo)
+                                                              .replace(marca, QStringLiteral(" ")))
+                              .toPlainText();
+    QSet<QString> propias;
+    for (const auto& m : palabra.globalMatch(texto))
+        propias.insert(m.captured());
+    QStringList ajenas;
+    for (const QString& pagina : paginas)
+        for (const auto& m : palabra.globalMatch(pagina))
+            if (!propias.contains(m.captured()) && !ajenas.contains(m.captured()))
+                ajenas << m.captured();
+    return ajenas;
 }
 
 // A template of the program folder opened as the viewer opens it: every table of the report

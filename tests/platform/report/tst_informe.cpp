@@ -34,6 +34,7 @@ Q_DECLARE_METATYPE(quorvel::db::Value)
 
 namespace {
 
+using test::PalabrasAjenas;
 using test::TextoPdf;
 
 } // namespace
@@ -309,7 +310,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ErrorInforme, inf->genera());
     }
 
-    // An establishment without any row still prints every template, with empty fields.
+    // An establishment without any row still prints every template, with empty fields and every
+    // caption whole.
     void plantillasVacias_data() {
         QTest::addColumn<QString>("nombre");
         for (const char* n :
@@ -326,6 +328,9 @@ private slots:
         const QStringList paginas = Pdf(*inf);
         QCOMPARE(paginas.size(), nombre == u"A1" ? 2 : 1);
         QVERIFY(paginas.first().contains(QStringLiteral("Página 1 de")));
+        const QStringList partidas =
+            PalabrasAjenas(bases->ruta(nombre + QStringLiteral(".rpt")), paginas);
+        QVERIFY2(partidas.isEmpty(), qPrintable(partidas.join(u' ')));
     }
 
     // "Rubros" has no selection: the whole reference list prints.

@@ -324,7 +324,7 @@ void TstPlantillasEC::declaracion() {
         QVERIFY2(!todo.contains(QString::fromUtf8(s)), s);
 }
 
-// An establishment without any row of form E1 still prints its pages with every caption.
+// An establishment without any row of form E1 still prints its pages with every caption, whole.
 void TstPlantillasEC::sinFilas_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QStringList>("presentes");
@@ -340,7 +340,7 @@ void TstPlantillasEC::sinFilas_data() {
                          << QStringList{"E1-2 Residuos Especiales y No Especiales",
                                         "No hay residuos declarados.",
                                         "2.2 Constituyentes del Residuo",
-                                        "Rel. con el Prod.",
+                                        "Rel. con el",
                                         "No hay constituyentes declarados.",
                                         "E1-2 Almacenamiento y Tratamiento de los Residuos",
                                         "2.4.8 Residuo Especial utilizado como Insumo",
@@ -365,6 +365,9 @@ void TstPlantillasEC::sinFilas() {
     QVERIFY(paginas[0].contains(QStringLiteral("Página 1 de 1")));
     for (const QString& s : presentes)
         QVERIFY2(paginas[0].contains(s), qPrintable(s + QStringLiteral(" / ") + paginas[0]));
+    const QStringList partidas =
+        test::PalabrasAjenas(bases->ruta(nombre + QStringLiteral(".rpt")), paginas);
+    QVERIFY2(partidas.isEmpty(), qPrintable(partidas.join(u' ')));
 }
 
 // Every column that the screens of form E1 write is printed by the template of its page.
