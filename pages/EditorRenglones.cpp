@@ -144,6 +144,12 @@ void EditorRenglones::navegacion(int index, const QString& caption, const QRect&
     siguiente_[index] = std::move(siguiente);
 }
 
+void EditorRenglones::variantes(Variantes v) {
+    variantes_ = std::move(v);
+    if (variantes_.sinAnterior)
+        command2_[0]->hide();
+}
+
 void EditorRenglones::ordenCampos(const QList<QWidget*>& orden, bool conEsc) {
     movimiento_->orden(orden);
     if (!conEsc)
@@ -312,7 +318,7 @@ void EditorRenglones::PreparaConsulta() {
     for (int i = 1; i < 5; ++i)
         command1_[i]->hide();
     command1_[0]->show();
-    command2_[0]->show();
+    command2_[0]->setVisible(!variantes_.sinAnterior);
     command2_[1]->show();
     Entra(EnConsulta);
 }

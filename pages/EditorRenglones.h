@@ -163,6 +163,7 @@ public:
         QWidget* focoAlAgregar = nullptr; // nullptr: the next control of the tab order
         QWidget* focoAlModificar = nullptr;
         bool navegacionConservada = false; // navigation stays visible while a row is changed
+        bool sinAnterior = false;          // no way back: Command2(0) is never shown
         QString mensajeSinNumeros{};       // every number in use (default below)
         bool cierreComoSalir = false;      // the window's close button acts as Command2_1
         bool limpiaAlSeleccionar = false;  // a clicked row first clears the entry controls
@@ -230,7 +231,7 @@ protected:
     void campo(Campo c) { campos_.append(std::move(c)); }
     void chequeo(Chequeo c) { chequeos_.append(std::move(c)); }
     void columna(Columna c);
-    void variantes(Variantes v) { variantes_ = std::move(v); }
+    void variantes(Variantes v);
     // The controls shown and hidden with the edit area (entry controls, their
     // labels, frames).
     void areaEdicion(const QList<QWidget*>& controles) { areaEdicion_ = controles; }

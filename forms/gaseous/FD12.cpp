@@ -79,18 +79,17 @@ FD12::FD12(QWidget* parent) : EditorRenglones(parent) {
          .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL COMBUSTIBLE"),
          .focoAlAgregar = combustible_,
          .focoAlModificar = combustible_,
+         .sinAnterior = true,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 COMBUSTIBLES")});
     areaEdicion(kPiezasFD12);
 
     antesDeCargar(
         [this] { return EncabezadoEquipo(this, QStringLiteral("ERROR LECTURA EQUIPO")); });
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
 
     botones({QStringLiteral("Agrega Combustible"), QStringLiteral("Modifica Combustible"),
              QStringLiteral("Elimina Combustible"), QStringLiteral("Grabar"),
              QStringLiteral("Cancelar")},
             2880, 1695, 375, {120, 1920, 3720, 6120, 7740});
-    Command2(0)->hide();
     navegacion(
         1, QStringLiteral("Siguiente >>"), {7800, 5880, 1575, 375},
         [] { return std::make_unique<FD13>(); }, [this] { return SumaCompleta(); });
@@ -149,18 +148,17 @@ FD13::FD13(QWidget* parent) : EditorRenglones(parent) {
          .mensajeLectura = QStringLiteral("ERROR DE LECTURA DE LA MATERIA PRIMA "),
          .focoAlAgregar = materia_,
          .focoAlModificar = materia_,
+         .sinAnterior = true,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 MATERIAS PRIMAS")});
     areaEdicion(kPiezasFD13);
 
     antesDeCargar(
         [this] { return EncabezadoEquipo(this, QStringLiteral("ERROR LECTURA EQUIPO")); });
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
 
     botones({QStringLiteral("Agrega Mat. Prima"), QStringLiteral("Modifica Mat. Prima"),
              QStringLiteral("Elimina Mat. Prima"), QStringLiteral("Grabar"),
              QStringLiteral("Cancelar")},
             2880, 1695, 375, {120, 1920, 3720, 6120, 7740});
-    Command2(0)->hide();
     navegacion(1, QStringLiteral("Siguiente >>"), {7800, 5880, 1575, 375},
                [] { return std::make_unique<FD11>(); });
     lista(120, 3360, 9270, 2400);

@@ -128,12 +128,11 @@ FD22::FD22(QWidget* parent) : EditorRenglones(parent) {
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL EQUIPO POR CONDUCTO"),
                .focoAlAgregar = equipo_,
                .focoAlModificar = equipo_,
+               .sinAnterior = true,
                .numeroAlAgregar = [this] { return qint16(EquipoTecleado()); }});
     areaEdicion(kPiezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
-    Command2(0)->hide();
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
     // The number of a stored row is never changed: it is locked while a row
     // is modified.
     alEntrar(EnAlta, [this] { equipo_->setLocked(false); });

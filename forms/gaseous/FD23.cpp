@@ -144,13 +144,12 @@ ListaDosTextos::ListaDosTextos(const Datos& l, ui::PantallaCadena::Fabrica sigui
     variantes({.llegada = Llegada::ListaComprobada,
                .mensajeLectura = U(l.lectura),
                .focoAlAgregar = primero,
-               .focoAlModificar = primero});
+               .focoAlModificar = primero,
+               .sinAnterior = true});
     areaEdicion(l.piezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
     Command2(0)->setText(QStringLiteral("<< Atras"));
-    Command2(0)->hide();
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
     rotuloRenglon(renglon);
 
     const QString cosa = U(l.cosa);

@@ -141,13 +141,12 @@ FD25::FD25(QWidget* parent) : EditorRenglones(parent) {
     variantes({.llegada = Llegada::ListaComprobada,
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL CONTAMINANTE"),
                .focoAlAgregar = nombre,
-               .focoAlModificar = nombre});
+               .focoAlModificar = nombre,
+               .sinAnterior = true});
     areaEdicion(kPiezas);
 
     antesDeCargar([this] { return EncabezadoConducto(this); });
     Command2(0)->setText(QStringLiteral("<< Atras"));
-    Command2(0)->hide();
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
     rotuloRenglon(renglon);
 
     botones({QStringLiteral("Agrega Contaminante"), QStringLiteral("Modifica Contaminante"),

@@ -190,12 +190,11 @@ FD32::FD32(QWidget* parent) : EditorRenglones(parent) {
     variantes({.llegada = Llegada::ListaComprobada,
                .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL CONTAMINANTE DE LA DIFUSA"),
                .focoAlAgregar = contaminante,
-               .focoAlModificar = contaminante});
+               .focoAlModificar = contaminante,
+               .sinAnterior = true});
     areaEdicion(kPiezasFD32);
 
     antesDeCargar([this] { return EncabezadoDifusa(this); });
-    Command2(0)->hide();
-    alEntrar(EnConsulta, [this] { Command2(0)->hide(); });
     rotuloRenglon(renglon);
 
     botones({QStringLiteral("Agrega Contaminante"), QStringLiteral("Modifica Contaminante"),

@@ -125,6 +125,16 @@ public:
     QLineEdit* texto;
 };
 
+// The same list on a page without a way back.
+class EquiposSinAnterior : public Equipos {
+public:
+    EquiposSinAnterior() {
+        variantes({.llegada = Llegada::Tabla,
+                   .mensajeLectura = QStringLiteral("ERROR DE LECTURA DEL EQUIPO"),
+                   .sinAnterior = true});
+    }
+};
+
 // Operations of the current establishment in 2005, numbered by the database
 // (Auditoria), the number shown in the second list column; a row that has
 // vanished is reported and the page stays.
@@ -207,6 +217,7 @@ private slots:
     void grabarConArchivoBloqueado();
     void paginaDanada();
     void hijosEnUnaTransaccion();
+    void sinAnterior();
     void numeradosPorLaBase();
     void renglonQueFalta_data();
     void renglonQueFalta();
@@ -388,6 +399,36 @@ void TstEditorRenglones::paginaDanada() {
 }
 
 // A parent row and its children go together, or not at all.
+// A page without a way back never shows "<<": not when it opens, nor after a
+// row is saved, cancelled or deleted; the way forward is back each time.
+void TstEditorRenglones::sinAnterior() {
+    EquiposSinAnterior p;
+    QVERIFY(p.Carga());
+    auto soloSiguiente = [&p] { return p.Command2(0)->isHidden() && !p.Command2(1)->isHidden(); };
+    QVERIFY(soloSiguiente());
+    ui::CapturaMensajes c;
+    p.Agrega();
+    p.texto->setText(QStringLiteral("CALDERA"));
+    p.Grabar();
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(soloSiguiente());
+    p.LV1_ItemClick(p.LV1()->buscaNumero(1));
+    p.Modifica();
+    p.Cancelar();
+    QVERIFY(soloSiguiente());
+    p.LV1_ItemClick(p.LV1()->buscaNumero(1));
+    p.Elimina();
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(soloSiguiente());
+
+    // The same page with the way back shows it again.
+    Equipos q;
+    QVERIFY(q.Carga());
+    q.Agrega();
+    q.Cancelar();
+    QVERIFY(!q.Command2(0)->isHidden());
+}
+
 void TstEditorRenglones::hijosEnUnaTransaccion() {
     db::Database& d = *M().BaseD;
     for (int equipo : {1, 2}) {
