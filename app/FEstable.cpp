@@ -112,10 +112,7 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(parent) {
          .focoAlModificar = cuit_,
          .navegacionConservada = false,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 ESTABLECIMIENTOS")});
-    QList<QWidget*> area;
-    for (const Pieza& p : kPiezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(kPiezas);
 
     antesDeCargar([] {
         M().IdEstActual = 0;

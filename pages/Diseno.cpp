@@ -285,6 +285,20 @@ ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre) {
     return pantalla->findChild<ui::ParSiNo*>(nombre, Qt::FindDirectChildrenOnly);
 }
 
+QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piezas) {
+    QList<QWidget*> controles;
+    for (const Pieza& p : piezas) {
+        const QString nombre = QString::fromUtf8(p.nombre);
+        if (p.tipo == Tipo::Par) {
+            if (const ui::ParSiNo* par = ParDe(pantalla, nombre))
+                controles << par->si() << par->no();
+        } else if (QWidget* w = ControlDe(pantalla, nombre)) {
+            controles << w;
+        }
+    }
+    return controles;
+}
+
 void Rotula(QWidget* control, const QLabel* etiqueta) {
     QString texto = etiqueta->text().simplified();
     while (texto.endsWith(QLatin1Char(':')))

@@ -95,6 +95,9 @@ template <class T> T* Control(const QWidget* pantalla, const QString& nombre) {
 }
 // The yes/no pair placed under `nombre`.
 ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre);
+// The controls Coloca placed for `piezas`, in table order: a yes/no pair as
+// its two boxes.
+QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piezas);
 
 // Gives `control` the text of `etiqueta` (without a trailing ":") as its
 // accessible name, for screens that place a control by hand.

@@ -613,10 +613,7 @@ void EditorRenglones::rotuloRenglon(QLabel* rotulo) {
 }
 
 void EditorRenglones::areaEdicion(std::span<const Pieza> piezas) {
-    QList<QWidget*> area;
-    for (const Pieza& p : piezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(ControlesDe(this, piezas));
 }
 
 } // namespace quorvel

@@ -91,10 +91,7 @@ void LibroOperaciones::PreparaLibro(const Libro& libro) {
                .focoAlAgregar = primero,
                .focoAlModificar = primero,
                .faltanteQueda = true});
-    QList<QWidget*> area;
-    for (const Pieza& p : libro.piezas)
-        area.append(ControlDe(this, QString::fromUtf8(p.nombre)));
-    areaEdicion(area);
+    areaEdicion(libro.piezas);
     const Pieza& marco = libro.piezas.front();
     botones({QStringLiteral("Agrega Operación"), QStringLiteral("Modifica Operación"),
              QStringLiteral("Elimina Operación"), QStringLiteral("Grabar"),

@@ -28,15 +28,7 @@ ListaB::ListaB(const QString& nombre, const QString& textoTitulo, int anchoTwips
     titulo(textoTitulo, anchoTwips, AltoTitulo, 18);
 
     Coloca(this, edicion);
-    QList<QWidget*> area;
-    for (const Pieza& p : edicion) {
-        if (p.tipo == Tipo::Par) {
-            const ui::ParSiNo* par = ParDe(this, QString::fromUtf8(p.nombre));
-            area << par->si() << par->no();
-        } else {
-            area << ControlDe(this, QString::fromUtf8(p.nombre));
-        }
-    }
+    const QList<QWidget*> area = ControlesDe(this, edicion);
     areaEdicion(area);
     for (QWidget* w : std::as_const(area)) {
         if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w)) {

@@ -186,13 +186,7 @@ FE12::FE12(const Variante& variante, QWidget* parent)
          .focoAlModificar = combo1_,
          .navegacionConservada = false,
          .mensajeSinNumeros = QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 500 CONSTITUYENTES")});
-    QList<QWidget*> area;
-    for (const Pieza& p : variante.piezas)
-        if (QWidget* w = ControlDe(this, QString::fromUtf8(p.nombre)))
-            area.append(w);
-    area.append(peligrosidad_->si());
-    area.append(peligrosidad_->no());
-    areaEdicion(area);
+    areaEdicion(variante.piezas);
 
     alEntrar(EnSeleccion,
              [this] { label2_->setText(ui::FormatoEntero(NroActual(), QStringLiteral("000"))); });

@@ -66,6 +66,12 @@ void TstDiseno::coloca() {
     QCOMPARE(par->no()->accessibleName(), QStringLiteral("1.1 Nombre"));
     QCOMPARE(par->no()->accessibleDescription(), QStringLiteral("No"));
 
+    // The table's controls in its order, labels too, the pair as its two boxes.
+    QCOMPARE(ControlesDe(&w, piezas),
+             (QList<QWidget*>{nombre, ControlDe(&w, QStringLiteral("Label1_0")), cantidad,
+                              ControlDe(&w, QStringLiteral("Label1_1")), descripcion, lista,
+                              par->si(), par->no(), oculto}));
+
     // Tab follows the table among the controls that take the focus.
     QWidget* esperado[] = {nombre, cantidad, lista, par->si(), par->no(), oculto};
     for (std::size_t i = 0; i + 1 < std::size(esperado); ++i) {
