@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "pages/Diseno.h"
+#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Foco.h"
@@ -224,12 +225,9 @@ bool FRenChe4::Carga() {
     nroCHE_.clear();
     const Module1& m = M();
     std::optional<rv::NotaSolicitud> nota;
-    try {
-        nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL LEER LA NOTA DE SOLICITUD: ") + e.message());
+    if (!Resguarda(Operacion::Lee, m.BaseE.get(),
+                   [&] { nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual); }))
         return false;
-    }
     if (!nota) {
         IntText1[4]->setText(m.NoIndustrial == -1 ? QStringLiteral("1") : QStringLiteral("5"));
         return true;
@@ -256,8 +254,7 @@ bool FRenChe4::Carga() {
     expediente_ = nota->expediente;
     nroCHE_ = nota->nroCHE;
     cambiosMivra_ = nota->cambiosMivra;
-    CalculaMRE();
-    return true;
+    return CalculaMRE();
 }
 
 void FRenChe4::CalculaHP() {
@@ -284,42 +281,40 @@ void FRenChe4::CalculaE() {
     CalculoValido = e.has_value();
 }
 
-void FRenChe4::CalculaMRE() {
+bool FRenChe4::CalculaMRE() {
     CalculoValido = false;
     const Module1& m = M();
     rv::SumasResumen sumas;
-    try {
-        sumas = rv::SumaResumen(*m.BaseE, m.IdEstActual, m.PeriodoActual);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL LEER EL RESUMEN: ") + e.message());
-        return;
-    }
+    if (!Resguarda(Operacion::Lee, m.BaseE.get(),
+                   [&] { sumas = rv::SumaResumen(*m.BaseE, m.IdEstActual, m.PeriodoActual); }))
+        return false;
     const Currency mre = rv::FactorMre(sumas.alta, sumas.baja);
     const std::optional<int> e = LeePuntaje(Label2[3]);
     switch (rv::VerificaAlicuota(e, Moneda(4), Moneda(5))) {
     case rv::FaltaAlicuota::ValorE:
         ui::MuestraAviso(QStringLiteral("FALTA CALCULAR EL VALOR 'E'"));
         IntText1[1]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::ValorTo:
         ui::MuestraAviso(QStringLiteral("DEBE INGRESAR UN VALOR AL CAMPO Valor 'To'"));
         IntText1[4]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::ValorNCA:
         ui::MuestraAviso(QStringLiteral("DEBE INGRESAR UN VALOR DE NCA"));
         IntText1[5]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::Ninguna:
         break;
     }
     const auto fija = rv::AlicuotaFija(Moneda(4), *e, Moneda(5), mre);
     if (!fija) {
         ui::MuestraAviso(QStringLiteral("EL VALOR DE LA ALÍCUOTA FIJA EXCEDE EL MÁXIMO PERMITIDO"));
-        return;
+        return true;
     }
     EscribeMoneda(IntText1[6], mre);
     EscribeMoneda(IntText1[7], *fija);
     CalculoValido = true;
+    return true;
 }
 
 void FRenChe4::CalculaTasaAPagar() {
@@ -397,7 +392,9 @@ void FRenChe4::Command1_Click(int index) {
     CalculaPersonal();
     CalculaSuperficie();
     CalculaE();
-    CalculaMRE();
+    // A summary that cannot be read has had its one message.
+    if (!CalculaMRE())
+        return;
     if (!CalculoValido) {
         ui::MuestraAviso(QStringLiteral("ERROR EN EL CALCULO DE LOS VALORES"));
         return;
@@ -429,13 +426,13 @@ void FRenChe4::Command1_Click(int index) {
     n.expediente = expediente_;
     n.nroCHE = nroCHE_;
     const Module1& m = M();
-    try {
-        if (!rv::ReemplazaNota(*m.BaseE, m.IdEstActual, m.PeriodoActual, n)) {
-            ui::MuestraAviso(QStringLiteral("ERROR DE PROCESO"));
-            return;
-        }
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL GRABAR LA NOTA DE SOLICITUD: ") + e.message());
+    bool reemplazada = false;
+    if (!Resguarda(Operacion::Graba, m.BaseE.get(), [&] {
+            reemplazada = rv::ReemplazaNota(*m.BaseE, m.IdEstActual, m.PeriodoActual, n);
+        }))
+        return;
+    if (!reemplazada) {
+        ui::MuestraAviso(QStringLiteral("ERROR DE PROCESO"));
         return;
     }
     pasaA(PantallaRenovacion(QStringLiteral("FRenChe5")));

@@ -307,6 +307,51 @@ private slots:
                                     controles[j]->objectName()));
     }
 
+    // A locked FE.mdb: one message that names it, nothing saved, the note
+    // stays open and saves once the file is free.
+    void notaConArchivoBloqueado_data() {
+        QTest::addColumn<QString>("bloqueo");
+        QTest::newRow("sin lectura") << "BEGIN EXCLUSIVE";
+        QTest::newRow("sin escritura") << "BEGIN IMMEDIATE";
+    }
+    void notaConArchivoBloqueado() {
+        QFETCH(QString, bloqueo);
+        Resumen();
+        FRenChe4 p;
+        QVERIFY(p.Carga());
+        p.Text1[0]->setText(QStringLiteral("GERENTE"));
+        p.Text1[1]->setText(QStringLiteral("PEREZ"));
+        p.IntText1[0]->setText(QStringLiteral("20111222"));
+        p.IntText1[1]->setText(QStringLiteral("20"));
+        p.IntText1[2]->setText(QStringLiteral("60"));
+        p.IntText1[3]->setText(QStringLiteral("800"));
+        p.IntText1[5]->setText(QStringLiteral("12,5"));
+        p.Command1_Click(2);
+        QVERIFY(p.CalculoValido);
+        p.CalculaTasaAPagar();
+        p.IntText1[12]->setText(QStringLiteral("345"));
+        p.Text1[2]->setText(QStringLiteral("GOMEZ"));
+
+        db::Database otro;
+        otro.open(entorno.bases->ruta(QStringLiteral("FE.mdb")), entorno.bases->clave());
+        otro.execScript(bloqueo);
+        ui::CapturaMensajes c;
+        p.Command1_Click(1);
+        QCOMPARE(c.mensajes().size(), 1);
+        QVERIFY2(c.textos().first().contains(QStringLiteral("FE.mdb")),
+                 qPrintable(c.textos().first()));
+        QVERIFY(!p.cerrada());
+        otro.exec(QStringLiteral("ROLLBACK"));
+        otro.close();
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Calculo")), 0);
+
+        c.limpia();
+        p.Command1_Click(1);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(p.cerrada());
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Calculo")), 1);
+    }
+
     void reportesYTablas() {
         QCOMPARE(ReportesRenovacion(true),
                  (QStringList{"RenChe1NoInd", "RenChe2NoInd", "RenChe3"}));
