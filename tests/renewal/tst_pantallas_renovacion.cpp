@@ -88,6 +88,17 @@ private slots:
         QVERIFY2(c.ok(), qPrintable(c.informe()));
     }
 
+    // The year box opens with the focus, showing the year the focus sets.
+    void periodoAbreConDosMil() {
+        FRenChe p;
+        QVERIFY(test::Activa(&p));
+        QVERIFY(TieneFoco(p.IntText1_0));
+        QCOMPARE(p.IntText1_0->Text(), QStringLiteral("2000"));
+        QCOMPARE(p.IntText1_0->BorderStyle(), 1);
+        QCOMPARE(p.IntText1_0->BackColor(), 0x80000005u);
+        QCOMPARE(p.IntText1_0->accessibleName(), p.Label1_0->text());
+    }
+
     void periodoFocoPoneDosMil() {
         FRenChe p;
         p.IntText1_0->setText(QStringLiteral("1998"));
