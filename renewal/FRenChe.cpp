@@ -3,6 +3,7 @@
 #include "renewal/RegistraPantallas.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Geometria.h"
@@ -17,6 +18,13 @@ namespace quorvel {
 namespace {
 constexpr int kAncho = 5115;
 constexpr int kAlto = 3420;
+
+const Pieza kPiezas[] = {
+    {Tipo::Etiqueta, "Label1_0", 240, 900, 2700, 375, "Periodo de Operaciones (Año)"},
+    {Tipo::Numero, "IntText1_0", 3120, 840, 1575, 450, nullptr, 0, "Label1_0", FondoVentana},
+    {Tipo::Boton, "Command1_0", 240, 2280, 2295, 615, "Ingreso de Movimientos"},
+    {Tipo::Boton, "Command1_1", 2760, 2280, 2055, 615, "Salir"},
+};
 } // namespace
 
 FRenChe::FRenChe(QWidget* parent) : ui::PantallaCadena(parent) {
@@ -34,19 +42,18 @@ FRenChe::FRenChe(QWidget* parent) : ui::PantallaCadena(parent) {
     LabelTitulo->setFont(titulo);
     LabelTitulo->setGeometry(ui::RectTwips(0, 0, kAncho, 495));
 
-    Label1_0 = new QLabel(QStringLiteral("Periodo de Operaciones (Año)"), this);
-    Label1_0->setObjectName(QStringLiteral("Label1_0"));
-    Label1_0->setGeometry(ui::RectTwips(240, 900, 2700, 375));
-
-    IntText1_0 = new tallix::TalEdit(this);
-    IntText1_0->setObjectName(QStringLiteral("IntText1_0"));
-    IntText1_0->setDecimales(0);
-    IntText1_0->setAlignment(1); // right
+    Coloca(this, kPiezas);
+    Label1_0 = Control<QLabel>(this, QStringLiteral("Label1_0"));
+    IntText1_0 = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
+    Command1_0 = Control<QPushButton>(this, QStringLiteral("Command1_0"));
+    Command1_1 = Control<QPushButton>(this, QStringLiteral("Command1_1"));
     QFont anio(QStringLiteral("Arial"));
     anio.setPointSizeF(14.25);
     IntText1_0->setBoxFont(anio);
-    IntText1_0->setText(QStringLiteral("0"));
-    IntText1_0->setGeometry(ui::RectTwips(3120, 840, 1575, 450));
+    // The year box has the focus from the start: it shows at once the year
+    // that every focus sets.
+    IntText1_0->setText(QStringLiteral("2000"));
+    IntText1_0->setFocus();
     ui::AlRecibirFoco(IntText1_0, [this] { IntText1_0_GotFocus(); });
     connect(IntText1_0, &tallix::TalEdit::KeyPress, this, [this](qint16& KeyAscii) {
         if (KeyAscii == 13) {
@@ -55,12 +62,6 @@ FRenChe::FRenChe(QWidget* parent) : ui::PantallaCadena(parent) {
         }
     });
 
-    Command1_0 = new QPushButton(QStringLiteral("Ingreso de Movimientos"), this);
-    Command1_0->setObjectName(QStringLiteral("Command1_0"));
-    Command1_0->setGeometry(ui::RectTwips(240, 2280, 2295, 615));
-    Command1_1 = new QPushButton(QStringLiteral("Salir"), this);
-    Command1_1->setObjectName(QStringLiteral("Command1_1"));
-    Command1_1->setGeometry(ui::RectTwips(2760, 2280, 2055, 615));
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
 }

@@ -1,6 +1,7 @@
 #include "renewal/FRenChe3.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Foco.h"
@@ -60,6 +61,7 @@ FRenChe3::FRenChe3(QWidget* parent) : ui::PantallaCadena(parent) {
         Text1_0->setCursorPosition(cursor);
     });
     Text1_0->installEventFilter(this);
+    Rotula(Text1_0, Label1_0);
     ui::AlRecibirFoco(Text1_0, [this] {
         Label1_0->show();
         LV2->hide();
@@ -80,17 +82,17 @@ FRenChe3::FRenChe3(QWidget* parent) : ui::PantallaCadena(parent) {
     Command1_0 = new QPushButton(
         QStringLiteral("Ingresar o Modificar el Detalle de la Técnica Analítica"), this);
     Command1_0->setObjectName(QStringLiteral("Command1_0"));
-    Command1_0->setGeometry(ui::RectTwips(120, 7200, 4200, 495));
+    Command1_0->setGeometry(ui::RectTwips(120, 7200, 4620, 495));
     Command1_1 =
         new QPushButton(QStringLiteral("Ver Detalle de los Constituyentes del Residuo"), this);
     Command1_1->setObjectName(QStringLiteral("Command1_1"));
-    Command1_1->setGeometry(ui::RectTwips(4440, 7200, 3600, 495));
+    Command1_1->setGeometry(ui::RectTwips(4830, 7200, 4020, 495));
     Command2_0 = new QPushButton(QStringLiteral("<< Anterior"), this);
     Command2_0->setObjectName(QStringLiteral("Command2_0"));
-    Command2_0->setGeometry(ui::RectTwips(8280, 7200, 1620, 495));
+    Command2_0->setGeometry(ui::RectTwips(8940, 7200, 1380, 495));
     Command2_1 = new QPushButton(QStringLiteral("Siguiente >>"), this);
     Command2_1->setObjectName(QStringLiteral("Command2_1"));
-    Command2_1->setGeometry(ui::RectTwips(10020, 7200, 1620, 495));
+    Command2_1->setGeometry(ui::RectTwips(10410, 7200, 1380, 495));
     connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1_1, &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command2_0, &QPushButton::clicked, this, [this] { Command2_Click(0); });

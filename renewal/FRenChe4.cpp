@@ -1,12 +1,15 @@
 #include "renewal/FRenChe4.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
+#include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "renewal/CalculoTasa.h"
 #include "renewal/Periodo.h"
 #include "renewal/RegistraPantallas.h"
@@ -25,31 +28,63 @@ namespace {
 
 constexpr int kAncho = 9240;
 constexpr int kAlto = 8400;
+constexpr quint32 kGrisBoton = 0x8000000F; // system colour 15, button face
 
-// Decimals of each IntText1 box.
-constexpr int kDecimales[13] = {0, 0, 0, 2, 2, 1, 1, 2, 2, 2, 2, 2, 0};
+// The boxes the fee is computed into: never typed into, they pass the focus
+// on at once (Mre back to NCA, the fixed fee to the turnover, the one per mil
+// and the fee to pay to the professional's number).
+constexpr int kCalculadas[] = {6, 7, 10, 11};
+constexpr int kDestinoCalculada[] = {5, 9, 12, 12};
 
-const char* const kEtiquetas[21] = {"Datos del Titular",
-                                    "Cargo",
-                                    "Apellido y Nombres",
-                                    "D.N.I.",
-                                    "Potencia Instalada en HP",
-                                    "Personal Total",
-                                    "Superficie Cubierta",
-                                    "Valor de \"E\"",
-                                    "Ehp",
-                                    "Ep",
-                                    "Es",
-                                    "Valor \"To\"",
-                                    "NCA",
-                                    "Mre",
-                                    "Alícuota Fija",
-                                    "Alícuota Variable",
-                                    "Facturación Anual",
-                                    "Valor 1‰",
-                                    "Tasa a Abonar",
-                                    "Nº Registro Profesional",
-                                    "Apellido y Nombres"};
+// Captions in one column, boxes in the next, a row every 390 twips; the
+// scores of the installed power, staff and surface in a framed grid beside
+// them. The variable fee is never shown and takes no row.
+const Pieza kPiezas[] = {
+    {Tipo::Etiqueta, "Label1_0", 240, 720, 4500, 315, "Datos del Titular", 0, nullptr,
+     Centrada | Negrita},
+    {Tipo::Etiqueta, "Label1_1", 240, 1110, 2700, 315, "Cargo"},
+    {Tipo::Texto, "Text1_0", 3000, 1080, 4500, 345, nullptr, 80, "Label1_1"},
+    {Tipo::Etiqueta, "Label1_2", 240, 1500, 2700, 315, "Apellido y Nombres"},
+    {Tipo::Texto, "Text1_1", 3000, 1470, 4500, 345, nullptr, 80, "Label1_2"},
+    {Tipo::Etiqueta, "Label1_3", 240, 1890, 2700, 315, "D.N.I."},
+    {Tipo::Numero, "IntText1_0", 3000, 1860, 1500, 345, nullptr, 0, "Label1_3", FondoVentana},
+    {Tipo::Etiqueta, "Label1_4", 240, 2280, 2700, 315, "Potencia Instalada en HP"},
+    {Tipo::Numero, "IntText1_1", 3000, 2250, 1500, 345, nullptr, 0, "Label1_4", FondoVentana},
+    {Tipo::Etiqueta, "Label1_5", 240, 2670, 2700, 315, "Personal Total"},
+    {Tipo::Numero, "IntText1_2", 3000, 2640, 1500, 345, nullptr, 0, "Label1_5", FondoVentana},
+    {Tipo::Etiqueta, "Label1_6", 240, 3060, 2700, 315, "Superficie Cubierta"},
+    {Tipo::Numero, "IntText1_3", 3000, 3030, 1500, 345, nullptr, 2, "Label1_6", FondoVentana},
+    {Tipo::Etiqueta, "Label1_11", 240, 3450, 2700, 315, "Valor \"To\""},
+    {Tipo::Numero, "IntText1_4", 3000, 3420, 1500, 345, nullptr, 2, "Label1_11", FondoVentana},
+    {Tipo::Etiqueta, "Label1_12", 240, 3840, 2700, 315, "NCA"},
+    {Tipo::Numero, "IntText1_5", 3000, 3810, 1500, 345, nullptr, 1, "Label1_12", FondoVentana},
+    {Tipo::Etiqueta, "Label1_13", 240, 4230, 2700, 315, "Mre"},
+    {Tipo::Numero, "IntText1_6", 3000, 4200, 1500, 345, nullptr, 1, "Label1_13"},
+    {Tipo::Etiqueta, "Label1_8", 5760, 2280, 1500, 315, "Ehp"},
+    {Tipo::Etiqueta, "Label1_9", 5760, 2670, 1500, 315, "Ep"},
+    {Tipo::Etiqueta, "Label1_10", 5760, 3060, 1500, 315, "Es"},
+    {Tipo::Etiqueta, "Label1_7", 5760, 3450, 1500, 315, "Valor de \"E\""},
+    {Tipo::Boton, "Command1_2", 5760, 3840, 2460, 495, "Calcular Alicuota Fija"},
+    {Tipo::Etiqueta, "Label1_14", 240, 4680, 2700, 315, "Alícuota Fija"},
+    {Tipo::Numero, "IntText1_7", 3000, 4650, 1500, 345, nullptr, 2, "Label1_14"},
+    {Tipo::Etiqueta, "Label1_15", 5760, 4680, 1500, 315, "Alícuota Variable", 0, nullptr, Oculta},
+    {Tipo::Numero, "IntText1_8", 7320, 4650, 1500, 345, nullptr, 2, "Label1_15",
+     FondoVentana | Oculta},
+    {Tipo::Etiqueta, "Label1_16", 240, 5070, 2700, 315, "Facturación Anual"},
+    {Tipo::Numero, "IntText1_9", 3000, 5040, 1500, 345, nullptr, 2, "Label1_16", FondoVentana},
+    {Tipo::Etiqueta, "Label1_17", 240, 5460, 2700, 315, "Valor 1‰"},
+    {Tipo::Numero, "IntText1_10", 3000, 5430, 1500, 345, nullptr, 2, "Label1_17"},
+    {Tipo::Etiqueta, "Label1_18", 240, 5850, 2700, 315, "Tasa a Abonar"},
+    {Tipo::Numero, "IntText1_11", 3000, 5820, 1500, 345, nullptr, 2, "Label1_18"},
+    {Tipo::Etiqueta, "Label1_21", 240, 6240, 4500, 315, "Datos del Profesional Responsable", 0,
+     nullptr, Centrada | Negrita},
+    {Tipo::Etiqueta, "Label1_19", 240, 6630, 2700, 315, "Nº Registro Profesional"},
+    {Tipo::Numero, "IntText1_12", 3000, 6600, 1500, 345, nullptr, 0, "Label1_19", FondoVentana},
+    {Tipo::Etiqueta, "Label1_20", 240, 7020, 2700, 315, "Apellido y Nombres"},
+    {Tipo::Texto, "Text1_2", 3000, 6990, 4500, 345, nullptr, 80, "Label1_20"},
+    {Tipo::Boton, "Command1_1", kAncho - 1860, kAlto - 700, 1620, 495, "Siguiente >>"},
+    {Tipo::Boton, "Command1_0", 240, kAlto - 700, 1620, 495, "<< Anterior"},
+};
 
 QString Puntaje(std::optional<int> p) {
     return p ? QString::number(*p) : QStringLiteral("ERROR");
@@ -67,44 +102,27 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
     PreparaPantallaRenovacion(this, QStringLiteral("FRenChe4"), kAncho, kAlto);
     LabelTitulo = CreaTituloRenovacion(this, QStringLiteral("NOTA DE SOLICITUD"), kAncho);
     Label3_0 = CreaEtiquetaPeriodo(this, kAncho);
-
-    for (int i = 0; i < 21; ++i) {
-        Label1[i] = new QLabel(QString::fromUtf8(kEtiquetas[i]), this);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    }
-    Label1[21] = new QLabel(QStringLiteral("Datos del Profesional Responsable"), this);
-    Label1[21]->setObjectName(QStringLiteral("Label1_21"));
-    for (int i : {0, 21}) {
-        Label1[i]->setAlignment(Qt::AlignCenter);
-        QFont f = font();
-        f.setBold(true);
-        Label1[i]->setFont(f);
-    }
+    Coloca(this, kPiezas);
+    for (int i = 0; i < 22; ++i)
+        Label1[i] = Control<QLabel>(this, QStringLiteral("Label1_%1").arg(i));
     for (int i = 0; i < 3; ++i) {
-        Text1[i] = new QLineEdit(this);
-        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setMaxLength(80);
+        Text1[i] = Control<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
         QLineEdit* caja = Text1[i];
-        connect(caja, &QLineEdit::textEdited, this, [caja](const QString& texto) {
-            const int cursor = caja->cursorPosition();
-            caja->setText(texto.toUpper());
-            caja->setCursorPosition(cursor);
-        });
+        ui::AlRecibirFoco(caja, [caja] { caja->selectAll(); });
     }
     for (int i = 0; i < 13; ++i) {
-        IntText1[i] = new tallix::TalEdit(this);
-        IntText1[i]->setObjectName(QStringLiteral("IntText1_%1").arg(i));
-        IntText1[i]->setDecimales(qint16(kDecimales[i]));
-        IntText1[i]->setAlignment(1);
+        IntText1[i] = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_%1").arg(i));
         connect(IntText1[i], &tallix::TalEdit::KeyPress, this, [](qint16& KeyAscii) {
             if (KeyAscii == '.')
                 KeyAscii = ',';
         });
     }
-    IntText2 = new tallix::TalEdit(this);
-    IntText2->setObjectName(QStringLiteral("IntText2"));
-    IntText2->setDecimales(2);
-    IntText2->hide();
+    for (int i = 0; i < 3; ++i)
+        Command1[i] = Control<QPushButton>(this, QStringLiteral("Command1_%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+
+    // The four scores, blue and bold in a framed grid beside their captions.
     for (int i = 0; i < 4; ++i) {
         Label2[i] = new QLabel(QStringLiteral("0"), this);
         Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
@@ -114,54 +132,36 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
         f.setBold(true);
         Label2[i]->setFont(f);
         Label2[i]->setStyleSheet(QStringLiteral("color: #0000FF;"));
-    }
-    const char* const botones[3] = {"<< Anterior", "Siguiente >>", "Calcular Alicuota Fija"};
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new QPushButton(QString::fromUtf8(botones[i]), this);
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Label2[i]->setGeometry(ui::RectTwips(7320, 2280 + i * 390, 900, 315));
     }
 
-    // Layout: a caption column and a box column, top to bottom.
-    const int x0 = 240, xCaja = 3000, alto = 315, paso = 390;
-    int y = 720;
-    Label1[0]->setGeometry(ui::RectTwips(x0, y, 4500, alto));
-    y += paso;
-    const auto fila = [&](QLabel* etiqueta, QWidget* caja, int ancho) {
-        etiqueta->setGeometry(ui::RectTwips(x0, y, xCaja - x0 - 60, alto));
-        caja->setGeometry(ui::RectTwips(xCaja, y - 30, ancho, alto + 30));
-        y += paso;
-    };
-    fila(Label1[1], Text1[0], 4500);
-    fila(Label1[2], Text1[1], 4500);
-    fila(Label1[3], IntText1[0], 1500);
-    const int yPuntajes = y;
-    fila(Label1[4], IntText1[1], 1500);
-    fila(Label1[5], IntText1[2], 1500);
-    fila(Label1[6], IntText1[3], 1500);
-    fila(Label1[11], IntText1[4], 1500);
-    fila(Label1[12], IntText1[5], 1500);
-    fila(Label1[13], IntText1[6], 1500);
-    // The score grid beside the inputs: Ehp, Ep, Es and E.
-    const int xGrid = 5760;
-    for (int i = 0; i < 4; ++i) {
-        const int etiqueta = i < 3 ? 8 + i : 7;
-        Label1[etiqueta]->setGeometry(ui::RectTwips(xGrid, yPuntajes + i * paso, 1500, alto));
-        Label2[i]->setGeometry(ui::RectTwips(xGrid + 1560, yPuntajes + i * paso, 900, alto));
+    IntText2 = new tallix::TalEdit(this);
+    IntText2->setObjectName(QStringLiteral("IntText2"));
+    IntText2->cargaPropiedades({{QStringLiteral("Text"), QStringLiteral("0,00")},
+                                {QStringLiteral("Appearance"), tallix::TalEdit::Flat}});
+    IntText2->hide();
+
+    // The computed boxes keep the control's own grey and are left out of the
+    // Tab order: Tab from NCA reaches "Calcular Alicuota Fija".
+    for (int k = 0; k < 4; ++k) {
+        tallix::TalEdit* calculada = IntText1[kCalculadas[k]];
+        calculada->setBackColor(kGrisBoton);
+        calculada->setFocusPolicy(Qt::ClickFocus);
+        calculada->textBox()->setFocusPolicy(Qt::ClickFocus);
+        tallix::TalEdit* destino = IntText1[kDestinoCalculada[k]];
+        ui::AlRecibirFoco(calculada, [destino] { destino->setFocus(Qt::OtherFocusReason); });
     }
-    Command1[2]->setGeometry(ui::RectTwips(xGrid, y - paso * 2, 2460, 495));
-    y += 60;
-    fila(Label1[14], IntText1[7], 1500);
-    fila(Label1[15], IntText1[8], 1500);
-    fila(Label1[16], IntText1[9], 1500);
-    fila(Label1[17], IntText1[10], 1500);
-    fila(Label1[18], IntText1[11], 1500);
-    Label1[21]->setGeometry(ui::RectTwips(x0, y, 4500, alto));
-    y += paso;
-    fila(Label1[19], IntText1[12], 1500);
-    fila(Label1[20], Text1[2], 4500);
-    Command1[0]->setGeometry(ui::RectTwips(x0, kAlto - 700, 1620, 495));
-    Command1[1]->setGeometry(ui::RectTwips(kAncho - 1860, kAlto - 700, 1620, 495));
+
+    // Enter goes to the next field and Esc to the one before, both consumed.
+    auto* mov = new ui::MovimientoCampos(this);
+    QList<QWidget*> orden{Text1[0], Text1[1]};
+    for (auto* caja : IntText1)
+        orden.append(caja);
+    orden.append(Text1[2]);
+    mov->orden(orden);
+    mov->alEnter(IntText1[7], IntText1[9]); // over the variable fee, never shown
+    mov->alEsc(IntText1[9], IntText1[7]);
+    mov->alEnter(Text1[2], IntText1[12]);
 
     // The upper area hides the result area when it gets the focus; the result
     // boxes work out the fee to pay when they lose it.
@@ -172,6 +172,7 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
     ui::AlRecibirFoco(Command1[2], [this] { EscondeCampos(); });
     for (int i = 9; i <= 12; ++i)
         ui::AlPerderFoco(IntText1[i], [this] { CalculaTasaAPagar(); });
+    Text1[0]->setFocus();
 }
 
 qint64 FRenChe4::Entero(int i) const {
@@ -224,12 +225,9 @@ bool FRenChe4::Carga() {
     nroCHE_.clear();
     const Module1& m = M();
     std::optional<rv::NotaSolicitud> nota;
-    try {
-        nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL LEER LA NOTA DE SOLICITUD: ") + e.message());
+    if (!Resguarda(Operacion::Lee, m.BaseE.get(),
+                   [&] { nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual); }))
         return false;
-    }
     if (!nota) {
         IntText1[4]->setText(m.NoIndustrial == -1 ? QStringLiteral("1") : QStringLiteral("5"));
         return true;
@@ -256,8 +254,7 @@ bool FRenChe4::Carga() {
     expediente_ = nota->expediente;
     nroCHE_ = nota->nroCHE;
     cambiosMivra_ = nota->cambiosMivra;
-    CalculaMRE();
-    return true;
+    return CalculaMRE();
 }
 
 void FRenChe4::CalculaHP() {
@@ -284,42 +281,40 @@ void FRenChe4::CalculaE() {
     CalculoValido = e.has_value();
 }
 
-void FRenChe4::CalculaMRE() {
+bool FRenChe4::CalculaMRE() {
     CalculoValido = false;
     const Module1& m = M();
     rv::SumasResumen sumas;
-    try {
-        sumas = rv::SumaResumen(*m.BaseE, m.IdEstActual, m.PeriodoActual);
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL LEER EL RESUMEN: ") + e.message());
-        return;
-    }
+    if (!Resguarda(Operacion::Lee, m.BaseE.get(),
+                   [&] { sumas = rv::SumaResumen(*m.BaseE, m.IdEstActual, m.PeriodoActual); }))
+        return false;
     const Currency mre = rv::FactorMre(sumas.alta, sumas.baja);
     const std::optional<int> e = LeePuntaje(Label2[3]);
     switch (rv::VerificaAlicuota(e, Moneda(4), Moneda(5))) {
     case rv::FaltaAlicuota::ValorE:
         ui::MuestraAviso(QStringLiteral("FALTA CALCULAR EL VALOR 'E'"));
         IntText1[1]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::ValorTo:
         ui::MuestraAviso(QStringLiteral("DEBE INGRESAR UN VALOR AL CAMPO Valor 'To'"));
         IntText1[4]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::ValorNCA:
         ui::MuestraAviso(QStringLiteral("DEBE INGRESAR UN VALOR DE NCA"));
         IntText1[5]->setFocus();
-        return;
+        return true;
     case rv::FaltaAlicuota::Ninguna:
         break;
     }
     const auto fija = rv::AlicuotaFija(Moneda(4), *e, Moneda(5), mre);
     if (!fija) {
         ui::MuestraAviso(QStringLiteral("EL VALOR DE LA ALÍCUOTA FIJA EXCEDE EL MÁXIMO PERMITIDO"));
-        return;
+        return true;
     }
     EscribeMoneda(IntText1[6], mre);
     EscribeMoneda(IntText1[7], *fija);
     CalculoValido = true;
+    return true;
 }
 
 void FRenChe4::CalculaTasaAPagar() {
@@ -397,7 +392,9 @@ void FRenChe4::Command1_Click(int index) {
     CalculaPersonal();
     CalculaSuperficie();
     CalculaE();
-    CalculaMRE();
+    // A summary that cannot be read has had its one message.
+    if (!CalculaMRE())
+        return;
     if (!CalculoValido) {
         ui::MuestraAviso(QStringLiteral("ERROR EN EL CALCULO DE LOS VALORES"));
         return;
@@ -429,13 +426,13 @@ void FRenChe4::Command1_Click(int index) {
     n.expediente = expediente_;
     n.nroCHE = nroCHE_;
     const Module1& m = M();
-    try {
-        if (!rv::ReemplazaNota(*m.BaseE, m.IdEstActual, m.PeriodoActual, n)) {
-            ui::MuestraAviso(QStringLiteral("ERROR DE PROCESO"));
-            return;
-        }
-    } catch (const db::DbError& e) {
-        ui::MuestraAviso(QStringLiteral("ERROR AL GRABAR LA NOTA DE SOLICITUD: ") + e.message());
+    bool reemplazada = false;
+    if (!Resguarda(Operacion::Graba, m.BaseE.get(), [&] {
+            reemplazada = rv::ReemplazaNota(*m.BaseE, m.IdEstActual, m.PeriodoActual, n);
+        }))
+        return;
+    if (!reemplazada) {
+        ui::MuestraAviso(QStringLiteral("ERROR DE PROCESO"));
         return;
     }
     pasaA(PantallaRenovacion(QStringLiteral("FRenChe5")));

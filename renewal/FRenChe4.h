@@ -29,7 +29,9 @@ public:
     void CalculaPersonal();
     void CalculaSuperficie();
     void CalculaE();
-    void CalculaMRE();
+    // False when the summary could not be read: that failure has had its
+    // message and no other should follow.
+    bool CalculaMRE();
     // The one per mil and the fee to pay from the turnover.
     void CalculaTasaAPagar();
 

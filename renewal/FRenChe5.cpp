@@ -1,6 +1,7 @@
 #include "renewal/FRenChe5.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
@@ -34,7 +35,8 @@ FRenChe5::FRenChe5(QWidget* parent) : ui::PantallaCadena(parent) {
     for (int i = 0; i < 4; ++i) {
         Label1[i] = new QLabel(QString::fromUtf8(leyendas[i]), this);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setWordWrap(true);
+        // The two declarations take two lines; the captions of the boxes one.
+        Label1[i]->setWordWrap(i < 2);
     }
     for (int i = 0; i < 2; ++i) {
         Check1[i] = new QCheckBox(this);
@@ -63,10 +65,14 @@ FRenChe5::FRenChe5(QWidget* parent) : ui::PantallaCadena(parent) {
     Label1[1]->setGeometry(ui::RectTwips(600, 660, kAncho - 840, 480));
     Check1[1]->setGeometry(ui::RectTwips(240, 1320, 300, 300));
     Label1[0]->setGeometry(ui::RectTwips(600, 1260, kAncho - 840, 480));
-    Label1[2]->setGeometry(ui::RectTwips(240, 2040, 4800, 285));
-    Text1[0]->setGeometry(ui::RectTwips(5160, 2000, 3000, 345));
-    Label1[3]->setGeometry(ui::RectTwips(240, 2580, 4800, 285));
-    Text1[1]->setGeometry(ui::RectTwips(5160, 2540, 3000, 345));
+    Label1[2]->setGeometry(ui::RectTwips(240, 2040, 5280, 285));
+    Text1[0]->setGeometry(ui::RectTwips(5520, 2000, 3000, 345));
+    Label1[3]->setGeometry(ui::RectTwips(240, 2580, 5280, 285));
+    Text1[1]->setGeometry(ui::RectTwips(5520, 2540, 3000, 345));
+    Rotula(Check1[0], Label1[1]);
+    Rotula(Check1[1], Label1[0]);
+    Rotula(Text1[0], Label1[2]);
+    Rotula(Text1[1], Label1[3]);
     Command1[0]->setGeometry(ui::RectTwips(240, kAlto - 840, 1620, 495));
     Command1[1]->setGeometry(ui::RectTwips(kAncho - 1860, kAlto - 840, 1620, 495));
 }

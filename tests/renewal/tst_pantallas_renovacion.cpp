@@ -3,10 +3,12 @@
 #include "renewal/FRenChe5.h"
 #include "renewal/FRenCheFinal.h"
 
+#include "platform/db/Database.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
 #include "tests/support/Entorno.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,34 @@ using namespace quorvel;
 namespace {
 constexpr int kPeriodo = 2005;
 constexpr int kEst = test::Entorno::IdEst;
+
+// The yearly summary the fee is computed from: 600 kg of high hazard (Mre 3).
+void Resumen() {
+    M().PeriodoActual = kPeriodo;
+    M().NoIndustrial = 0;
+    M().BaseE->exec(QStringLiteral("INSERT INTO Resumen (IdEst, Periodo, IdResiduo, Tecnica,"
+                                   " TotConstAlta) VALUES (?, ?, 1, 'X', ?)"),
+                    {kEst, kPeriodo, *db::Currency::fromText(QStringLiteral("600"))});
+}
+
+// A control of the note by its name; a number box stands for its inner box.
+QWidget* CampoNota(const FRenChe4& p, const QString& nombre) {
+    if (auto* caja = p.findChild<tallix::TalEdit*>(nombre))
+        return caja->textBox();
+    return test::Control<QWidget>(&p, nombre);
+}
+
+bool TieneFoco(const QWidget* control) {
+    const QWidget* foco = QApplication::focusWidget();
+    return foco && (foco == control || control->isAncestorOf(foco));
+}
+
+QString Foco() {
+    const QWidget* foco = QApplication::focusWidget();
+    if (foco && qobject_cast<tallix::TalEdit*>(foco->parentWidget()))
+        foco = foco->parentWidget();
+    return foco ? foco->objectName() : QString();
+}
 } // namespace
 
 class TstPantallasRenovacion : public QObject {
@@ -58,6 +88,17 @@ private slots:
         QVERIFY2(c.ok(), qPrintable(c.informe()));
     }
 
+    // The year box opens with the focus, showing the year the focus sets.
+    void periodoAbreConDosMil() {
+        FRenChe p;
+        QVERIFY(test::Activa(&p));
+        QVERIFY(TieneFoco(p.IntText1_0));
+        QCOMPARE(p.IntText1_0->Text(), QStringLiteral("2000"));
+        QCOMPARE(p.IntText1_0->BorderStyle(), 1);
+        QCOMPARE(p.IntText1_0->BackColor(), 0x80000005u);
+        QCOMPARE(p.IntText1_0->accessibleName(), p.Label1_0->text());
+    }
+
     void periodoFocoPoneDosMil() {
         FRenChe p;
         p.IntText1_0->setText(QStringLiteral("1998"));
@@ -70,11 +111,7 @@ private slots:
     // The request note: first visit, computation and save, then the
     // declaration of changes survives a later pass.
     void notaDeSolicitud() {
-        M().PeriodoActual = kPeriodo;
-        M().NoIndustrial = 0;
-        M().BaseE->exec(QStringLiteral("INSERT INTO Resumen (IdEst, Periodo, IdResiduo, Tecnica,"
-                                       " TotConstAlta) VALUES (?, ?, 1, 'X', ?)"),
-                        {kEst, kPeriodo, *db::Currency::fromText(QStringLiteral("600"))});
+        Resumen();
         FRenChe4 p;
         QVERIFY(p.Carga());
         QCOMPARE(p.IntText1[4]->Text(), QStringLiteral("5,00"));
@@ -148,6 +185,182 @@ private slots:
                                              " CambiosMivra FROM Calculo"))
                      .toText(),
                  QStringLiteral("EXP-12/CHE-3/1"));
+    }
+
+    // Filled as a user fills it, with Enter between the fields: every value
+    // lands in its own box and column.
+    void notaConEnter() {
+        Resumen();
+        FRenChe4 p;
+        QVERIFY(p.Carga());
+        QVERIFY(test::Activa(&p));
+        QVERIFY(TieneFoco(p.Text1[0]));
+        const auto escribe = [](const QString& texto) {
+            QTest::keyClicks(QApplication::focusWidget(), texto);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        for (const char* texto : {"presidente", "juan perez", "20123456", "120", "60", "750"})
+            escribe(QString::fromLatin1(texto));
+        QVERIFY(TieneFoco(p.IntText1[4]));
+        escribe(QString()); // To keeps its 5
+        escribe(QStringLiteral("12"));
+        QVERIFY(TieneFoco(p.IntText1[5])); // Mre hands the focus back
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(TieneFoco(p.Command1[2]));
+        ui::CapturaMensajes c;
+        QTest::keyClick(p.Command1[2], Qt::Key_Space);
+        QVERIFY(p.Command1[1]->isVisible());
+        QVERIFY(TieneFoco(p.IntText1[9]));
+        escribe(QStringLiteral("1000000"));
+        QVERIFY(TieneFoco(p.IntText1[12]));
+        escribe(QStringLiteral("345"));
+        escribe(QStringLiteral("gomez"));
+        QVERIFY(TieneFoco(p.IntText1[12]));
+        QCOMPARE(p.Text1[0]->text(), QStringLiteral("PRESIDENTE"));
+        QTest::mouseClick(p.Command1[1], Qt::LeftButton);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(p.cerrada());
+
+        const QString columnas = QStringLiteral(
+            "Cargo, Apellido, DNI, HP, EHP, PT, EP, SupCub, ES, E, TasaTO, NCA, MRE, Pesos > 0,"
+            " VariableA, FactAnual, UnoPorMil, Tasa, RegProf, NombreProf");
+        db::Statement st(*M().BaseE, QStringLiteral("SELECT ") + columnas +
+                                         QStringLiteral(" FROM Calculo WHERE IdEst = ? AND"
+                                                        " Periodo = ?"));
+        st.bind({kEst, kPeriodo});
+        QVERIFY(st.step());
+        QStringList fila;
+        for (int i = 0; i < 20; ++i)
+            fila << st.value(i).toText();
+        QCOMPARE(fila,
+                 (QStringList{"PRESIDENTE", "JUAN PEREZ", "20123456", "120",  "4",   "60",   "2",
+                              "750",        "2",          "9",        "5",    "12",  "3",    "1",
+                              "0",          "1000000",    "1000",     "1000", "345", "GOMEZ"}));
+    }
+
+    // Enter, Esc, Tab and a click, field by field, as the note moves the focus
+    // (one screen per case, on one set of databases).
+    void notaMueveElFoco() {
+        struct Caso {
+            QString campo, tecla, destino;
+        };
+        QList<Caso> casos{{"Text1_0", "Enter", "Text1_1"},
+                          {"Text1_0", "Esc", "Text1_0"},
+                          {"Text1_1", "Enter", "IntText1_0"},
+                          {"Text1_1", "Esc", "Text1_0"},
+                          {"IntText1_0", "Esc", "Text1_1"}};
+        for (int i = 0; i < 5; ++i) {
+            const QString caja = QStringLiteral("IntText1_%1").arg(i);
+            const QString siguiente = QStringLiteral("IntText1_%1").arg(i + 1);
+            casos.append({caja, "Enter", siguiente});
+            casos.append({siguiente, "Esc", caja});
+        }
+        casos.append({{"IntText1_5", "Enter", "IntText1_5"},
+                      {"IntText1_5", "Tab", "Command1_2"},
+                      {"IntText1_9", "Enter", "IntText1_12"},
+                      {"IntText1_9", "Esc", "IntText1_9"},
+                      {"IntText1_12", "Enter", "Text1_2"},
+                      {"IntText1_12", "Esc", "IntText1_12"},
+                      {"Text1_2", "Enter", "IntText1_12"},
+                      {"Text1_2", "Esc", "IntText1_12"},
+                      // The computed boxes never keep the focus.
+                      {"IntText1_6", "Clic", "IntText1_5"},
+                      {"IntText1_7", "Clic", "IntText1_9"},
+                      {"IntText1_10", "Clic", "IntText1_12"},
+                      {"IntText1_11", "Clic", "IntText1_12"}});
+        Resumen();
+        for (const Caso& caso : casos) {
+            const QString nombre = caso.campo + QLatin1Char(' ') + caso.tecla;
+            FRenChe4 p;
+            QVERIFY(p.Carga());
+            QVERIFY(test::Activa(&p));
+            p.VerCampos();
+            QWidget* desde = CampoNota(p, caso.campo);
+            if (caso.tecla == QLatin1String("Clic")) {
+                QTest::mouseClick(desde, Qt::LeftButton);
+            } else {
+                desde->setFocus();
+                QVERIFY2(TieneFoco(desde), qPrintable(nombre));
+                const Qt::Key k = caso.tecla == QLatin1String("Enter") ? Qt::Key_Return
+                                  : caso.tecla == QLatin1String("Esc") ? Qt::Key_Escape
+                                                                       : Qt::Key_Tab;
+                QTest::keyClick(desde, k);
+            }
+            QVERIFY2(Foco() == caso.destino, qPrintable(nombre + QStringLiteral(" -> ") + Foco()));
+            QVERIFY2(!p.cerrada(), qPrintable(nombre));
+        }
+    }
+
+    // Every number box is framed; the computed ones keep the control's grey,
+    // the typed ones have the window's colour; nothing a user clicks overlaps.
+    void notaDisenoDeCajas() {
+        Resumen();
+        FRenChe4 p;
+        QVERIFY(p.Carga());
+        p.VerCampos();
+        for (int i = 0; i < 13; ++i) {
+            const bool calculada = i == 6 || i == 7 || i == 10 || i == 11;
+            QCOMPARE(p.IntText1[i]->BorderStyle(), 1);
+            QCOMPARE(p.IntText1[i]->BackColor(), calculada ? 0x8000000Fu : 0x80000005u);
+            QVERIFY(!p.IntText1[i]->accessibleName().isEmpty());
+        }
+        QList<QWidget*> controles;
+        for (QWidget* w : p.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(&p) && w->focusPolicy() != Qt::NoFocus)
+                controles << w;
+        for (int i = 0; i < controles.size(); ++i)
+            for (int j = i + 1; j < controles.size(); ++j)
+                QVERIFY2(!controles[i]
+                              ->geometry()
+                              .adjusted(-1, -1, 1, 1)
+                              .intersects(controles[j]->geometry()),
+                         qPrintable(controles[i]->objectName() + QStringLiteral(" / ") +
+                                    controles[j]->objectName()));
+    }
+
+    // A locked FE.mdb: one message that names it, nothing saved, the note
+    // stays open and saves once the file is free.
+    void notaConArchivoBloqueado_data() {
+        QTest::addColumn<QString>("bloqueo");
+        QTest::newRow("sin lectura") << "BEGIN EXCLUSIVE";
+        QTest::newRow("sin escritura") << "BEGIN IMMEDIATE";
+    }
+    void notaConArchivoBloqueado() {
+        QFETCH(QString, bloqueo);
+        Resumen();
+        FRenChe4 p;
+        QVERIFY(p.Carga());
+        p.Text1[0]->setText(QStringLiteral("GERENTE"));
+        p.Text1[1]->setText(QStringLiteral("PEREZ"));
+        p.IntText1[0]->setText(QStringLiteral("20111222"));
+        p.IntText1[1]->setText(QStringLiteral("20"));
+        p.IntText1[2]->setText(QStringLiteral("60"));
+        p.IntText1[3]->setText(QStringLiteral("800"));
+        p.IntText1[5]->setText(QStringLiteral("12,5"));
+        p.Command1_Click(2);
+        QVERIFY(p.CalculoValido);
+        p.CalculaTasaAPagar();
+        p.IntText1[12]->setText(QStringLiteral("345"));
+        p.Text1[2]->setText(QStringLiteral("GOMEZ"));
+
+        db::Database otro;
+        otro.open(entorno.bases->ruta(QStringLiteral("FE.mdb")), entorno.bases->clave());
+        otro.execScript(bloqueo);
+        ui::CapturaMensajes c;
+        p.Command1_Click(1);
+        QCOMPARE(c.mensajes().size(), 1);
+        QVERIFY2(c.textos().first().contains(QStringLiteral("FE.mdb")),
+                 qPrintable(c.textos().first()));
+        QVERIFY(!p.cerrada());
+        otro.exec(QStringLiteral("ROLLBACK"));
+        otro.close();
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Calculo")), 0);
+
+        c.limpia();
+        p.Command1_Click(1);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(p.cerrada());
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Calculo")), 1);
     }
 
     void reportesYTablas() {
