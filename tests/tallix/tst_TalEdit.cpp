@@ -213,6 +213,29 @@ private slots:
         QTest::newRow("three decimals") << 3 << "1,500" << 1 << 0 << "2,25"
                                         << "12,255" << 5 << int('5');
 
+        // Small amounts: a zero typed among the decimals keeps its place.
+        QTest::newRow("small, three decimals") << 3 << "" << 0 << 0 << "0,001"
+                                               << "0,001" << 5 << int('1');
+        QTest::newRow("small, two decimals") << 2 << "" << 0 << 0 << "0,05"
+                                             << "0,05" << 4 << int('5');
+        QTest::newRow("small, comma first") << 2 << "" << 0 << 0 << ",05"
+                                            << "0,05" << 4 << int('5');
+        QTest::newRow("small, comma first, three decimals") << 3 << "" << 0 << 0 << ",001"
+                                                            << "0,001" << 5 << int('1');
+        QTest::newRow("zero among the decimals") << 2 << "0,00" << 2 << 0 << "0"
+                                                 << "0,00" << 3 << int('0');
+        QTest::newRow("backspace among the decimals of zero") << 2 << "0,05" << 4 << 0 << "\b"
+                                                              << "0,00" << 3 << 8;
+        // Zero in the integer part: the caret goes back before the comma.
+        QTest::newRow("zero before the comma") << 2 << "0,00" << 1 << 0 << "0"
+                                               << "0,00" << 1 << int('0');
+        QTest::newRow("zero before the zero") << 3 << "0,000" << 0 << 0 << "0"
+                                              << "0,000" << 1 << int('0');
+        QTest::newRow("zero, then the integer part") << 2 << "" << 0 << 0 << "07"
+                                                     << "7,00" << 2 << int('7');
+        QTest::newRow("leading zero goes, three decimals") << 3 << "0,000" << 1 << 0 << "7"
+                                                           << "7,000" << 2 << int('7');
+
         // Whole numbers.
         QTest::newRow("whole: typing at the end") << 0 << "" << 0 << 0 << "75"
                                                   << "75" << 2 << int('5');
@@ -260,6 +283,7 @@ private slots:
         teclea(caja->textBox(), teclas);
 
         QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(caja->property("Text").toString(), esperado); // what the screens read
         QCOMPARE(caret(caja), caretFinal);
         // Only a refused key leaves a selection in place.
         const bool quedaSeleccion = seleccion > 0 && esperado == inicial;
