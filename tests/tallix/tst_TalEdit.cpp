@@ -808,6 +808,43 @@ private slots:
         QCOMPARE(resize.size(), 0);
     }
 
+    // A click that gives the box the focus leaves the whole text selected, as
+    // the focus by Tab does, however the hand moves before the release; a
+    // click in the box that has the focus places the caret.
+    void clicQueDaElFoco_data() {
+        QTest::addColumn<bool>("arrastra");
+        QTest::newRow("click") << false;
+        QTest::newRow("press, drag and release") << true;
+    }
+
+    void clicQueDaElFoco() {
+        QFETCH(bool, arrastra);
+        TalEdit* caja = pantalla(disenoCon(3));
+        QLineEdit* box = caja->textBox();
+        otro_->setFocus();
+        QVERIFY(otro_->hasFocus());
+        // Right-aligned: the left end is clear of the text, the right end after it.
+        const QPoint izquierda(2, box->height() / 2);
+        const QPoint derecha(box->width() - 3, box->height() / 2);
+        if (arrastra) {
+            QTest::mousePress(box, Qt::LeftButton, {}, derecha);
+            QTest::mouseMove(box, derecha - QPoint(box->fontMetrics().horizontalAdvance("00"), 0));
+            QTest::mouseRelease(box, Qt::LeftButton, {}, izquierda);
+        } else {
+            QTest::mouseClick(box, Qt::LeftButton, {}, izquierda);
+        }
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("0,000"));
+        QTest::keyClicks(box, QStringLiteral("12,5"));
+        QCOMPARE(caja->property("Text").toString(), QStringLiteral("12,500"));
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, izquierda);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 0);
+        QTest::keyClicks(box, QStringLiteral("3"));
+        QCOMPARE(caja->property("Text").toString(), QStringLiteral("312,500"));
+    }
+
     void clicDelRaton() {
         TalEdit* caja = pantalla(disenoCon(2));
         QStringList eventos;
