@@ -757,8 +757,10 @@ void TalEdit::alCambiarTexto() {
         if (decimales_ == 0) {
             ponCaret(2);
         } else {
+            // Back before the comma only from the integer part: a zero typed
+            // among the decimals (0,0|0 on the way to 0,05) keeps its place.
             const auto coma = Text().indexOf(kComa);
-            if (coma >= 0)
+            if (coma >= 0 && c <= texto.indexOf(kComa))
                 ponCaret(static_cast<int>(coma));
         }
         FormatoText(Text());

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <QTimer>
 
 namespace tallix {
 
@@ -156,6 +157,12 @@ void TextBox::focusInEvent(QFocusEvent* evento) {
         control_->alRecibirFoco();
         if (!control)
             return;
+        // Qt gives the focus before it delivers the press that asked for it;
+        // a focus given with that reason but no press after it is forgotten.
+        if (evento->reason() == Qt::MouseFocusReason && control_->HighLight()) {
+            focoPorClic_ = true;
+            QTimer::singleShot(0, this, [this] { focoPorClic_ = false; });
+        }
     }
     // The host hears focus on the control, as for any other control.
     QFocusEvent aviso(QEvent::FocusIn, evento->reason());
@@ -163,6 +170,8 @@ void TextBox::focusInEvent(QFocusEvent* evento) {
 }
 
 void TextBox::focusOutEvent(QFocusEvent* evento) {
+    focoPorClic_ = false;
+    clicDeFoco_ = false;
     QLineEdit::focusOutEvent(evento);
     QFocusEvent aviso(QEvent::FocusOut, evento->reason());
     QCoreApplication::sendEvent(control_, &aviso);
@@ -175,8 +184,15 @@ void TextBox::mousePressEvent(QMouseEvent* evento) {
     float x = static_cast<float>(evento->position().x()) * kTwipsPorPixel;
     float y = static_cast<float>(evento->position().y()) * kTwipsPorPixel;
     emit control_->MouseDown(boton, shift, x, y);
-    if (vivo)
-        QLineEdit::mousePressEvent(evento);
+    if (!vivo)
+        return;
+    if (focoPorClic_) {
+        focoPorClic_ = false;
+        clicDeFoco_ = true;
+        evento->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(evento);
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* evento) {
@@ -186,7 +202,7 @@ void TextBox::mouseMoveEvent(QMouseEvent* evento) {
     float x = static_cast<float>(evento->position().x()) * kTwipsPorPixel;
     float y = static_cast<float>(evento->position().y()) * kTwipsPorPixel;
     emit control_->MouseMove(boton, shift, x, y);
-    if (vivo)
+    if (vivo && !clicDeFoco_)
         QLineEdit::mouseMoveEvent(evento);
 }
 
@@ -199,7 +215,10 @@ void TextBox::mouseReleaseEvent(QMouseEvent* evento) {
     emit control_->MouseUp(boton, shift, x, y);
     if (!vivo)
         return;
-    QLineEdit::mouseReleaseEvent(evento);
+    if (clicDeFoco_ && evento->buttons() == Qt::NoButton)
+        clicDeFoco_ = false;
+    else
+        QLineEdit::mouseReleaseEvent(evento);
     if (vivo && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
         emit control_->Click();
 }

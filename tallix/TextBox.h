@@ -56,6 +56,12 @@ protected:
 
 private:
     TalEdit* control_;
+    // The focus came with a mouse press that is still to arrive: that click
+    // leaves the whole text selected, as HighLight selected it.
+    bool focoPorClic_ = false;
+    // The press that brought the focus is held: until its release the mouse
+    // neither places the caret nor drags a selection.
+    bool clicDeFoco_ = false;
 };
 
 } // namespace tallix

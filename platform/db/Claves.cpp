@@ -1,19 +1,13 @@
-// The SHA-1 block function is marked deprecated in OpenSSL 3 but remains its fastest path.
-#define OPENSSL_SUPPRESS_DEPRECATED
-
 #include "platform/db/Claves.h"
 #include "platform/db/Escrituras.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/sha.h>
 #include <sqlite3.h>
 
 #include <QFile>
 
-#include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <future>
 #include <map>
 #include <mutex>
@@ -90,102 +84,39 @@ QByteArray readSalt(const QString& path) {
     return salt.size() == kSaltBytes ? salt : QByteArray();
 }
 
-// PBKDF2-HMAC-SHA1, the same result as OpenSSL's PKCS5_PBKDF2_HMAC, in about a third of its
-// time: each round hashes one 20-byte block from the saved inner and outer HMAC states with the
-// bare SHA-1 block function instead of a full HMAC (start-up waits for these rounds).
-void pbkdf2Sha1(const QByteArray& password, const QByteArray& salt, int rounds, unsigned char* out,
-                int outBytes) {
-    constexpr int kBlock = SHA_CBLOCK;         // 64
-    constexpr int kDigest = SHA_DIGEST_LENGTH; // 20
-    unsigned char key[kBlock] = {};
-    if (password.size() > kBlock)
-        SHA1(reinterpret_cast<const unsigned char*>(password.constData()), size_t(password.size()),
-             key);
-    else
-        std::memcpy(key, password.constData(), size_t(password.size()));
-    unsigned char pad[kBlock];
-    SHA_CTX inner;
-    SHA_CTX outer;
-    for (int i = 0; i < kBlock; ++i)
-        pad[i] = key[i] ^ 0x36;
-    SHA1_Init(&inner);
-    SHA1_Update(&inner, pad, kBlock);
-    for (int i = 0; i < kBlock; ++i)
-        pad[i] = key[i] ^ 0x5c;
-    SHA1_Init(&outer);
-    SHA1_Update(&outer, pad, kBlock);
-
-    // A round's message is one pad block plus the 20-byte digest: 84 bytes, one padded block.
-    unsigned char block[kBlock] = {};
-    block[kDigest] = 0x80;
-    block[kBlock - 2] = (84 * 8) >> 8;
-    block[kBlock - 1] = (84 * 8) & 0xff;
-    auto digestOf = [](const SHA_CTX& c, unsigned char* to) {
-        const unsigned int words[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
-        for (int i = 0; i < 5; ++i) {
-            to[4 * i] = static_cast<unsigned char>(words[i] >> 24);
-            to[4 * i + 1] = static_cast<unsigned char>(words[i] >> 16);
-            to[4 * i + 2] = static_cast<unsigned char>(words[i] >> 8);
-            to[4 * i + 3] = static_cast<unsigned char>(words[i]);
-        }
-    };
-    for (int index = 1, done = 0; done < outBytes; ++index) {
-        unsigned char u[kDigest];
-        unsigned char t[kDigest];
-        const unsigned char counter[4] = {
-            static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
-            static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
-        SHA_CTX c = inner;
-        SHA1_Update(&c, salt.constData(), size_t(salt.size()));
-        SHA1_Update(&c, counter, 4);
-        SHA1_Final(u, &c);
-        c = outer;
-        SHA1_Update(&c, u, kDigest);
-        SHA1_Final(u, &c);
-        std::memcpy(t, u, kDigest);
-        for (int round = 1; round < rounds; ++round) {
-            std::memcpy(block, u, kDigest);
-            c = inner;
-            SHA1_Transform(&c, block);
-            digestOf(c, u);
-            std::memcpy(block, u, kDigest);
-            c = outer;
-            SHA1_Transform(&c, block);
-            digestOf(c, u);
-            for (int j = 0; j < kDigest; ++j)
-                t[j] ^= u[j];
-        }
-        const int n = std::min(kDigest, outBytes - done);
-        std::memcpy(out + done, t, size_t(n));
-        done += n;
-        OPENSSL_cleanse(u, sizeof u);
-        OPENSSL_cleanse(t, sizeof t);
+// PBKDF2 over `hash`: `outBytes` bytes of key, empty when OpenSSL fails.
+QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int rounds,
+                  const EVP_MD* hash, int outBytes) {
+    QByteArray key(outBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), rounds, hash, outBytes,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1) {
+        OPENSSL_cleanse(key.data(), size_t(key.size()));
+        return {};
     }
-    OPENSSL_cleanse(block, sizeof block);
-    OPENSSL_cleanse(key, sizeof key);
-    OPENSSL_cleanse(pad, sizeof pad);
-    OPENSSL_cleanse(&inner, sizeof inner);
-    OPENSSL_cleanse(&outer, sizeof outer);
+    return key;
 }
 
 QByteArray derive(const QByteArray& salt, const QByteArray& password) {
     const Derivation& d = derivation();
-    unsigned char key[kKeyBytes];
-    if (d.hash == EVP_sha1())
-        pbkdf2Sha1(password, salt, d.rounds, key, kKeyBytes);
-    else if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                               reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes,
-                               d.rounds, d.hash, kKeyBytes, key) != 1)
+    QByteArray key = pbkdf2(password, salt, d.rounds, d.hash, kKeyBytes);
+    if (key.isEmpty())
         return {};
     ++derivations;
-    QByteArray raw = "x'" + QByteArray(reinterpret_cast<const char*>(key), kKeyBytes).toHex() + "'";
-    OPENSSL_cleanse(key, sizeof key);
+    QByteArray raw = "x'" + key.toHex() + "'";
+    OPENSSL_cleanse(key.data(), size_t(key.size()));
     return raw;
 }
 
 } // namespace
 
 namespace detail {
+
+QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds,
+                          int keyBytes) {
+    return pbkdf2(password, salt, rounds, EVP_sha1(), keyBytes);
+}
 
 QByteArray rawKey(const QString& path, const QString& password) {
     if (password.isEmpty() || !usable || derivation().rounds <= 0)

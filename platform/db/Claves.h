@@ -29,6 +29,11 @@ void forgetDerivedKeys();
 
 namespace detail {
 
+// PBKDF2-HMAC-SHA1 (OpenSSL's): `keyBytes` bytes derived from `password` and `salt` in `rounds`
+// rounds; empty when the library refuses the arguments.
+QByteArray pbkdf2HmacSha1(const QByteArray& password, const QByteArray& salt, int rounds,
+                          int keyBytes);
+
 // The raw key ("x'…'") of the file for `password`, derived at the first call for its salt and
 // password; empty when there is none to give: no password (a file without encryption), a file
 // too short to hold a salt, or a library whose derivation this layer does not reproduce.

@@ -213,6 +213,29 @@ private slots:
         QTest::newRow("three decimals") << 3 << "1,500" << 1 << 0 << "2,25"
                                         << "12,255" << 5 << int('5');
 
+        // Small amounts: a zero typed among the decimals keeps its place.
+        QTest::newRow("small, three decimals") << 3 << "" << 0 << 0 << "0,001"
+                                               << "0,001" << 5 << int('1');
+        QTest::newRow("small, two decimals") << 2 << "" << 0 << 0 << "0,05"
+                                             << "0,05" << 4 << int('5');
+        QTest::newRow("small, comma first") << 2 << "" << 0 << 0 << ",05"
+                                            << "0,05" << 4 << int('5');
+        QTest::newRow("small, comma first, three decimals") << 3 << "" << 0 << 0 << ",001"
+                                                            << "0,001" << 5 << int('1');
+        QTest::newRow("zero among the decimals") << 2 << "0,00" << 2 << 0 << "0"
+                                                 << "0,00" << 3 << int('0');
+        QTest::newRow("backspace among the decimals of zero") << 2 << "0,05" << 4 << 0 << "\b"
+                                                              << "0,00" << 3 << 8;
+        // Zero in the integer part: the caret goes back before the comma.
+        QTest::newRow("zero before the comma") << 2 << "0,00" << 1 << 0 << "0"
+                                               << "0,00" << 1 << int('0');
+        QTest::newRow("zero before the zero") << 3 << "0,000" << 0 << 0 << "0"
+                                              << "0,000" << 1 << int('0');
+        QTest::newRow("zero, then the integer part") << 2 << "" << 0 << 0 << "07"
+                                                     << "7,00" << 2 << int('7');
+        QTest::newRow("leading zero goes, three decimals") << 3 << "0,000" << 1 << 0 << "7"
+                                                           << "7,000" << 2 << int('7');
+
         // Whole numbers.
         QTest::newRow("whole: typing at the end") << 0 << "" << 0 << 0 << "75"
                                                   << "75" << 2 << int('5');
@@ -260,6 +283,7 @@ private slots:
         teclea(caja->textBox(), teclas);
 
         QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(caja->property("Text").toString(), esperado); // what the screens read
         QCOMPARE(caret(caja), caretFinal);
         // Only a refused key leaves a selection in place.
         const bool quedaSeleccion = seleccion > 0 && esperado == inicial;
@@ -782,6 +806,43 @@ private slots:
             QCOMPARE(caja.textBox()->geometry(), QRect(QPoint(0, 0), tamano));
         }
         QCOMPARE(resize.size(), 0);
+    }
+
+    // A click that gives the box the focus leaves the whole text selected, as
+    // the focus by Tab does, however the hand moves before the release; a
+    // click in the box that has the focus places the caret.
+    void clicQueDaElFoco_data() {
+        QTest::addColumn<bool>("arrastra");
+        QTest::newRow("click") << false;
+        QTest::newRow("press, drag and release") << true;
+    }
+
+    void clicQueDaElFoco() {
+        QFETCH(bool, arrastra);
+        TalEdit* caja = pantalla(disenoCon(3));
+        QLineEdit* box = caja->textBox();
+        otro_->setFocus();
+        QVERIFY(otro_->hasFocus());
+        // Right-aligned: the left end is clear of the text, the right end after it.
+        const QPoint izquierda(2, box->height() / 2);
+        const QPoint derecha(box->width() - 3, box->height() / 2);
+        if (arrastra) {
+            QTest::mousePress(box, Qt::LeftButton, {}, derecha);
+            QTest::mouseMove(box, derecha - QPoint(box->fontMetrics().horizontalAdvance("00"), 0));
+            QTest::mouseRelease(box, Qt::LeftButton, {}, izquierda);
+        } else {
+            QTest::mouseClick(box, Qt::LeftButton, {}, izquierda);
+        }
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("0,000"));
+        QTest::keyClicks(box, QStringLiteral("12,5"));
+        QCOMPARE(caja->property("Text").toString(), QStringLiteral("12,500"));
+
+        QTest::mouseClick(box, Qt::LeftButton, {}, izquierda);
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(box->cursorPosition(), 0);
+        QTest::keyClicks(box, QStringLiteral("3"));
+        QCOMPARE(caja->property("Text").toString(), QStringLiteral("312,500"));
     }
 
     void clicDelRaton() {

@@ -86,6 +86,8 @@ private slots:
     void claveDerivadaUnaVez();
     void claveDerivadaAbre_data();
     void claveDerivadaAbre();
+    void derivacionVectoresPublicados_data();
+    void derivacionVectoresPublicados();
     void columnas();
     void esperaArchivoBloqueado_data();
     void esperaArchivoBloqueado();
@@ -312,6 +314,37 @@ void TestDatabase::claveDerivadaAbre() {
     QCOMPARE(keyDerivationCount() - antes, 1);
     QVERIFY(derivedKeysInUse());
     QVERIFY(db.hasTable("Prueba"));
+}
+
+void TestDatabase::derivacionVectoresPublicados_data() {
+    QTest::addColumn<QByteArray>("clave");
+    QTest::addColumn<QByteArray>("sal");
+    QTest::addColumn<int>("rondas");
+    QTest::addColumn<QByteArray>("esperada");
+    // The published PBKDF2-HMAC-SHA1 test vectors (RFC 6070), but the one of 16,777,216 rounds.
+    QTest::newRow("1 round") << QByteArray("password") << QByteArray("salt") << 1
+                             << QByteArray("0c60c80f961f0e71f3a9b524af6012062fe037a6");
+    QTest::newRow("2 rounds") << QByteArray("password") << QByteArray("salt") << 2
+                              << QByteArray("ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+    QTest::newRow("4096 rounds") << QByteArray("password") << QByteArray("salt") << 4096
+                                 << QByteArray("4b007901b765489abead49d926f721d065a429c1");
+    QTest::newRow("longer than a digest")
+        << QByteArray("passwordPASSWORDpassword")
+        << QByteArray("saltSALTsaltSALTsaltSALTsaltSALTsalt") << 4096
+        << QByteArray("3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038");
+    QTest::newRow("zero bytes inside") << QByteArray("pass\0word", 9) << QByteArray("sa\0lt", 5)
+                                       << 4096 << QByteArray("56fa6aa75548099dcc37d7f03425e0c3");
+}
+
+// The derivation that gives the files' keys, against the published answers.
+void TestDatabase::derivacionVectoresPublicados() {
+    QFETCH(QByteArray, clave);
+    QFETCH(QByteArray, sal);
+    QFETCH(int, rondas);
+    QFETCH(QByteArray, esperada);
+    const QByteArray derivada =
+        detail::pbkdf2HmacSha1(clave, sal, rondas, int(esperada.size() / 2));
+    QCOMPARE(derivada.toHex(), esperada);
 }
 
 void TestDatabase::columnas() {
