@@ -7,6 +7,7 @@
 #include "app/Module1.h"
 #include "output/FGeneraDisco.h"
 #include "output/FLecturaDisco.h"
+#include "output/FusionDisco.h"
 #include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
 #include "platform/jet/Jet3Reader.h"
@@ -128,6 +129,14 @@ class TstDisco : public QObject {
         g.CF1->setValor(destino);
         g.Command1_Click(0);
         return g.Label3->text();
+    }
+
+    // The form files of `id` in the folder, as the reader's list ticks them.
+    std::vector<ArchivoPorFusionar> PorFusionar(const QStringList& codigos, int id) {
+        std::vector<ArchivoPorFusionar> archivos;
+        for (const QString& c : codigos)
+            archivos.push_back({carpeta->filePath(ArchivoFormulario(c, id)), c});
+        return archivos;
     }
 
     // The reader with the identity file of `id` shown.
@@ -523,7 +532,9 @@ private slots:
         QCOMPARE(p.LV1->cuenta(), 1);
     }
 
-    // A failure in the middle of a merge leaves every local database as it was.
+    // The merge without its screen. A failure in the middle of it leaves every
+    // local database as it was; once the cause is gone the same plan goes in,
+    // each table announced as it starts.
     void fusionAtomica() {
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
@@ -536,32 +547,40 @@ private slots:
         QVERIFY(entorno.abre());
         M().BaseB->exec(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON BNotas BEGIN"
                                        " SELECT RAISE(ABORT, 'disco lleno'); END"));
-        FLecturaDisco p;
-        Muestra(p, 12);
-        p.Command1_Click(0);
-        ui::CapturaMensajes c;
-        p.Command1_Click(3);
-        QCOMPARE(c.mensajes().size(), 1);
-        QVERIFY2(c.textos().first().startsWith(
-                     QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA BNotas: ")
-                         .arg(carpeta->filePath(QStringLiteral("VLQFB-0000012.mdb")))),
-                 qPrintable(c.textos().first()));
-        QVERIFY(c.textos().first().endsWith(
-            QStringLiteral("LAS BASES LOCALES QUEDARON COMO ESTABAN.")));
-        c.limpia();
+        const std::vector<TablaPorFusionar> plan =
+            PreparaFusion(PorFusionar({"A", "B", "E"}, 12), 12, kCuit);
+        const DestinoFusion destino{1, 30000010, kCuit, QStringLiteral("RAZON"),
+                                    QStringLiteral("PLANTA")};
+        try {
+            EjecutaFusion(plan, destino);
+            QFAIL("the merge went through a failing table");
+        } catch (const ErrorFusion& e) {
+            QVERIFY2(e.mensaje.startsWith(
+                         QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA BNotas: ")
+                             .arg(carpeta->filePath(QStringLiteral("VLQFB-0000012.mdb")))),
+                     qPrintable(e.mensaje));
+            QVERIFY(e.mensaje.endsWith(QStringLiteral("LAS BASES LOCALES QUEDARON COMO ESTABAN.")));
+        }
         Module1& m = M();
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento")), 0);
         QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("Empresas")), 0);
         QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("AEstablecimiento")), 0);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales")), 0);
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Datos")), 0);
-        QCOMPARE(p.LV1->cuenta(), 0);
-        QCOMPARE(p.NroUsado[1], qint16(0));
-        // The screen can merge once the cause is gone.
+
         m.BaseB->exec(QStringLiteral("DROP TRIGGER falla"));
-        p.Command1_Click(3);
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QStringList captions;
+        EjecutaFusion(plan, destino, [&](const QString& t) { captions << t; });
+        QCOMPARE(captions.size(), 4 + 1 + 17 + 6);
+        QCOMPARE(captions.first(), QStringLiteral("Grabando ACertificados del Formulario A"));
+        QCOMPARE(captions[4], QStringLiteral("Grabando Empresas del Formulario A"));
+        QCOMPARE(captions.last(), QStringLiteral("Grabando Transporte del Formulario E"));
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 3);
+        QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
+                              QStringLiteral("IdEst = 1 AND Planta = 'PLANTA' AND IdIndustria = "
+                                             "30000010 AND CUIT = ?"),
+                              {kCuit}),
+                 1);
     }
 
     // Only the rows of the file's own establishment are merged.
@@ -589,13 +608,9 @@ private slots:
         QFile::remove(ruta);
         jet::writeJet3Database(ruta, ClaveIntercambio(), tablas);
 
-        FLecturaDisco p;
-        Muestra(p, 12);
-        p.LV1_ItemClick(p.LV1->buscaNumero(12));
-        p.Command1_Click(1);
-        ui::CapturaMensajes c;
-        p.Command1_Click(3);
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        const std::vector<TablaPorFusionar> plan = PreparaFusion(PorFusionar({"F"}, 12), 12, kCuit);
+        QCOMPARE(plan.size(), size_t(2));
+        EjecutaFusion(plan, {12, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
         QCOMPARE(
             test::Cuenta(*M().BaseF, QStringLiteral("FAparatos"), QStringLiteral("IdEst = 12")), 3);
         QCOMPARE(test::Cuenta(*M().BaseF, QStringLiteral("FAparatos")), 3);
