@@ -423,7 +423,7 @@ void FLecturaDisco::VerInformacion() {
                 establecimiento = disco.readTable(QStringLiteral("Establecimiento"));
         } catch (const jet::JetError& e) {
             espera.restaura();
-            ui::MuestraAviso(MensajeArchivoIlegible(ruta, e.message()));
+            ui::MuestraAviso(MensajeArchivoIlegible(ruta, e));
             return;
         }
     }

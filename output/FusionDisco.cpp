@@ -157,7 +157,28 @@ void AgregaEmpresa(db::Database& e, const TablaPorFusionar& parte) {
 
 } // namespace
 
-QString MensajeArchivoIlegible(const QString& ruta, const QString& causa) {
+QString MensajeArchivoIlegible(const QString& ruta, const jet::JetError& error) {
+    QString causa;
+    switch (error.kind()) {
+    case jet::JetError::Kind::CannotOpen:
+        causa = QStringLiteral("NO SE PUDO ABRIR");
+        break;
+    case jet::JetError::Kind::NotJet3:
+        causa = QStringLiteral("NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO");
+        break;
+    case jet::JetError::Kind::Truncated:
+        causa = QStringLiteral("LE FALTA SU PARTE FINAL");
+        break;
+    case jet::JetError::Kind::Password:
+        causa = QStringLiteral("SU CLAVE NO ES LA DE INTERCAMBIO");
+        break;
+    case jet::JetError::Kind::Damaged:
+        causa = QStringLiteral("SU ESTRUCTURA ESTÁ DAÑADA");
+        break;
+    case jet::JetError::Kind::Other:
+        causa = QStringLiteral("ERROR DE LECTURA");
+        break;
+    }
     return QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN ARCHIVO DE "
                           "INTERCAMBIO O TIENE OTRA CLAVE (%2). NO SE INCORPORÓ NINGÚN DATO.")
         .arg(Nativo(ruta), causa);
@@ -185,7 +206,7 @@ void LeeArchivoFormulario(const QString& ruta, const QString& codigo, qint32 idE
         if (codigo == QLatin1String("A"))
             lee(QStringLiteral("Empresas"), true);
     } catch (const jet::JetError& e) {
-        throw ErrorFusion{MensajeArchivoIlegible(ruta, e.message())};
+        throw ErrorFusion{MensajeArchivoIlegible(ruta, e)};
     }
 }
 

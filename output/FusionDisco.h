@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/jet/JetTypes.h"
 
 #include <QList>
 #include <QString>
@@ -48,8 +49,9 @@ struct ErrorFusion {
 void LeeArchivoFormulario(const QString& ruta, const QString& codigo, qint32 idEstOrigen,
                           const QString& cuit, std::vector<TablaPorFusionar>& plan);
 
-// The message that refuses an exchange file that cannot be read.
-QString MensajeArchivoIlegible(const QString& ruta, const QString& causa);
+// The message that refuses an exchange file that cannot be read: the file
+// named once, and the reader's cause in a few words.
+QString MensajeArchivoIlegible(const QString& ruta, const jet::JetError& error);
 
 // One ticked form file: its full path and its form code ("A" ... "F", "E1").
 struct ArchivoPorFusionar {

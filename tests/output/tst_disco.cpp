@@ -10,6 +10,7 @@
 #include "output/FusionDisco.h"
 #include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
+#include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/ListaVista.h"
@@ -458,22 +459,31 @@ private slots:
         QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
 
-    // Files the reader refuses: nothing is shown or merged.
+    // Files the reader refuses, with the cause in a few words and the file named
+    // once: nothing is shown or merged.
     void archivoRechazado_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<bool>("identidad"); // the identity file, else the form B file
-        for (bool identidad : {true, false}) {
-            const char* cual = identidad ? " (identidad)" : " (formulario)";
-            QTest::newRow(qPrintable(QStringLiteral("dañado%1").arg(cual)))
-                << "dañado" << identidad;
-            QTest::newRow(qPrintable(QStringLiteral("ajeno%1").arg(cual))) << "ajeno" << identidad;
-            QTest::newRow(qPrintable(QStringLiteral("otra clave%1").arg(cual)))
-                << "clave" << identidad;
-        }
+        QTest::addColumn<QString>("causa");
+        const std::pair<const char*, const char*> casos[] = {
+            {"cortado", "LE FALTA SU PARTE FINAL"},
+            {"ajeno", "NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO"},
+            {"vacío", "NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO"},
+            {"clave", "SU CLAVE NO ES LA DE INTERCAMBIO"},
+            {"estructura", "SU ESTRUCTURA ESTÁ DAÑADA"},
+            {"ausente", "NO SE PUDO ABRIR"},
+        };
+        for (bool identidad : {true, false})
+            for (const auto& [tipo, causa] : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(
+                    QString::fromUtf8(tipo),
+                    identidad ? QStringLiteral("identidad") : QStringLiteral("formulario"))))
+                    << QString::fromUtf8(tipo) << identidad << QString::fromUtf8(causa);
     }
     void archivoRechazado() {
         QFETCH(QString, tipo);
         QFETCH(bool, identidad);
+        QFETCH(QString, causa);
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
         {
@@ -482,22 +492,43 @@ private slots:
         }
         const QString ruta = carpeta->filePath(
             ArchivoFormulario(identidad ? QStringLiteral("X") : QStringLiteral("B"), 12));
-        if (tipo == u"dañado") {
+        if (tipo == u"cortado") {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            f.resize(f.size() / 2);
-        } else if (tipo == u"ajeno") {
+            QVERIFY(f.resize(f.size() / 2));
+        } else if (tipo == u"ajeno" || tipo == u"vacío") {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
-        } else {
+            f.write(QByteArray(tipo == u"ajeno" ? 4096 : 0, 'x'));
+        } else if (tipo == u"clave") {
             const jet::Jet3Reader r(ruta, ClaveIntercambio());
             std::vector<jet::Table> tablas;
             for (const QString& t : r.tableNames())
                 tablas.push_back(r.readTable(t));
             QFile::remove(ruta);
             jet::writeJet3Database(ruta, QStringLiteral("otra"), tablas);
+        } else if (tipo == u"estructura") {
+            // The first table's definition page exchanged with a system table's.
+            qint64 pagina = 0;
+            {
+                const jet::Jet3Reader r(ruta, ClaveIntercambio());
+                for (const auto& [puntero, fila] : r.rowsAt(2))
+                    if (std::get<QString>(fila[2]) == r.tableNames().first())
+                        pagina = std::get<std::int32_t>(fila[0]);
+            }
+            constexpr qint64 kPagina = jet::detail::kPageSize;
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray imagen = f.readAll();
+            std::swap_ranges(imagen.begin() + pagina * kPagina,
+                             imagen.begin() + (pagina + 1) * kPagina, imagen.begin() + 4 * kPagina);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(imagen), imagen.size());
         }
+        const QString mensaje =
+            QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN ARCHIVO DE "
+                           "INTERCAMBIO O TIENE OTRA CLAVE (%2). NO SE INCORPORÓ NINGÚN DATO.")
+                .arg(ruta, causa);
         const qint64 antes = test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"));
 
         FLecturaDisco p;
@@ -505,26 +536,24 @@ private slots:
         p.CF1->setValor(carpeta->path());
         Selecciona(p, ArchivoEstablecimiento(12));
         ui::CapturaMensajes c;
-        p.Command5_Click(0);
         if (identidad) {
-            QCOMPARE(c.mensajes().size(), 1);
-            QVERIFY2(c.textos().first().startsWith(
-                         QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN "
-                                        "ARCHIVO DE INTERCAMBIO O TIENE OTRA CLAVE (")
-                             .arg(ruta)),
-                     qPrintable(c.textos().first()));
-            c.limpia();
+            // Gone between the listing and the reading.
+            if (tipo == u"ausente")
+                QVERIFY(QFile::remove(ruta));
+            c.espera(mensaje);
+            p.Command5_Click(0);
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
             QVERIFY(p.Frame1->isHidden());
             return;
         }
+        p.Command5_Click(0);
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         p.Command1_Click(0);
+        if (tipo == u"ausente")
+            QVERIFY(QFile::remove(ruta));
+        c.espera(mensaje);
         p.Command1_Click(3);
-        QCOMPARE(c.mensajes().size(), 1);
-        QVERIFY2(c.textos().first().startsWith(
-                     QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER").arg(ruta)),
-                 qPrintable(c.textos().first()));
-        c.limpia();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento")), antes);
         QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
                               QStringLiteral("IdEst <> 12")),
