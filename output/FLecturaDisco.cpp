@@ -138,7 +138,6 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     CF1->setGeometry(ui::RectTwips(120, 120, 4500, 375));
     CF1->setTituloDialogo(QStringLiteral(
         "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar"));
-    CF1->setValor(QDir::homePath());
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(ui::RectTwips(120, 600, 4500, 1500));
