@@ -1274,26 +1274,33 @@ void TestJet3::definitionSwapsAreRefused_data() {
          countingTable(QStringLiteral("Tres"), 0, 0), countingTable(QStringLiteral("Cuatro"), 0, 0),
          other, otherEmpty},
         kCreated);
-    const Jet3Reader reader = Jet3Reader::fromImage(good, QStringLiteral("velmor"));
-    QCOMPARE(reader.tableNames().size(), 6);
-    QMap<QString, std::uint32_t> pageOf, catalogRowOf;
-    for (const auto& [pointer, v] : reader.rowsAt(2)) {
-        pageOf.insert(std::get<QString>(v[2]),
-                      static_cast<std::uint32_t>(std::get<std::int32_t>(v[0])));
-        catalogRowOf.insert(std::get<QString>(v[2]), pointer);
-    }
+    QCOMPARE(Jet3Reader::fromImage(good, QStringLiteral("velmor")).tableNames().size(), 6);
+    // Each table's definition page, and its catalog row.
+    struct Place {
+        std::uint32_t page, row;
+    };
+    using Places = QMap<QString, Place>;
+    auto places = [](const QByteArray& image, const QString& password) {
+        Places out;
+        for (const auto& [pointer, v] : Jet3Reader::fromImage(image, password).rowsAt(2))
+            out.insert(std::get<QString>(v[2]),
+                       {static_cast<std::uint32_t>(std::get<std::int32_t>(v[0])), pointer});
+        return out;
+    };
+    const Places pageOf = places(good, QStringLiteral("velmor"));
     auto at = [](QByteArray& image, std::uint32_t page) {
         return image.data() + static_cast<qsizetype>(page) * d::kPageSize;
     };
-    auto swapped = [&](const char* a, const char* b, QByteArray image, const auto& pages) {
-        std::swap_ranges(at(image, pages.value(QLatin1String(a))),
-                         at(image, pages.value(QLatin1String(a))) + d::kPageSize,
-                         at(image, pages.value(QLatin1String(b))));
+    auto swapped = [&](const char* a, const char* b, QByteArray image, const Places& where) {
+        char* first = at(image, where.value(QLatin1String(a)).page);
+        std::swap_ranges(first, first + d::kPageSize,
+                         at(image, where.value(QLatin1String(b)).page));
         return image;
     };
-    auto copied = [&](const char* from, const char* over, QByteArray image, const auto& pages) {
-        std::memcpy(at(image, pages.value(QLatin1String(over))),
-                    image.constData() + pages.value(QLatin1String(from)) * d::kPageSize,
+    auto copied = [&](const char* from, const char* over, QByteArray image, const Places& where) {
+        const QByteArray source =
+            page(image, static_cast<int>(where.value(QLatin1String(from)).page));
+        std::memcpy(at(image, where.value(QLatin1String(over)).page), source.constData(),
                     d::kPageSize);
         return image;
     };
@@ -1321,31 +1328,26 @@ void TestJet3::definitionSwapsAreRefused_data() {
         << copied("Tres", "MSysQueries", good, pageOf) << ours;
     // Two catalog rows that name one definition.
     QByteArray shared = good;
-    const std::uint32_t row = catalogRowOf.value(QStringLiteral("Cuatro"));
-    char* page = at(shared, row >> 8);
-    const int start = d::get16(page + 10 + 2 * static_cast<int>(row & 0xFF)) & 0x1FFF;
-    d::put32(page + start + 1, pageOf.value(QStringLiteral("Tres")));
+    const std::uint32_t row = pageOf.value(QStringLiteral("Cuatro")).row;
+    char* catalog = at(shared, row >> 8);
+    const int start = d::get16(catalog + 10 + 2 * static_cast<int>(row & 0xFF)) & 0x1FFF;
+    d::put32(catalog + start + 1, pageOf.value(QStringLiteral("Tres")).page);
     QTest::newRow("two tables at one definition") << shared << ours;
     // A table's map emptied, with its count: its data pages are left to no one.
     QByteArray lost = good;
-    const std::uint32_t unoMap =
-        d::get32(good.constData() + pageOf.value(QStringLiteral("Uno")) * d::kPageSize + 0x23);
+    const std::uint32_t uno = pageOf.value(QStringLiteral("Uno")).page;
+    const std::uint32_t unoMap = d::get32(page(good, static_cast<int>(uno)).constData() + 0x23);
     char* mapPage = at(lost, unoMap >> 8);
     const int mapRow = d::get16(mapPage + 10 + 2 * static_cast<int>(unoMap & 0xFF)) & 0x1FFF;
     std::memset(mapPage + mapRow + 5, 0, d::kUsageMapRowSize - 5);
-    d::put32(at(lost, pageOf.value(QStringLiteral("Uno"))) + 0x0C, 0);
+    d::put32(at(lost, uno) + 0x0C, 0);
     QTest::newRow("a map that lost its pages") << lost << ours;
 
     // The engine's: three empty tables without indexes, and two with.
     const QByteArray queries = fixture(QStringLiteral("queryTestV1997.mdb"));
     const QByteArray indexed = fixture(QStringLiteral("testV1997.mdb"));
-    QMap<QString, std::uint32_t> queriesPages, indexedPages;
-    for (const auto& [pointer, v] : Jet3Reader::fromImage(queries, {}).rowsAt(2))
-        queriesPages.insert(std::get<QString>(v[2]),
-                            static_cast<std::uint32_t>(std::get<std::int32_t>(v[0])));
-    for (const auto& [pointer, v] : Jet3Reader::fromImage(indexed, {}).rowsAt(2))
-        indexedPages.insert(std::get<QString>(v[2]),
-                            static_cast<std::uint32_t>(std::get<std::int32_t>(v[0])));
+    const Places queriesPages = places(queries, {});
+    const Places indexedPages = places(indexed, {});
     QTest::newRow("engine's, copy, both empty")
         << copied("Table2", "Table1", queries, queriesPages) << QString();
     QTest::newRow("engine's, swap, both empty, indexes")
