@@ -11,7 +11,6 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/SelectorCarpeta.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +38,6 @@ FGeneraDisco::FGeneraDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     CF1->setGeometry(ui::RectTwips(120, 1200, kAncho - 240, 375));
     CF1->setTituloDialogo(QStringLiteral(
         "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar"));
-    CF1->setValor(QDir::homePath());
 
     Label1_0 = new QLabel(QStringLiteral("Seleccione las Mivra a Grabar en el disco"), this);
     Label1_0->setObjectName(QStringLiteral("Label1_0"));

@@ -138,7 +138,6 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     CF1->setGeometry(ui::RectTwips(120, 120, 4500, 375));
     CF1->setTituloDialogo(QStringLiteral(
         "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar"));
-    CF1->setValor(QDir::homePath());
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(ui::RectTwips(120, 600, 4500, 1500));
@@ -423,7 +422,7 @@ void FLecturaDisco::VerInformacion() {
                 establecimiento = disco.readTable(QStringLiteral("Establecimiento"));
         } catch (const jet::JetError& e) {
             espera.restaura();
-            ui::MuestraAviso(MensajeArchivoIlegible(ruta, e.message()));
+            ui::MuestraAviso(MensajeArchivoIlegible(ruta, e));
             return;
         }
     }
@@ -752,24 +751,19 @@ void FLecturaDisco::GrabaFormularios() {
 
 bool FLecturaDisco::Fusiona() {
     ui::CursorEspera espera;
-    idEstOrigen_ = Label2[0]->text().trimmed().toInt();
-    const QString cuitDisco = Label2[1]->text();
-
     // Every ticked form file is read and checked before anything is written.
+    std::vector<ArchivoPorFusionar> archivos;
+    for (int i = 0; i < LV5->cuenta(); ++i) {
+        QTreeWidgetItem* fila = LV5->item(i);
+        if (LV5->marcado(fila))
+            archivos.push_back({fila->text(2), fila->text(0)});
+    }
     std::vector<TablaPorFusionar> plan;
     try {
-        for (int i = 0; i < LV5->cuenta(); ++i) {
-            QTreeWidgetItem* fila = LV5->item(i);
-            if (LV5->marcado(fila))
-                LeeArchivoFormulario(fila->text(2), fila->text(0), idEstOrigen_, cuitDisco, plan);
-        }
+        plan = PreparaFusion(archivos, Label2[0]->text().trimmed().toInt(), Label2[1]->text());
     } catch (const ErrorFusion& e) {
         espera.restaura();
         ui::MuestraAviso(e.mensaje);
-        return false;
-    } catch (const db::DbError& e) {
-        espera.restaura();
-        ui::MuestraAviso(QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message());
         return false;
     }
 
@@ -786,66 +780,22 @@ bool FLecturaDisco::Fusiona() {
             return false;
         }
     }
-    idEstDestino_ = destino;
 
     Label3->setText(QStringLiteral("En Proceso ...."));
     Label3->show();
     Label3->repaint();
-    QString archivo, tabla;
     try {
-        Module1& m = M();
-        BasesUnidas unidas;
-        db::Transaction t(*m.BaseE);
-        const qint64 industria = NumeroIndustria();
-        const QString cuit = MaskEdBox1->Text();
-        const QString razon = Text1[0]->text().trimmed();
-        const QString planta = Text1[1]->text().trimmed();
-
-        archivo.clear();
-        tabla = QStringLiteral("Establecimiento");
-        if (m.BaseE
-                ->scalar(QStringLiteral("SELECT count(*) FROM Establecimiento WHERE IdEst = ?"),
-                         {db::Value(int(destino))})
-                .toLong() == 0)
-            m.BaseE->exec(QStringLiteral("INSERT INTO Establecimiento (IdEst) VALUES (?)"),
-                          {db::Value(int(destino))});
-        m.BaseE->exec(QStringLiteral("UPDATE Establecimiento SET IdIndustria = ?, CUIT = ?,"
-                                     " RazonSocial = ?, Planta = ? WHERE IdEst = ?"),
-                      {db::Value(qlonglong(industria)), db::Value(cuit), db::Value(razon),
-                       db::Value(planta), db::Value(int(destino))});
-        tabla = QStringLiteral("AEstablecimiento");
-        m.BaseE->exec(
-            QStringLiteral("UPDATE FA.AEstablecimiento SET IdIndustria = ?, Planta = ?"
-                           " WHERE IdEst = ?"),
-            {db::Value(qlonglong(industria)), db::Value(planta), db::Value(int(destino))});
-        tabla = QStringLiteral("Empresas");
-        if (m.BaseE
-                ->scalar(QStringLiteral("SELECT count(*) FROM FA.Empresas WHERE CUIT = ?"),
-                         {db::Value(cuit)})
-                .toLong() == 0)
-            m.BaseE->exec(QStringLiteral("INSERT INTO FA.Empresas (CUIT) VALUES (?)"),
-                          {db::Value(cuit)});
-        m.BaseE->exec(QStringLiteral("UPDATE FA.Empresas SET RazonSocial = ? WHERE CUIT = ?"),
-                      {db::Value(razon), db::Value(cuit)});
-
-        for (const TablaPorFusionar& parte : plan) {
-            archivo = parte.archivo;
-            tabla = parte.tabla;
-            if (parte.empresa)
-                AgregaEmpresa(parte);
-            else
-                AgregaDatos(parte);
-        }
-        t.commit();
-    } catch (const db::DbError& e) {
+        EjecutaFusion(plan,
+                      {destino, NumeroIndustria(), MaskEdBox1->Text(), Text1[0]->text().trimmed(),
+                       Text1[1]->text().trimmed()},
+                      [this](const QString& texto) {
+                          Label3->setText(texto);
+                          Label3->repaint();
+                      });
+    } catch (const ErrorFusion& e) {
         Label3->hide();
         espera.restaura();
-        ui::MuestraAviso((archivo.isEmpty()
-                              ? QStringLiteral("ERROR AL GRABAR LA TABLA %1").arg(tabla)
-                              : QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2")
-                                    .arg(QDir::toNativeSeparators(archivo), tabla)) +
-                         QStringLiteral(": ") + e.message() +
-                         QStringLiteral(". LAS BASES LOCALES QUEDARON COMO ESTABAN."));
+        ui::MuestraAviso(e.mensaje);
         return false;
     }
 
@@ -859,84 +809,6 @@ bool FLecturaDisco::Fusiona() {
                          Text1[1]->text(), MaskEdBox1->Text(), Text1[0]->text()});
     NroUsado[static_cast<size_t>(destino)] = 1;
     return true;
-}
-
-void FLecturaDisco::AgregaDatos(const TablaPorFusionar& parte) {
-    Label3->setText(QStringLiteral("Grabando ") + parte.tabla + QStringLiteral(" del Formulario ") +
-                    parte.codigo);
-    Label3->repaint();
-    db::Database& e = *M().BaseE;
-    const QString nombre = BasesUnidas::Nombre(parte.base, parte.tabla);
-    e.exec(QStringLiteral("DELETE FROM %1 WHERE IdEst = ?").arg(nombre),
-           {db::Value(idEstDestino_)});
-    if (!parte.filas.empty()) {
-        QStringList columnas, marcas;
-        int clave = -1;
-        for (int c = 0; c < parte.columnas.size(); ++c) {
-            columnas.append(QLatin1Char('"') + parte.columnas[c] + QLatin1Char('"'));
-            marcas.append(QStringLiteral("?"));
-            if (parte.columnas[c].compare(QStringLiteral("IdEst"), Qt::CaseInsensitive) == 0)
-                clave = c;
-        }
-        db::Statement st(e, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(nombre, columnas.join(u','), marcas.join(u',')));
-        const db::Value destino(idEstDestino_);
-        for (const db::Params& fila : parte.filas) {
-            st.bind(fila);
-            st.bindAt(clave + 1, destino);
-            st.step();
-            st.reset();
-        }
-    }
-
-    // A merged form A row without its specific activity takes the activity's name.
-    if (parte.codigo == QLatin1String("A") &&
-        parte.tabla.compare(QStringLiteral("AEstablecimiento"), Qt::CaseInsensitive) == 0) {
-        db::Value rubro, actividadCod, especifico = db::Value(QString());
-        {
-            db::Statement fila(e, QStringLiteral("SELECT CodRubro, CodActividad, Especifico FROM"
-                                                 " FA.AEstablecimiento WHERE IdEst = ?"));
-            fila.bind({db::Value(idEstDestino_)});
-            if (fila.step()) {
-                rubro = fila.value(0, db::ColumnType::Long);
-                actividadCod = fila.value(1, db::ColumnType::Long);
-                especifico = fila.value(2, db::ColumnType::Text);
-            }
-        }
-        if (especifico.isNull() && !rubro.isNull() && !actividadCod.isNull()) {
-            const db::Value actividad =
-                e.scalar(QStringLiteral("SELECT Actividad FROM FA.Actividad WHERE CodRubro = ?"
-                                        " AND CodActividad = ?"),
-                         {rubro, actividadCod});
-            if (!actividad.isNull())
-                e.exec(QStringLiteral("UPDATE FA.AEstablecimiento SET Especifico = ? WHERE"
-                                      " IdEst = ?"),
-                       {db::Value(actividad.toText().trimmed()), db::Value(idEstDestino_)});
-        }
-    }
-}
-
-void FLecturaDisco::AgregaEmpresa(const TablaPorFusionar& parte) {
-    Label3->setText(QStringLiteral("Grabando ") + parte.tabla + QStringLiteral(" del Formulario ") +
-                    parte.codigo);
-    Label3->repaint();
-    db::Database& e = *M().BaseE;
-    e.exec(QStringLiteral("DELETE FROM FA.Empresas WHERE CUIT = ?"),
-           {db::Value(Label2[1]->text())});
-    if (parte.filas.empty())
-        return;
-    QStringList columnas, marcas;
-    for (const QString& c : parte.columnas) {
-        columnas.append(QLatin1Char('"') + c + QLatin1Char('"'));
-        marcas.append(QStringLiteral("?"));
-    }
-    db::Statement st(e, QStringLiteral("INSERT INTO FA.Empresas (%1) VALUES (%2)")
-                            .arg(columnas.join(u','), marcas.join(u',')));
-    for (const db::Params& fila : parte.filas) {
-        st.bind(fila);
-        st.step();
-        st.reset();
-    }
 }
 
 } // namespace quorvel

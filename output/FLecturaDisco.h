@@ -27,8 +27,8 @@ class SelectorCarpeta;
 
 // The exchange reader: lists the identity files of a folder, shows the
 // establishment of the one picked with its form files, and merges the ticked
-// form files into the local databases, as a new establishment or into a local
-// establishment of the same company.
+// form files (FusionDisco) into the local databases, as a new establishment or
+// into a local establishment of the same company.
 class FLecturaDisco : public ui::PantallaCadena {
     Q_OBJECT
 public:
@@ -64,11 +64,6 @@ public:
     void VerCampos();
     void EscondeCampos();
     void LimpiaCampos();
-
-    // Merges one table of a form file into the target, and the company row of
-    // a form A file; both run inside the save's transaction.
-    void AgregaDatos(const TablaPorFusionar& tabla);
-    void AgregaEmpresa(const TablaPorFusionar& tabla);
 
     ui::SelectorCarpeta* CF1 = nullptr;
     QListWidget* File1 = nullptr;
@@ -106,12 +101,8 @@ private:
     void CancelaDestino();
     // The save once its checks passed; false when it was refused (told).
     bool Fusiona();
-    void Graba(const std::vector<TablaPorFusionar>& plan);
     qint64 NumeroIndustria() const;
     void VaciaCuit();
-
-    qint32 idEstOrigen_ = 0;
-    qint32 idEstDestino_ = 0;
 };
 
 } // namespace quorvel

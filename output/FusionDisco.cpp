@@ -1,6 +1,9 @@
 #include "output/FusionDisco.h"
 
+#include "app/BorraEstablecimiento.h"
+#include "app/Module1.h"
 #include "output/Intercambio.h"
+#include "platform/db/DbError.h"
 #include "platform/jet/Jet3Reader.h"
 
 #include <QDir>
@@ -30,6 +33,8 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
     t.base = f.base;
     t.tabla = tabla;
     t.empresa = empresa;
+    if (empresa)
+        t.cuit = cuit;
     std::vector<const db::Column*> destino;
     int clave = -1;
     const QString nombreClave = empresa ? QStringLiteral("cuit") : QStringLiteral("idest");
@@ -75,9 +80,105 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
     return t;
 }
 
+QString Caption(const TablaPorFusionar& parte) {
+    return QStringLiteral("Grabando ") + parte.tabla + QStringLiteral(" del Formulario ") +
+           parte.codigo;
+}
+
+// One table of a form file in place of the target's rows of that table.
+void AgregaDatos(db::Database& e, const TablaPorFusionar& parte, qint32 idEstDestino) {
+    const QString nombre = BasesUnidas::Nombre(parte.base, parte.tabla);
+    e.exec(QStringLiteral("DELETE FROM %1 WHERE IdEst = ?").arg(nombre), {db::Value(idEstDestino)});
+    if (!parte.filas.empty()) {
+        QStringList columnas, marcas;
+        int clave = -1;
+        for (int c = 0; c < parte.columnas.size(); ++c) {
+            columnas.append(QLatin1Char('"') + parte.columnas[c] + QLatin1Char('"'));
+            marcas.append(QStringLiteral("?"));
+            if (parte.columnas[c].compare(QStringLiteral("IdEst"), Qt::CaseInsensitive) == 0)
+                clave = c;
+        }
+        db::Statement st(e, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(nombre, columnas.join(u','), marcas.join(u',')));
+        const db::Value destino(idEstDestino);
+        for (const db::Params& fila : parte.filas) {
+            st.bind(fila);
+            st.bindAt(clave + 1, destino);
+            st.step();
+            st.reset();
+        }
+    }
+
+    // A merged form A row without its specific activity takes the activity's name.
+    if (parte.codigo == QLatin1String("A") &&
+        parte.tabla.compare(QStringLiteral("AEstablecimiento"), Qt::CaseInsensitive) == 0) {
+        db::Value rubro, actividadCod, especifico = db::Value(QString());
+        {
+            db::Statement fila(e, QStringLiteral("SELECT CodRubro, CodActividad, Especifico FROM"
+                                                 " FA.AEstablecimiento WHERE IdEst = ?"));
+            fila.bind({db::Value(idEstDestino)});
+            if (fila.step()) {
+                rubro = fila.value(0, db::ColumnType::Long);
+                actividadCod = fila.value(1, db::ColumnType::Long);
+                especifico = fila.value(2, db::ColumnType::Text);
+            }
+        }
+        if (especifico.isNull() && !rubro.isNull() && !actividadCod.isNull()) {
+            const db::Value actividad =
+                e.scalar(QStringLiteral("SELECT Actividad FROM FA.Actividad WHERE CodRubro = ?"
+                                        " AND CodActividad = ?"),
+                         {rubro, actividadCod});
+            if (!actividad.isNull())
+                e.exec(QStringLiteral("UPDATE FA.AEstablecimiento SET Especifico = ? WHERE"
+                                      " IdEst = ?"),
+                       {db::Value(actividad.toText().trimmed()), db::Value(idEstDestino)});
+        }
+    }
+}
+
+// The company rows of a form A file in place of the local rows of its CUIT.
+void AgregaEmpresa(db::Database& e, const TablaPorFusionar& parte) {
+    e.exec(QStringLiteral("DELETE FROM FA.Empresas WHERE CUIT = ?"), {db::Value(parte.cuit)});
+    if (parte.filas.empty())
+        return;
+    QStringList columnas, marcas;
+    for (const QString& c : parte.columnas) {
+        columnas.append(QLatin1Char('"') + c + QLatin1Char('"'));
+        marcas.append(QStringLiteral("?"));
+    }
+    db::Statement st(e, QStringLiteral("INSERT INTO FA.Empresas (%1) VALUES (%2)")
+                            .arg(columnas.join(u','), marcas.join(u',')));
+    for (const db::Params& fila : parte.filas) {
+        st.bind(fila);
+        st.step();
+        st.reset();
+    }
+}
+
 } // namespace
 
-QString MensajeArchivoIlegible(const QString& ruta, const QString& causa) {
+QString MensajeArchivoIlegible(const QString& ruta, const jet::JetError& error) {
+    QString causa;
+    switch (error.kind()) {
+    case jet::JetError::Kind::CannotOpen:
+        causa = QStringLiteral("NO SE PUDO ABRIR");
+        break;
+    case jet::JetError::Kind::NotJet3:
+        causa = QStringLiteral("NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO");
+        break;
+    case jet::JetError::Kind::Truncated:
+        causa = QStringLiteral("LE FALTA SU PARTE FINAL");
+        break;
+    case jet::JetError::Kind::Password:
+        causa = QStringLiteral("SU CLAVE NO ES LA DE INTERCAMBIO");
+        break;
+    case jet::JetError::Kind::Damaged:
+        causa = QStringLiteral("SU ESTRUCTURA ESTÁ DAÑADA");
+        break;
+    case jet::JetError::Kind::Other:
+        causa = QStringLiteral("ERROR DE LECTURA");
+        break;
+    }
     return QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN ARCHIVO DE "
                           "INTERCAMBIO O TIENE OTRA CLAVE (%2). NO SE INCORPORÓ NINGÚN DATO.")
         .arg(Nativo(ruta), causa);
@@ -105,7 +206,74 @@ void LeeArchivoFormulario(const QString& ruta, const QString& codigo, qint32 idE
         if (codigo == QLatin1String("A"))
             lee(QStringLiteral("Empresas"), true);
     } catch (const jet::JetError& e) {
-        throw ErrorFusion{MensajeArchivoIlegible(ruta, e.message())};
+        throw ErrorFusion{MensajeArchivoIlegible(ruta, e)};
+    }
+}
+
+std::vector<TablaPorFusionar> PreparaFusion(const std::vector<ArchivoPorFusionar>& archivos,
+                                            qint32 idEstOrigen, const QString& cuit) {
+    std::vector<TablaPorFusionar> plan;
+    try {
+        for (const ArchivoPorFusionar& a : archivos)
+            LeeArchivoFormulario(a.ruta, a.codigo, idEstOrigen, cuit, plan);
+    } catch (const db::DbError& e) {
+        throw ErrorFusion{QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message()};
+    }
+    return plan;
+}
+
+void EjecutaFusion(const std::vector<TablaPorFusionar>& plan, const DestinoFusion& destino,
+                   const std::function<void(const QString&)>& progreso) {
+    QString archivo, tabla;
+    try {
+        Module1& m = M();
+        BasesUnidas unidas;
+        db::Transaction t(*m.BaseE);
+        const db::Value numero(int(destino.idEst));
+
+        tabla = QStringLiteral("Establecimiento");
+        if (m.BaseE
+                ->scalar(QStringLiteral("SELECT count(*) FROM Establecimiento WHERE IdEst = ?"),
+                         {numero})
+                .toLong() == 0)
+            m.BaseE->exec(QStringLiteral("INSERT INTO Establecimiento (IdEst) VALUES (?)"),
+                          {numero});
+        m.BaseE->exec(QStringLiteral("UPDATE Establecimiento SET IdIndustria = ?, CUIT = ?,"
+                                     " RazonSocial = ?, Planta = ? WHERE IdEst = ?"),
+                      {db::Value(qlonglong(destino.industria)), db::Value(destino.cuit),
+                       db::Value(destino.razonSocial), db::Value(destino.planta), numero});
+        tabla = QStringLiteral("AEstablecimiento");
+        m.BaseE->exec(QStringLiteral("UPDATE FA.AEstablecimiento SET IdIndustria = ?, Planta = ?"
+                                     " WHERE IdEst = ?"),
+                      {db::Value(qlonglong(destino.industria)), db::Value(destino.planta), numero});
+        tabla = QStringLiteral("Empresas");
+        if (m.BaseE
+                ->scalar(QStringLiteral("SELECT count(*) FROM FA.Empresas WHERE CUIT = ?"),
+                         {db::Value(destino.cuit)})
+                .toLong() == 0)
+            m.BaseE->exec(QStringLiteral("INSERT INTO FA.Empresas (CUIT) VALUES (?)"),
+                          {db::Value(destino.cuit)});
+        m.BaseE->exec(QStringLiteral("UPDATE FA.Empresas SET RazonSocial = ? WHERE CUIT = ?"),
+                      {db::Value(destino.razonSocial), db::Value(destino.cuit)});
+
+        for (const TablaPorFusionar& parte : plan) {
+            archivo = parte.archivo;
+            tabla = parte.tabla;
+            if (progreso)
+                progreso(Caption(parte));
+            if (parte.empresa)
+                AgregaEmpresa(*m.BaseE, parte);
+            else
+                AgregaDatos(*m.BaseE, parte, destino.idEst);
+        }
+        t.commit();
+    } catch (const db::DbError& e) {
+        throw ErrorFusion{(archivo.isEmpty()
+                               ? QStringLiteral("ERROR AL GRABAR LA TABLA %1").arg(tabla)
+                               : QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2")
+                                     .arg(Nativo(archivo), tabla)) +
+                          QStringLiteral(": ") + e.message() +
+                          QStringLiteral(". LAS BASES LOCALES QUEDARON COMO ESTABAN.")};
     }
 }
 

@@ -118,8 +118,9 @@ QString CarpetaNoGrabable(const QString& carpeta) {
     const QString c = carpeta.trimmed();
     if (c.isEmpty())
         return QStringLiteral("DEBE SELECCIONAR LA CARPETA DONDE SE GRABARÁN LOS FORMULARIOS");
+    // A folder named from the working folder would not be the one the box shows.
     const QFileInfo info(c);
-    if (!info.isDir() || !info.isWritable())
+    if (info.isRelative() || !info.isDir() || !info.isWritable())
         return QStringLiteral("NO SE PUEDE GRABAR EN LA CARPETA ") + QDir::toNativeSeparators(c);
     return {};
 }

@@ -76,7 +76,8 @@ private:
 };
 
 // Empty when the folder can take the exchange files; otherwise the message that
-// refuses it (an empty value, a folder that does not exist or cannot be written).
+// refuses it (an empty value, a folder that is not a whole path from the root,
+// does not exist or cannot be written).
 QString CarpetaNoGrabable(const QString& carpeta);
 
 // Empty when the exchange format can hold every value of the current

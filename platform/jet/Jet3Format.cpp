@@ -83,14 +83,16 @@ QByteArray buildHeaderPage(const QByteArray& passwordCp1252) {
 
 HeaderInfo parseHeaderPage(const QByteArray& page0) {
     if (page0.size() < kPageSize)
-        throw JetError(QStringLiteral("the file is too short to be a database"));
+        throw JetError(QStringLiteral("the file is too short to be a database"),
+                       JetError::Kind::NotJet3);
     if (std::memcmp(page0.constData(), kMagic, kMagicLength) != 0)
-        throw JetError(QStringLiteral("the file is not a Jet database"));
+        throw JetError(QStringLiteral("the file is not a Jet database"), JetError::Kind::NotJet3);
     HeaderInfo info;
     info.version = static_cast<std::uint8_t>(page0[0x14]);
     if (info.version != 0)
         throw JetError(QStringLiteral("the file is not in the Jet 3.0 format (version byte %1)")
-                           .arg(info.version));
+                           .arg(info.version),
+                       JetError::Kind::NotJet3);
     QByteArray plain = page0;
     rc4(kHeaderKey, 4, plain.data() + kHeaderScrambledStart, kHeaderScrambledLength);
     const char* p = plain.constData();

@@ -6,12 +6,18 @@
 #include <QFile>
 
 #include <cstring>
+#include <map>
 #include <set>
-#include <unordered_map>
 
 namespace quorvel::jet {
 
 namespace detail {
+
+// A table the catalog names, at the page of its definition.
+struct CatalogEntry {
+    QString name;
+    std::uint32_t page;
+};
 
 // The file image with bounds-checked access to pages, rows and definitions.
 class Jet3File {
@@ -19,26 +25,52 @@ public:
     Jet3File(QByteArray image, QString origin)
         : m_image(std::move(image)), m_origin(std::move(origin)) {}
 
-    [[noreturn]] void fail(const QString& what) const {
-        throw JetError(m_origin.isEmpty() ? what : QStringLiteral("%1: %2").arg(m_origin, what));
+    // The user tables, in catalog order, once the catalog was checked.
+    std::vector<CatalogEntry> tables;
+
+    [[noreturn]] void fail(const QString& what,
+                           JetError::Kind kind = JetError::Kind::Damaged) const {
+        throw JetError(m_origin.isEmpty() ? what : QStringLiteral("%1: %2").arg(m_origin, what),
+                       kind);
     }
 
     void open(const QString& password) {
-        if (m_image.size() < 6 * kPageSize)
-            fail(QStringLiteral("the file is too short to be a Jet 3.0 database"));
-        if (m_image.size() % kPageSize != 0)
-            fail(QStringLiteral("the file is truncated (its size is not a whole number of pages)"));
+        // A file that starts as this format's do but ends early was cut short.
         HeaderInfo header;
         try {
-            header = parseHeaderPage(m_image.left(kPageSize));
+            header = parseHeaderPage(m_image.left(kPageSize).leftJustified(kPageSize, '\0'));
         } catch (const JetError& e) {
-            fail(e.message());
+            fail(e.message(), e.kind());
         }
+        if (m_image.size() < 6 * kPageSize)
+            fail(QStringLiteral("the file is too short to be a Jet 3.0 database"),
+                 JetError::Kind::Truncated);
+        if (m_image.size() % kPageSize != 0)
+            fail(QStringLiteral("the file is truncated (its size is not a whole number of pages)"),
+                 JetError::Kind::Truncated);
         const auto given = toCp1252(password);
         if (!given || *given != header.password)
-            fail(QStringLiteral("the password does not match the database's"));
+            fail(QStringLiteral("the password does not match the database's"),
+                 JetError::Kind::Password);
         m_key = header.databaseKey;
         m_pageCount = static_cast<std::uint32_t>(m_image.size() / kPageSize);
+
+        // The global map marks the pages past the end of the file free, up
+        // to the end of the stretch it covers; a page past the end that it
+        // marks used was cut off.
+        const QByteArray global = rowAt(pageRow(1, 0));
+        if (global.size() < 5 || global[0] != 0x00)
+            return;
+        const std::uint32_t start = get32(global.constData() + 1);
+        for (qsizetype i = 5; i < global.size(); ++i)
+            for (int k = 0; k < 8; ++k) {
+                const std::uint64_t p = start + static_cast<std::uint64_t>(i - 5) * 8 + k;
+                if (p >= m_pageCount && !(static_cast<unsigned char>(global[i]) >> k & 1))
+                    fail(QStringLiteral("the file ends at page %1, before page %2 that it uses")
+                             .arg(m_pageCount)
+                             .arg(p),
+                         JetError::Kind::Truncated);
+            }
     }
 
     std::uint32_t pageCount() const { return m_pageCount; }
@@ -96,13 +128,16 @@ public:
         return r;
     }
 
-    TableDef tableDef(std::uint32_t first) const {
+    // The definition that starts at page `first`; `pages` receives every page it spans.
+    TableDef tableDef(std::uint32_t first, std::vector<std::uint32_t>* pages = nullptr) const {
         QByteArray stream;
         std::set<std::uint32_t> seen;
         std::uint32_t next = first;
         while (next != 0) {
             if (!seen.insert(next).second)
                 fail(QStringLiteral("the definition of table page %1 runs in a loop").arg(first));
+            if (pages)
+                pages->push_back(next);
             const QByteArray p = page(next);
             if (static_cast<std::uint8_t>(p[0]) != kPageTableDef || p[1] != 0x01 ||
                 p.mid(2, 2) != "VC")
@@ -120,8 +155,9 @@ public:
         }
     }
 
-    // Pages listed in a usage map row.
-    std::vector<std::uint32_t> mapPages(std::uint32_t pointer) const {
+    // Pages listed in a usage map row. Pages past the end of the file are
+    // damage, unless `pastEnd` (the global map marks them free).
+    std::vector<std::uint32_t> mapPages(std::uint32_t pointer, bool pastEnd = false) const {
         const QByteArray map = rowAt(pointer);
         std::vector<std::uint32_t> pages;
         if (map.size() < 5)
@@ -134,9 +170,11 @@ public:
                         start + static_cast<std::uint64_t>(i) * 8 + static_cast<std::uint64_t>(k);
                     if (!(b >> k & 1))
                         continue;
-                    if (p >= m_pageCount)
-                        fail(QStringLiteral(
-                            "a table's pages lie past the end of the file: it is truncated"));
+                    if (p >= m_pageCount) {
+                        if (pastEnd)
+                            continue;
+                        fail(QStringLiteral("a table's pages lie past the end of the file"));
+                    }
                     pages.push_back(static_cast<std::uint32_t>(p));
                 }
             }
@@ -162,13 +200,14 @@ public:
         return pages;
     }
 
-    // Rows of a table, skipping deleted rows and the old places of moved ones.
-    std::vector<std::pair<std::uint32_t, QByteArray>> tableRows(const TableDef& def,
-                                                                std::uint32_t tablePage) const {
-        std::vector<std::pair<std::uint32_t, QByteArray>> rows;
-        for (std::uint32_t number : mapPages(def.ownedMap)) {
-            // Every page the map names holds rows of this table: a page that
-            // does not would hide rows, so the file is damaged.
+    // The data pages of a table, checked: every page its usage map names is a
+    // data page that names the table as its owner (a page that does not would
+    // hide rows, or belong to another table), and together they hold as many
+    // rows as the definition counts.
+    std::vector<std::uint32_t> dataPages(const TableDef& def, std::uint32_t tablePage) const {
+        const std::vector<std::uint32_t> pages = mapPages(def.ownedMap);
+        std::uint32_t rows = 0;
+        for (std::uint32_t number : pages) {
             const QByteArray p = page(number);
             if (static_cast<std::uint8_t>(p[0]) != kPageData || p[1] != 0x01 ||
                 get32(p.constData() + 4) != tablePage)
@@ -179,18 +218,31 @@ public:
             const int count = get16(p.constData() + 8);
             if (10 + 2 * count > kPageSize)
                 fail(QStringLiteral("data page %1 claims %2 rows").arg(number).arg(count));
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < count; ++i)
+                if ((get16(p.constData() + 10 + 2 * i) & 0x4000) == 0)
+                    ++rows;
+        }
+        if (rows != def.rowCount)
+            fail(QStringLiteral("the table at page %1 holds %2 rows where its definition counts %3")
+                     .arg(tablePage)
+                     .arg(rows)
+                     .arg(def.rowCount));
+        return pages;
+    }
+
+    // Rows of a table, skipping deleted rows and the old places of moved ones.
+    std::vector<std::pair<std::uint32_t, QByteArray>> tableRows(const TableDef& def,
+                                                                std::uint32_t tablePage) const {
+        std::vector<std::pair<std::uint32_t, QByteArray>> rows;
+        for (std::uint32_t number : dataPages(def, tablePage)) {
+            const QByteArray p = page(number);
+            for (int i = 0, count = get16(p.constData() + 8); i < count; ++i) {
                 bool skipped = false;
                 QByteArray r = row(p, i, &skipped);
                 if (!skipped)
                     rows.emplace_back(pageRow(number, static_cast<std::uint32_t>(i)), r);
             }
         }
-        if (rows.size() != def.rowCount)
-            fail(QStringLiteral("the table at page %1 holds %2 rows where its definition counts %3")
-                     .arg(tablePage)
-                     .arg(rows.size())
-                     .arg(def.rowCount));
         return rows;
     }
 
@@ -374,17 +426,30 @@ private:
 
 } // namespace detail
 
+using detail::CatalogEntry;
 using detail::Jet3File;
 
 namespace {
 
-struct CatalogEntry {
-    QString name;
-    std::uint32_t page;
-};
+constexpr std::uint32_t kSystemObject = 0x80000000u;
+constexpr std::uint32_t kHiddenObject = 0x80000002u;
 
-std::vector<CatalogEntry> userTables(const Jet3File& file) {
-    const detail::TableDef objects = file.tableDef(2);
+// The catalog's tables, each checked to be the table found at its page: a
+// definition page swapped with another's or copied over it would otherwise
+// read as that table, with the other's columns and none of its own rows.
+//  - The page a catalog row names is a definition, of a system table when the
+//    row is a system object's and of a user table otherwise, and no other
+//    table's definition spans it.
+//  - A table's usage maps are its own: no two definitions name the same one.
+//  - Its index roots are index pages that name it as their table, and its
+//    data pages name it as their owner (see dataPages).
+//  - A data page in use that names a table as its owner is one of the pages
+//    that table's usage map names.
+// Tables the program that made the file keeps for itself (hidden objects)
+// are checked as far as their definitions can be read, and not returned.
+std::vector<CatalogEntry> checkedCatalog(const Jet3File& file) {
+    std::vector<std::uint32_t> catalogPages;
+    const detail::TableDef objects = file.tableDef(2, &catalogPages);
     int idCol = -1, nameCol = -1, typeCol = -1, flagsCol = -1;
     for (size_t i = 0; i < objects.columns.size(); ++i) {
         const QByteArray& n = objects.columns[i].name;
@@ -399,18 +464,113 @@ std::vector<CatalogEntry> userTables(const Jet3File& file) {
     }
     if (idCol < 0 || nameCol < 0 || typeCol < 0 || flagsCol < 0)
         file.fail(QStringLiteral("the system catalog lacks its columns"));
+
     std::vector<CatalogEntry> out;
+    std::set<std::uint32_t> definitionPages;
+    std::map<std::uint32_t, std::uint32_t> mapOwners;       // usage-map row -> table page
+    std::map<std::uint32_t, std::set<std::uint32_t>> owned; // table page -> its data pages
+    const auto claimMap = [&](std::uint32_t pointer, std::uint32_t table) {
+        if (pointer == 0)
+            return;
+        const auto [at, added] = mapOwners.emplace(pointer, table);
+        if (!added)
+            file.fail(QStringLiteral("the tables at pages %1 and %2 name the same usage map")
+                          .arg(at->second)
+                          .arg(table));
+    };
     for (const auto& [pointer, bytes] : file.tableRows(objects, 2)) {
         const std::vector<Value> v = file.decodeRow(objects, bytes);
+        const auto* type = std::get_if<std::int16_t>(&v[static_cast<size_t>(typeCol)]);
+        if (!type || *type != 1)
+            continue;
         const auto* id = std::get_if<std::int32_t>(&v[static_cast<size_t>(idCol)]);
         const auto* name = std::get_if<QString>(&v[static_cast<size_t>(nameCol)]);
-        const auto* type = std::get_if<std::int16_t>(&v[static_cast<size_t>(typeCol)]);
         const auto* flags = std::get_if<std::int32_t>(&v[static_cast<size_t>(flagsCol)]);
-        if (!id || !name || !type || *type != 1)
+        if (!id || !name)
+            file.fail(QStringLiteral("a table of the system catalog has no page or no name"));
+        const std::uint32_t page = static_cast<std::uint32_t>(*id) & 0x00FFFFFFu;
+        const std::uint32_t bits = flags ? static_cast<std::uint32_t>(*flags) : 0;
+        const bool hidden = (bits & kHiddenObject) != 0;
+
+        const QByteArray first = file.page(page);
+        if (static_cast<std::uint8_t>(first[0]) != detail::kPageTableDef || first[1] != 0x01 ||
+            first.mid(2, 2) != "VC")
+            file.fail(QStringLiteral("table \"%1\" points to page %2, which is not a table "
+                                     "definition")
+                          .arg(*name)
+                          .arg(page));
+        const auto kind = static_cast<std::uint8_t>(first[0x14]);
+        if (kind != ((bits & kSystemObject) != 0 ? detail::kTableSystem : detail::kTableUser))
+            file.fail(QStringLiteral("table \"%1\" points to page %2, which defines a table of "
+                                     "another kind")
+                          .arg(*name)
+                          .arg(page));
+
+        std::vector<std::uint32_t> spanned;
+        detail::TableDef def;
+        if (page == 2) {
+            def = objects;
+            spanned = catalogPages;
+        } else if (hidden) {
+            // The engine's own tables hold column kinds this reader does not
+            // read; such a definition is only checked not to be another's.
+            try {
+                def = file.tableDef(page, &spanned);
+            } catch (const JetError&) {
+                spanned = {page};
+                def = {};
+            }
+        } else {
+            def = file.tableDef(page, &spanned);
+        }
+        for (std::uint32_t p : spanned)
+            if (!definitionPages.insert(p).second)
+                file.fail(QStringLiteral("page %1 is part of two table definitions").arg(p));
+        if (def.columns.empty())
             continue;
-        if (flags && (static_cast<std::uint32_t>(*flags) & 0x80000002u) != 0)
+
+        claimMap(def.ownedMap, page);
+        claimMap(def.freeMap, page);
+        for (const detail::RealIndexDef& index : def.realIndexes) {
+            claimMap(index.usageMap, page);
+            if (index.rootPage == 0)
+                continue;
+            const QByteArray root = file.page(index.rootPage);
+            const auto rootKind = static_cast<std::uint8_t>(root[0]);
+            if ((rootKind != detail::kPageIndexNode && rootKind != detail::kPageIndexLeaf) ||
+                detail::get32(root.constData() + 4) != page)
+                file.fail(QStringLiteral("an index of the table at page %1 starts at page %2, "
+                                         "which is not one of its index pages")
+                              .arg(page)
+                              .arg(index.rootPage));
+        }
+        for (const detail::LongValueMaps& m : def.longValueMaps) {
+            claimMap(m.ownedMap, page);
+            claimMap(m.freeMap, page);
+        }
+        const std::vector<std::uint32_t> pages = file.dataPages(def, page);
+        owned[page].insert(pages.begin(), pages.end());
+        if (!hidden)
+            out.push_back({*name, page});
+    }
+
+    // Data pages in use that claim a table whose map does not name them: its
+    // definition was replaced by another's, or its map lost them.
+    std::set<std::uint32_t> free;
+    for (std::uint32_t p : file.mapPages(detail::pageRow(1, 0), true))
+        free.insert(p);
+    for (std::uint32_t number = 2; number < file.pageCount(); ++number) {
+        if (free.count(number))
             continue;
-        out.push_back({*name, static_cast<std::uint32_t>(*id) & 0x00FFFFFFu});
+        const QByteArray p = file.page(number);
+        if (static_cast<std::uint8_t>(p[0]) != detail::kPageData || p.mid(4, 4) == "LVAL")
+            continue;
+        const auto table = owned.find(detail::get32(p.constData() + 4));
+        if (table != owned.end() && !table->second.count(number))
+            file.fail(QStringLiteral("data page %1 belongs to the table at page %2, whose usage "
+                                     "map does not name it")
+                          .arg(number)
+                          .arg(table->first));
     }
     return out;
 }
@@ -422,14 +582,21 @@ Jet3Reader::Jet3Reader(std::unique_ptr<detail::Jet3File> file) : m_file(std::mov
 Jet3Reader::Jet3Reader(const QString& path, const QString& password) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw JetError(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    m_file = std::make_unique<Jet3File>(f.readAll(), path);
+        throw JetError(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()),
+                       JetError::Kind::CannotOpen);
+    QByteArray image = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw JetError(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()),
+                       JetError::Kind::CannotOpen);
+    m_file = std::make_unique<Jet3File>(std::move(image), path);
     m_file->open(password);
+    m_file->tables = checkedCatalog(*m_file);
 }
 
 Jet3Reader Jet3Reader::fromImage(QByteArray image, const QString& password, const QString& origin) {
     auto file = std::make_unique<Jet3File>(std::move(image), origin);
     file->open(password);
+    file->tables = checkedCatalog(*file);
     return Jet3Reader(std::move(file));
 }
 
@@ -439,13 +606,13 @@ Jet3Reader& Jet3Reader::operator=(Jet3Reader&&) noexcept = default;
 
 QStringList Jet3Reader::tableNames() const {
     QStringList names;
-    for (const CatalogEntry& e : userTables(*m_file))
+    for (const CatalogEntry& e : m_file->tables)
         names << e.name;
     return names;
 }
 
 Table Jet3Reader::readTable(const QString& name) const {
-    for (const CatalogEntry& e : userTables(*m_file)) {
+    for (const CatalogEntry& e : m_file->tables) {
         if (e.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         const detail::TableDef def = m_file->tableDef(e.page);

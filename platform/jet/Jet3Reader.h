@@ -20,9 +20,12 @@ class Jet3File;
 // Reads a Jet 3.0 database. Every check runs against the bytes read, so a
 // damaged, truncated or foreign file is a JetError, never a crash or a hang.
 // A file whose structures disagree is refused rather than read with changed
-// rows: every page a table's usage map names must be one of that table's data
-// pages, the rows found must be as many as its definition counts, and column
-// descriptors, row offsets and long-value lengths must agree with themselves.
+// rows: when it is opened, every table of the catalog must be the one found
+// at its definition page (of its kind, with usage maps, index pages and data
+// pages that are its own and name it), every page a table's usage map names
+// must be one of that table's data pages, and the rows found must be as many
+// as its definition counts; when a table is read, column descriptors, row
+// offsets and long-value lengths must agree with themselves.
 class Jet3Reader {
 public:
     // Opens the file at `path` and checks `password` against the one held in

@@ -625,6 +625,12 @@ std::uint32_t writeUserTable(Pages& out, UsageMaps& maps, const Table& table) {
         }
         data.add(out, encodeRow(def, cells));
     }
+    // An empty table has a data page all the same: the page names the table
+    // as its owner, which ties the definition to its own page for a reader.
+    if (table.rows.empty()) {
+        data.currentPage = out.allocate();
+        data.current.emplace(tdefPage);
+    }
     data.finish(out);
     for (PageStream& s : longValues)
         s.finish(out);

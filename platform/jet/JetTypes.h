@@ -59,12 +59,25 @@ struct Table {
     std::vector<std::vector<Value>> rows;
 };
 
-// Every failure of the writer and the reader: a message that says what and where.
+// Every failure of the writer and the reader: a message that says what and
+// where, and the kind of failure, which callers put in the user's words.
 class JetError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-    explicit JetError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    enum class Kind {
+        Other,
+        CannotOpen, // the file cannot be opened or read from the disk
+        NotJet3,    // not a database of this format (or of another version of it)
+        Truncated,  // the file ends before its structures do
+        Password,   // the password is not the file's
+        Damaged,    // its structures disagree with one another
+    };
+    explicit JetError(const QString& message, Kind kind = Kind::Other)
+        : std::runtime_error(message.toStdString()), m_kind(kind) {}
     QString message() const { return QString::fromStdString(what()); }
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
 };
 
 } // namespace quorvel::jet

@@ -1,5 +1,6 @@
 #include "platform/ui/SelectorCarpeta.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,7 +30,10 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent)
     auto* capa = new QHBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->setSpacing(0);
-    carpeta_->setReadOnly(true);
+    // The files go nowhere the user has not seen: the box shows the folder
+    // from the start.
+    carpeta_->setText(QDir::toNativeSeparators(QDir::homePath()));
+    avisada_ = carpeta_->text();
     boton_->setText(QStringLiteral("..."));
     // The focus stays on the folder text: pressing the button is no move of
     // the focus out of the chooser.
@@ -38,13 +42,19 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent)
     capa->addWidget(boton_);
     setFocusProxy(carpeta_);
     connect(boton_, &QToolButton::clicked, this, &SelectorCarpeta::eligeCarpeta);
+    connect(carpeta_, &QLineEdit::editingFinished, this, &SelectorCarpeta::Avisa);
 }
 
 void SelectorCarpeta::setValor(const QString& carpeta) {
-    if (carpeta == carpeta_->text())
-        return;
     carpeta_->setText(carpeta);
-    emit Cambio(carpeta);
+    Avisa();
+}
+
+void SelectorCarpeta::Avisa() {
+    if (carpeta_->text() == avisada_)
+        return;
+    avisada_ = carpeta_->text();
+    emit Cambio(avisada_);
 }
 
 void SelectorCarpeta::eligeCarpeta() {

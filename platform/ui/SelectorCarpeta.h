@@ -1,8 +1,10 @@
 #pragma once
 
-// Drive and folder chooser of the exchange-disk screens: shows the chosen
-// folder as text and opens a folder dialog from its button. Screens read
-// only its value. The dialog goes through a replaceable hook so tests choose
+// Drive and folder chooser of the exchange-disk screens: a folder box and a
+// button that opens a folder dialog. It starts at the user's home folder, in
+// plain sight, and takes a folder typed into the box as well as one chosen in
+// the dialog; the screens read only its value and check that folder before
+// they write there. The dialog goes through a replaceable hook so tests choose
 // the folder without a window; on the virtual test display a dialog nobody
 // scripted stops the process instead of waiting.
 
@@ -20,8 +22,8 @@ class SelectorCarpeta : public QWidget {
 public:
     explicit SelectorCarpeta(QWidget* parent = nullptr);
 
-    // The chosen folder as text, as it was chosen or set (with or without a
-    // trailing separator).
+    // The folder as the box shows it: as it was typed, chosen or set (with or
+    // without a trailing separator).
     QString Valor() const { return carpeta_->text(); }
     // Sets the folder; Cambio is emitted when the value changes.
     void setValor(const QString& carpeta);
@@ -41,13 +43,17 @@ public:
     static Dialogo FijaDialogo(Dialogo dialogo);
 
 signals:
-    // The folder changed (by the dialog or by setValor).
+    // The folder changed: by the dialog, by setValor, or typed into the box
+    // (once the typing ends with Enter or the box is left).
     void Cambio(const QString& carpeta);
 
 private:
+    void Avisa();
+
     QLineEdit* carpeta_;
     QToolButton* boton_;
     QString titulo_;
+    QString avisada_; // the value Cambio last told
 };
 
 } // namespace quorvel::ui

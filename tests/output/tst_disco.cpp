@@ -7,8 +7,10 @@
 #include "app/Module1.h"
 #include "output/FGeneraDisco.h"
 #include "output/FLecturaDisco.h"
+#include "output/FusionDisco.h"
 #include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
+#include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/ListaVista.h"
@@ -128,6 +130,14 @@ class TstDisco : public QObject {
         g.CF1->setValor(destino);
         g.Command1_Click(0);
         return g.Label3->text();
+    }
+
+    // The form files of `id` in the folder, as the reader's list ticks them.
+    std::vector<ArchivoPorFusionar> PorFusionar(const QStringList& codigos, int id) {
+        std::vector<ArchivoPorFusionar> archivos;
+        for (const QString& c : codigos)
+            archivos.push_back({carpeta->filePath(ArchivoFormulario(c, id)), c});
+        return archivos;
     }
 
     // The reader with the identity file of `id` shown.
@@ -449,22 +459,31 @@ private slots:
         QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
 
-    // Files the reader refuses: nothing is shown or merged.
+    // Files the reader refuses, with the cause in a few words and the file named
+    // once: nothing is shown or merged.
     void archivoRechazado_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<bool>("identidad"); // the identity file, else the form B file
-        for (bool identidad : {true, false}) {
-            const char* cual = identidad ? " (identidad)" : " (formulario)";
-            QTest::newRow(qPrintable(QStringLiteral("dañado%1").arg(cual)))
-                << "dañado" << identidad;
-            QTest::newRow(qPrintable(QStringLiteral("ajeno%1").arg(cual))) << "ajeno" << identidad;
-            QTest::newRow(qPrintable(QStringLiteral("otra clave%1").arg(cual)))
-                << "clave" << identidad;
-        }
+        QTest::addColumn<QString>("causa");
+        const std::pair<const char*, const char*> casos[] = {
+            {"cortado", "LE FALTA SU PARTE FINAL"},
+            {"ajeno", "NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO"},
+            {"vacío", "NO ES UNA BASE DE DATOS DEL FORMATO DE INTERCAMBIO"},
+            {"clave", "SU CLAVE NO ES LA DE INTERCAMBIO"},
+            {"estructura", "SU ESTRUCTURA ESTÁ DAÑADA"},
+            {"ausente", "NO SE PUDO ABRIR"},
+        };
+        for (bool identidad : {true, false})
+            for (const auto& [tipo, causa] : casos)
+                QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(
+                    QString::fromUtf8(tipo),
+                    identidad ? QStringLiteral("identidad") : QStringLiteral("formulario"))))
+                    << QString::fromUtf8(tipo) << identidad << QString::fromUtf8(causa);
     }
     void archivoRechazado() {
         QFETCH(QString, tipo);
         QFETCH(bool, identidad);
+        QFETCH(QString, causa);
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
         {
@@ -473,22 +492,43 @@ private slots:
         }
         const QString ruta = carpeta->filePath(
             ArchivoFormulario(identidad ? QStringLiteral("X") : QStringLiteral("B"), 12));
-        if (tipo == u"dañado") {
+        if (tipo == u"cortado") {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            f.resize(f.size() / 2);
-        } else if (tipo == u"ajeno") {
+            QVERIFY(f.resize(f.size() / 2));
+        } else if (tipo == u"ajeno" || tipo == u"vacío") {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray(4096, 'x'));
-        } else {
+            f.write(QByteArray(tipo == u"ajeno" ? 4096 : 0, 'x'));
+        } else if (tipo == u"clave") {
             const jet::Jet3Reader r(ruta, ClaveIntercambio());
             std::vector<jet::Table> tablas;
             for (const QString& t : r.tableNames())
                 tablas.push_back(r.readTable(t));
             QFile::remove(ruta);
             jet::writeJet3Database(ruta, QStringLiteral("otra"), tablas);
+        } else if (tipo == u"estructura") {
+            // The first table's definition page exchanged with a system table's.
+            qint64 pagina = 0;
+            {
+                const jet::Jet3Reader r(ruta, ClaveIntercambio());
+                for (const auto& [puntero, fila] : r.rowsAt(2))
+                    if (std::get<QString>(fila[2]) == r.tableNames().first())
+                        pagina = std::get<std::int32_t>(fila[0]);
+            }
+            constexpr qint64 kPagina = jet::detail::kPageSize;
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray imagen = f.readAll();
+            std::swap_ranges(imagen.begin() + pagina * kPagina,
+                             imagen.begin() + (pagina + 1) * kPagina, imagen.begin() + 4 * kPagina);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(imagen), imagen.size());
         }
+        const QString mensaje =
+            QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN ARCHIVO DE "
+                           "INTERCAMBIO O TIENE OTRA CLAVE (%2). NO SE INCORPORÓ NINGÚN DATO.")
+                .arg(ruta, causa);
         const qint64 antes = test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"));
 
         FLecturaDisco p;
@@ -496,26 +536,24 @@ private slots:
         p.CF1->setValor(carpeta->path());
         Selecciona(p, ArchivoEstablecimiento(12));
         ui::CapturaMensajes c;
-        p.Command5_Click(0);
         if (identidad) {
-            QCOMPARE(c.mensajes().size(), 1);
-            QVERIFY2(c.textos().first().startsWith(
-                         QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN "
-                                        "ARCHIVO DE INTERCAMBIO O TIENE OTRA CLAVE (")
-                             .arg(ruta)),
-                     qPrintable(c.textos().first()));
-            c.limpia();
+            // Gone between the listing and the reading.
+            if (tipo == u"ausente")
+                QVERIFY(QFile::remove(ruta));
+            c.espera(mensaje);
+            p.Command5_Click(0);
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
             QVERIFY(p.Frame1->isHidden());
             return;
         }
+        p.Command5_Click(0);
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         p.Command1_Click(0);
+        if (tipo == u"ausente")
+            QVERIFY(QFile::remove(ruta));
+        c.espera(mensaje);
         p.Command1_Click(3);
-        QCOMPARE(c.mensajes().size(), 1);
-        QVERIFY2(c.textos().first().startsWith(
-                     QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER").arg(ruta)),
-                 qPrintable(c.textos().first()));
-        c.limpia();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento")), antes);
         QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
                               QStringLiteral("IdEst <> 12")),
@@ -523,7 +561,9 @@ private slots:
         QCOMPARE(p.LV1->cuenta(), 1);
     }
 
-    // A failure in the middle of a merge leaves every local database as it was.
+    // The merge without its screen. A failure in the middle of it leaves every
+    // local database as it was; once the cause is gone the same plan goes in,
+    // each table announced as it starts.
     void fusionAtomica() {
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
@@ -536,32 +576,40 @@ private slots:
         QVERIFY(entorno.abre());
         M().BaseB->exec(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON BNotas BEGIN"
                                        " SELECT RAISE(ABORT, 'disco lleno'); END"));
-        FLecturaDisco p;
-        Muestra(p, 12);
-        p.Command1_Click(0);
-        ui::CapturaMensajes c;
-        p.Command1_Click(3);
-        QCOMPARE(c.mensajes().size(), 1);
-        QVERIFY2(c.textos().first().startsWith(
-                     QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA BNotas: ")
-                         .arg(carpeta->filePath(QStringLiteral("VLQFB-0000012.mdb")))),
-                 qPrintable(c.textos().first()));
-        QVERIFY(c.textos().first().endsWith(
-            QStringLiteral("LAS BASES LOCALES QUEDARON COMO ESTABAN.")));
-        c.limpia();
+        const std::vector<TablaPorFusionar> plan =
+            PreparaFusion(PorFusionar({"A", "B", "E"}, 12), 12, kCuit);
+        const DestinoFusion destino{1, 30000010, kCuit, QStringLiteral("RAZON"),
+                                    QStringLiteral("PLANTA")};
+        try {
+            EjecutaFusion(plan, destino);
+            QFAIL("the merge went through a failing table");
+        } catch (const ErrorFusion& e) {
+            QVERIFY2(e.mensaje.startsWith(
+                         QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA BNotas: ")
+                             .arg(carpeta->filePath(QStringLiteral("VLQFB-0000012.mdb")))),
+                     qPrintable(e.mensaje));
+            QVERIFY(e.mensaje.endsWith(QStringLiteral("LAS BASES LOCALES QUEDARON COMO ESTABAN.")));
+        }
         Module1& m = M();
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento")), 0);
         QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("Empresas")), 0);
         QCOMPARE(test::Cuenta(*m.BaseA, QStringLiteral("AEstablecimiento")), 0);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales")), 0);
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Datos")), 0);
-        QCOMPARE(p.LV1->cuenta(), 0);
-        QCOMPARE(p.NroUsado[1], qint16(0));
-        // The screen can merge once the cause is gone.
+
         m.BaseB->exec(QStringLiteral("DROP TRIGGER falla"));
-        p.Command1_Click(3);
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QStringList captions;
+        EjecutaFusion(plan, destino, [&](const QString& t) { captions << t; });
+        QCOMPARE(captions.size(), 4 + 1 + 17 + 6);
+        QCOMPARE(captions.first(), QStringLiteral("Grabando ACertificados del Formulario A"));
+        QCOMPARE(captions[4], QStringLiteral("Grabando Empresas del Formulario A"));
+        QCOMPARE(captions.last(), QStringLiteral("Grabando Transporte del Formulario E"));
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 3);
+        QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
+                              QStringLiteral("IdEst = 1 AND Planta = 'PLANTA' AND IdIndustria = "
+                                             "30000010 AND CUIT = ?"),
+                              {kCuit}),
+                 1);
     }
 
     // Only the rows of the file's own establishment are merged.
@@ -589,13 +637,9 @@ private slots:
         QFile::remove(ruta);
         jet::writeJet3Database(ruta, ClaveIntercambio(), tablas);
 
-        FLecturaDisco p;
-        Muestra(p, 12);
-        p.LV1_ItemClick(p.LV1->buscaNumero(12));
-        p.Command1_Click(1);
-        ui::CapturaMensajes c;
-        p.Command1_Click(3);
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        const std::vector<TablaPorFusionar> plan = PreparaFusion(PorFusionar({"F"}, 12), 12, kCuit);
+        QCOMPARE(plan.size(), size_t(2));
+        EjecutaFusion(plan, {12, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
         QCOMPARE(
             test::Cuenta(*M().BaseF, QStringLiteral("FAparatos"), QStringLiteral("IdEst = 12")), 3);
         QCOMPARE(test::Cuenta(*M().BaseF, QStringLiteral("FAparatos")), 3);

@@ -556,6 +556,8 @@ private slots:
     void writesToDiskOnce();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void definitionSwapsAreRefused_data();
+    void definitionSwapsAreRefused();
     void generatedCorpusNeverCrashes();
     void mutationsNeverChangeDataSilently();
 };
@@ -1175,28 +1177,37 @@ void TestJet3::writesToDiskOnce() {
 
 void TestJet3::damagedFilesAreRefused_data() {
     QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<JetError::Kind>("kind");
+    using K = JetError::Kind;
     const QByteArray good = buildJet3Database(QStringLiteral("velmor"), {edgeTable()}, kCreated);
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("truncated mid-page") << good.left(good.size() - 100);
-    QTest::newRow("truncated to the catalog") << good.left(8 * d::kPageSize);
+    QTest::newRow("empty") << QByteArray() << K::NotJet3;
+    QTest::newRow("truncated mid-page") << good.left(good.size() - 100) << K::Truncated;
+    QTest::newRow("truncated to the catalog") << good.left(8 * d::kPageSize) << K::Truncated;
+    QTest::newRow("truncated to its header") << good.left(100) << K::Truncated;
+    QTest::newRow("cut by one page") << good.left(good.size() - d::kPageSize) << K::Truncated;
     QByteArray zeroHeader = good;
     std::memset(zeroHeader.data(), 0, d::kPageSize);
-    QTest::newRow("zeroed header") << zeroHeader;
+    QTest::newRow("zeroed header") << zeroHeader << K::NotJet3;
     QByteArray jet4 = good;
     jet4[0x14] = 0x01;
-    QTest::newRow("wrong version") << jet4;
+    QTest::newRow("wrong version") << jet4 << K::NotJet3;
     QByteArray random(40 * d::kPageSize, '\0');
     QRandomGenerator rng(7);
     rng.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
-    QTest::newRow("random bytes") << random;
+    QTest::newRow("random bytes") << random << K::NotJet3;
     QByteArray randomWithHeader = random;
     std::memcpy(randomWithHeader.data(), good.constData(), d::kPageSize);
-    QTest::newRow("random pages behind a good header") << randomWithHeader;
+    QTest::newRow("random pages behind a good header") << randomWithHeader << K::Damaged;
+    QByteArray otherPassword = good;
+    const QByteArray header = d::buildHeaderPage(QByteArrayLiteral("otra"));
+    std::memcpy(otherPassword.data() + d::kHeaderPassword, header.constData() + d::kHeaderPassword,
+                d::kHeaderPasswordLength);
+    QTest::newRow("another password") << otherPassword << K::Password;
     QByteArray loop = good;
     // Chain the catalog's definition to itself.
     d::put32(loop.data() + 2 * d::kPageSize + 4, 2);
     d::put32(loop.data() + 2 * d::kPageSize + 8, 0xFFFF);
-    QTest::newRow("loop in a definition chain") << loop;
+    QTest::newRow("loop in a definition chain") << loop << K::Damaged;
     QByteArray memoLoop = good;
     // Point every long-value chain row at itself.
     for (int p = 0; p < memoLoop.size() / d::kPageSize; ++p) {
@@ -1210,7 +1221,7 @@ void TestJet3::damagedFilesAreRefused_data() {
                          d::pageRow(static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(r)));
         }
     }
-    QTest::newRow("loop in a memo chain") << memoLoop;
+    QTest::newRow("loop in a memo chain") << memoLoop << K::Damaged;
     // The first data page of the table, zeroed: its rows must not vanish quietly.
     QByteArray zeroedData = good;
     QByteArray countOff = good;
@@ -1224,12 +1235,13 @@ void TestJet3::damagedFilesAreRefused_data() {
             break;
         }
     }
-    QTest::newRow("a data page zeroed") << zeroedData;
-    QTest::newRow("a row count one too high") << countOff;
+    QTest::newRow("a data page zeroed") << zeroedData << K::Damaged;
+    QTest::newRow("a row count one too high") << countOff << K::Damaged;
 }
 
 void TestJet3::damagedFilesAreRefused() {
     QFETCH(QByteArray, image);
+    QFETCH(JetError::Kind, kind);
     try {
         const Jet3Reader reader =
             Jet3Reader::fromImage(image, QStringLiteral("velmor"), QStringLiteral("damaged.mdb"));
@@ -1238,6 +1250,128 @@ void TestJet3::damagedFilesAreRefused() {
         QFAIL("a damaged file was read without complaint");
     } catch (const JetError& e) {
         QVERIFY(!e.message().isEmpty());
+        QVERIFY2(e.kind() == kind, qPrintable(e.message()));
+    }
+}
+
+void TestJet3::definitionSwapsAreRefused_data() {
+    // Tables of equal columns with rows and without, and two of other columns;
+    // their definitions swapped, or one copied over another, as a damaged copy
+    // of a file can have them; in our files every table has a data page that
+    // names it. Then the same in the engine's files, whose empty tables have no
+    // data pages.
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("password");
+    Table other = edgeTable();
+    other.name = QStringLiteral("Distinta");
+    other.rows.resize(2);
+    Table otherEmpty = other;
+    otherEmpty.name = QStringLiteral("DistintaVacia");
+    otherEmpty.rows.clear();
+    const QByteArray good = buildJet3Database(
+        QStringLiteral("velmor"),
+        {countingTable(QStringLiteral("Uno"), 5, 10), countingTable(QStringLiteral("Dos"), 7, 10),
+         countingTable(QStringLiteral("Tres"), 0, 0), countingTable(QStringLiteral("Cuatro"), 0, 0),
+         other, otherEmpty},
+        kCreated);
+    QCOMPARE(Jet3Reader::fromImage(good, QStringLiteral("velmor")).tableNames().size(), 6);
+    // Each table's definition page, and its catalog row.
+    struct Place {
+        std::uint32_t page, row;
+    };
+    using Places = QMap<QString, Place>;
+    auto places = [](const QByteArray& image, const QString& password) {
+        Places out;
+        for (const auto& [pointer, v] : Jet3Reader::fromImage(image, password).rowsAt(2))
+            out.insert(std::get<QString>(v[2]),
+                       {static_cast<std::uint32_t>(std::get<std::int32_t>(v[0])), pointer});
+        return out;
+    };
+    const Places pageOf = places(good, QStringLiteral("velmor"));
+    auto at = [](QByteArray& image, std::uint32_t page) {
+        return image.data() + static_cast<qsizetype>(page) * d::kPageSize;
+    };
+    auto swapped = [&](const char* a, const char* b, QByteArray image, const Places& where) {
+        char* first = at(image, where.value(QLatin1String(a)).page);
+        std::swap_ranges(first, first + d::kPageSize,
+                         at(image, where.value(QLatin1String(b)).page));
+        return image;
+    };
+    auto copied = [&](const char* from, const char* over, QByteArray image, const Places& where) {
+        const QByteArray source =
+            page(image, static_cast<int>(where.value(QLatin1String(from)).page));
+        std::memcpy(at(image, where.value(QLatin1String(over)).page), source.constData(),
+                    d::kPageSize);
+        return image;
+    };
+    const QString ours = QStringLiteral("velmor");
+    QTest::newRow("swap, equal columns, both with rows")
+        << swapped("Uno", "Dos", good, pageOf) << ours;
+    QTest::newRow("swap, equal columns, one empty") << swapped("Uno", "Tres", good, pageOf) << ours;
+    QTest::newRow("swap, equal columns, both empty")
+        << swapped("Tres", "Cuatro", good, pageOf) << ours;
+    QTest::newRow("swap, other columns, both with rows")
+        << swapped("Uno", "Distinta", good, pageOf) << ours;
+    QTest::newRow("swap, other columns, both empty")
+        << swapped("Tres", "DistintaVacia", good, pageOf) << ours;
+    QTest::newRow("swap with a system table")
+        << swapped("Tres", "MSysQueries", good, pageOf) << ours;
+    QTest::newRow("copy, equal columns, over rows") << copied("Dos", "Uno", good, pageOf) << ours;
+    QTest::newRow("copy of an empty table over rows")
+        << copied("Tres", "Uno", good, pageOf) << ours;
+    QTest::newRow("copy, equal columns, both empty")
+        << copied("Cuatro", "Tres", good, pageOf) << ours;
+    QTest::newRow("copy, other columns, both empty")
+        << copied("DistintaVacia", "Tres", good, pageOf) << ours;
+    QTest::newRow("copy of a system table") << copied("MSysQueries", "Tres", good, pageOf) << ours;
+    QTest::newRow("copy over a system table")
+        << copied("Tres", "MSysQueries", good, pageOf) << ours;
+    // Two catalog rows that name one definition.
+    QByteArray shared = good;
+    const std::uint32_t row = pageOf.value(QStringLiteral("Cuatro")).row;
+    char* catalog = at(shared, row >> 8);
+    const int start = d::get16(catalog + 10 + 2 * static_cast<int>(row & 0xFF)) & 0x1FFF;
+    d::put32(catalog + start + 1, pageOf.value(QStringLiteral("Tres")).page);
+    QTest::newRow("two tables at one definition") << shared << ours;
+    // A table's map emptied, with its count: its data pages are left to no one.
+    QByteArray lost = good;
+    const std::uint32_t uno = pageOf.value(QStringLiteral("Uno")).page;
+    const std::uint32_t unoMap = d::get32(page(good, static_cast<int>(uno)).constData() + 0x23);
+    char* mapPage = at(lost, unoMap >> 8);
+    const int mapRow = d::get16(mapPage + 10 + 2 * static_cast<int>(unoMap & 0xFF)) & 0x1FFF;
+    std::memset(mapPage + mapRow + 5, 0, d::kUsageMapRowSize - 5);
+    d::put32(at(lost, uno) + 0x0C, 0);
+    QTest::newRow("a map that lost its pages") << lost << ours;
+
+    // The engine's: three empty tables without indexes, and two with.
+    const QByteArray queries = fixture(QStringLiteral("queryTestV1997.mdb"));
+    const QByteArray indexed = fixture(QStringLiteral("testV1997.mdb"));
+    const Places queriesPages = places(queries, {});
+    const Places indexedPages = places(indexed, {});
+    QTest::newRow("engine's, copy, both empty")
+        << copied("Table2", "Table1", queries, queriesPages) << QString();
+    QTest::newRow("engine's, swap, both empty, indexes")
+        << swapped("Table3", "Table4", indexed, indexedPages) << QString();
+    QTest::newRow("engine's, copy of an empty table over rows")
+        << copied("Table3", "Table1", indexed, indexedPages) << QString();
+}
+
+void TestJet3::definitionSwapsAreRefused() {
+    QFETCH(QByteArray, image);
+    QFETCH(QString, password);
+    try {
+        const Jet3Reader reader = Jet3Reader::fromImage(image, password);
+        QStringList read;
+        for (const QString& name : reader.tableNames()) {
+            const Table t = reader.readTable(name);
+            read << QStringLiteral("%1 (%2 columns, %3 rows)")
+                        .arg(name)
+                        .arg(t.columns.size())
+                        .arg(t.rows.size());
+        }
+        QFAIL(qPrintable(QStringLiteral("read without complaint: ") + read.join(u", ")));
+    } catch (const JetError& e) {
+        QVERIFY2(e.kind() == JetError::Kind::Damaged, qPrintable(e.message()));
     }
 }
 
