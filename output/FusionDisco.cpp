@@ -176,6 +176,8 @@ QString MensajeArchivoIlegible(const QString& ruta, const jet::JetError& error) 
         causa = QStringLiteral("SU ESTRUCTURA ESTÁ DAÑADA");
         break;
     case jet::JetError::Kind::Other:
+    case jet::JetError::Kind::CannotWrite:
+    case jet::JetError::Kind::NoSpace:
         causa = QStringLiteral("ERROR DE LECTURA");
         break;
     }

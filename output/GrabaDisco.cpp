@@ -23,6 +23,19 @@ namespace {
 
 const QString kCondicionEst = QStringLiteral("IdEst = ?");
 
+// Why a file could not be written, in the user's words.
+QString CausaDeGrabacion(jet::JetError::Kind tipo) {
+    switch (tipo) {
+    case jet::JetError::Kind::NoSpace:
+        return QStringLiteral("NO HAY LUGAR SUFICIENTE EN EL DISCO");
+    case jet::JetError::Kind::CannotWrite:
+    case jet::JetError::Kind::CannotOpen:
+        return QStringLiteral("NO SE PUEDE CREAR NI ESCRIBIR EN LA CARPETA ELEGIDA");
+    default:
+        return QStringLiteral("ERROR AL ARMAR EL ARCHIVO DE INTERCAMBIO");
+    }
+}
+
 } // namespace
 
 GrabadorDisco::GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta)
@@ -100,11 +113,12 @@ void GrabadorDisco::CierraBase() {
     try {
         jet::writeJet3Database(temporal, ClaveIntercambio(), tablas);
     } catch (const jet::JetError& e) {
-        throw falla(e.message());
+        throw falla(CausaDeGrabacion(e.kind()));
     }
     if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) !=
         0)
-        throw falla(QString::fromLocal8Bit(std::strerror(errno)));
+        throw falla(CausaDeGrabacion(errno == ENOSPC ? jet::JetError::Kind::NoSpace
+                                                     : jet::JetError::Kind::CannotWrite));
 }
 
 void GrabadorDisco::Descarta() {

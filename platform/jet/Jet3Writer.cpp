@@ -96,6 +96,14 @@ private:
     std::uint32_t m_first;
 };
 
+// A failure of the disk while the file is created or written; a full disk is
+// told apart from the rest.
+JetError writeError(const QString& what, const QString& path, const QFileDevice& file) {
+    return JetError(QStringLiteral("%1 %2: %3").arg(what, path, file.errorString()),
+                    file.error() == QFileDevice::ResourceError ? JetError::Kind::NoSpace
+                                                               : JetError::Kind::CannotWrite);
+}
+
 // A file written as its pages are built: consecutive pages gather in a
 // buffer, a page out of sequence (a definition completed after its rows)
 // goes to its place directly.
@@ -117,7 +125,7 @@ public:
             return;
         if (!m_file.seek(static_cast<qint64>(m_first) * kPageSize) ||
             m_file.write(m_buffer) != m_buffer.size())
-            throw JetError(QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString()));
+            throw writeError(QStringLiteral("cannot write"), m_path, m_file);
         m_buffer.clear();
     }
 
@@ -961,7 +969,7 @@ void writeJet3Database(const QString& path, const QString& password,
     // on any failure it is removed and `path` never appears.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw JetError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+        throw writeError(QStringLiteral("cannot create"), path, file);
     try {
         FileSink sink(file, path);
         writeDatabase(sink, password, tables, nowAsDays());
@@ -971,7 +979,7 @@ void writeJet3Database(const QString& path, const QString& password,
         throw;
     }
     if (!file.commit())
-        throw JetError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        throw writeError(QStringLiteral("cannot write"), path, file);
 }
 
 } // namespace quorvel::jet

@@ -70,6 +70,8 @@ public:
         Truncated,  // the file ends before its structures do
         Password,   // the password is not the file's
         Damaged,    // its structures disagree with one another
+        CannotWrite, // the file cannot be created or written on the disk
+        NoSpace,     // the disk is full
     };
     explicit JetError(const QString& message, Kind kind = Kind::Other)
         : std::runtime_error(message.toStdString()), m_kind(kind) {}

@@ -817,9 +817,9 @@ private slots:
             grabador.CierraBase();
             QFAIL("a file was written into a folder that is gone");
         } catch (const ErrorGrabacion& e) {
-            QVERIFY2(e.mensaje.startsWith(
-                         QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: ").arg(perdida)),
-                     qPrintable(e.mensaje));
+            QCOMPARE(e.mensaje, QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                               "ESCRIBIR EN LA CARPETA ELEGIDA")
+                                    .arg(QDir::toNativeSeparators(perdida)));
         }
         QVERIFY(!QFileInfo::exists(otra.path()));
     }
