@@ -261,19 +261,14 @@ void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
     for (const Pieza& p : piezas) {
         if (!p.rotulo)
             continue;
-        const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
+        auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
         if (!l)
             continue;
         const QString nombre = QString::fromUtf8(p.nombre);
-        if (p.tipo == Tipo::Par) {
-            ui::ParSiNo* par = ParDe(pantalla, nombre);
-            for (QCheckBox* b : {par->si(), par->no()}) {
-                Rotula(b, l);
-                b->setAccessibleDescription(b->text());
-            }
-        } else if (QWidget* w = ControlDe(pantalla, nombre)) {
+        if (p.tipo == Tipo::Par)
+            Rotula(ParDe(pantalla, nombre), l);
+        else if (QWidget* w = ControlDe(pantalla, nombre))
             Rotula(w, l);
-        }
     }
 }
 
@@ -299,11 +294,29 @@ QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piez
     return controles;
 }
 
-void Rotula(QWidget* control, const QLabel* etiqueta) {
+void Rotula(QWidget* control, QLabel* etiqueta) {
     QString texto = etiqueta->text().simplified();
     while (texto.endsWith(QLatin1Char(':')))
         texto.chop(1);
-    control->setAccessibleName(texto.trimmed());
+    texto = texto.trimmed();
+    if (auto* casilla = qobject_cast<QCheckBox*>(control)) {
+        // The label is the box's own caption when the box shows none and has no name yet;
+        // otherwise it is the question the box answers.
+        if (casilla->text().isEmpty() && casilla->accessibleName().isEmpty())
+            casilla->setAccessibleName(texto);
+        else
+            casilla->setAccessibleDescription(texto);
+        return;
+    }
+    for (QWidget* w = control; w; w = w->focusProxy())
+        w->setAccessibleName(texto);
+    if (!etiqueta->buddy() || qobject_cast<QComboBox*>(control))
+        etiqueta->setBuddy(control);
+}
+
+void Rotula(ui::ParSiNo* par, QLabel* etiqueta) {
+    Rotula(par->si(), etiqueta);
+    Rotula(par->no(), etiqueta);
 }
 
 void FuenteDialogo(QWidget* pantalla) {

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -194,6 +195,14 @@ void EditorRenglones::AbreRenglon(db::Recordset& rs, qint32 numero) const {
 // ---- Load --------------------------------------------------------------------------
 
 bool EditorRenglones::Carga() {
+    // The list holds what the page's title bands name (bands the screen made itself too).
+    if (lv1_->accessibleName().isEmpty()) {
+        QStringList bandas;
+        for (const QLabel* banda : findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^LabelTitulo")), Qt::FindDirectChildrenOnly))
+            bandas << banda->text().simplified();
+        lv1_->setAccessibleName(bandas.join(QStringLiteral(" - ")));
+    }
     if (antesDeCargar_ && !antesDeCargar_())
         return false;
     ui::CursorEspera espera;

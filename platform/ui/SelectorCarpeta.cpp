@@ -40,6 +40,12 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent)
     connect(boton_, &QToolButton::clicked, this, &SelectorCarpeta::eligeCarpeta);
 }
 
+void SelectorCarpeta::setTituloDialogo(const QString& titulo) {
+    if (carpeta_->accessibleName().isEmpty() || carpeta_->accessibleName() == titulo_)
+        carpeta_->setAccessibleName(titulo);
+    titulo_ = titulo;
+}
+
 void SelectorCarpeta::setValor(const QString& carpeta) {
     if (carpeta == carpeta_->text())
         return;
