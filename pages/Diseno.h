@@ -113,6 +113,10 @@ void Rotula(ui::ParSiNo* par, QLabel* etiqueta);
 
 // ---- One look for every screen ------------------------------------------------
 
+// The screens were laid out for the classic dialog faces: the metric-compatible
+// Liberation faces stand in for them, so that captions keep inside their
+// twip-sized controls. Called once, before the first screen is built.
+void FuentesClasicas();
 // The classic 8-point dialog font the screens were drawn for.
 void FuenteDialogo(QWidget* pantalla);
 // The same face at another size, bold when asked (captions drawn larger).

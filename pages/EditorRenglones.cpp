@@ -125,8 +125,15 @@ void EditorRenglones::explica(const QString& texto, int x, int y, int ancho, int
 
 void EditorRenglones::botones(const QStringList& captions, int y, int ancho, int alto,
                               const QList<int>& izquierdas) {
-    for (int i = 0; i < 5 && i < captions.size() && i < izquierdas.size(); ++i)
-        boton(i, captions[i], QRect(izquierdas[i], y, ancho, alto));
+    // A button ends before the next one to its right begins, so that neither covers the other.
+    constexpr int Separacion = 60;
+    for (int i = 0; i < 5 && i < captions.size() && i < izquierdas.size(); ++i) {
+        int anchoBoton = ancho;
+        for (int siguiente : izquierdas)
+            if (siguiente > izquierdas[i])
+                anchoBoton = std::min(anchoBoton, siguiente - izquierdas[i] - Separacion);
+        boton(i, captions[i], QRect(izquierdas[i], y, anchoBoton, alto));
+    }
 }
 
 void EditorRenglones::boton(int index, const QString& caption, const QRect& lugarTwips) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,17 @@ void TstDiseno::ventanas() {
     QCOMPARE(banda->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(banda->font().bold());
     QCOMPARE(banda->font().pointSizeF(), 18.0);
+    // A title too long for its band at that size is drawn smaller, whole.
+    const QString largo = QStringLiteral(
+        "E-4 Memoria Técnica de Procesos, Tecnologías empleadas, Líneas y Áreas de Procesos");
+    QLabel* larga =
+        BandaTitulo(&pagina, QStringLiteral("LabelTitulo2"), largo, QRect(0, 600, 9000, 555), 18);
+    QCOMPARE(larga->geometry(), QRect(0, 40, 600, 37));
+    QVERIFY(larga->font().pointSizeF() < 18.0);
+    const QRect leida =
+        QFontMetrics(larga->font())
+            .boundingRect(QRect(0, 0, 600, 1000), larga->wordWrap() ? Qt::TextWordWrap : 0, largo);
+    QVERIFY(leida.width() <= 600 && leida.height() <= 37);
     pagina.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pagina));
     QVERIFY((pagina.frameGeometry().center() - zona.center()).manhattanLength() <= 2);
