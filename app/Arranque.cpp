@@ -3,6 +3,7 @@
 #include "app/FPrincipal.h"
 #include "app/Module1.h"
 #include "app/PantallasShell.h"
+#include "pages/Diseno.h"
 #include "platform/db/Ajustes.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Mensajes.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QScreen>
 
 #include <array>
@@ -115,10 +115,7 @@ std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
     // open.
     auto apertura = std::async(std::launch::async, AbreSeis, m.RutaApp, clave);
     RegistraPantallasShell();
-    // The screens were laid out for the classic dialog faces; the metric-compatible
-    // Liberation faces keep captions inside their twip-sized controls.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    FuentesClasicas();
     auto principal = std::make_unique<FPrincipal>();
     try {
         Instala(apertura.get(), clave);

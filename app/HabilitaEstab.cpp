@@ -50,6 +50,8 @@ HabilitaEstab::HabilitaEstab(QWidget* parent) : ui::PantallaCadena(parent) {
     Label1_1->setGeometry(ui::RectTwips(180, 1980, 7800, 285));
     for (QLabel* l : {Label1_0, Label1_1})
         l->setFont(negrita);
+    Rotula(LV1, Label1_0);
+    Rotula(LV2, Label1_1);
 
     LV1->installEventFilter(this);
     connect(LV1, &ui::ListaVista::ItemClick, this, &HabilitaEstab::LV1_ItemClick);

@@ -11,6 +11,11 @@ QHash<QString, FabricaPantalla>& Registro() {
     return registro;
 }
 
+QHash<QString, FabricaVentana>& Ventanas() {
+    static QHash<QString, FabricaVentana> ventanas;
+    return ventanas;
+}
+
 std::function<void(const QString&)>& Observador() {
     static std::function<void(const QString&)> observador;
     return observador;
@@ -29,6 +34,24 @@ bool ExistePantalla(const QString& nombre) {
 std::unique_ptr<ui::PantallaCadena> CreaPantalla(const QString& nombre) {
     const auto it = Registro().constFind(nombre);
     return it == Registro().constEnd() ? nullptr : (*it)();
+}
+
+void RegistraVentana(const QString& nombre, FabricaVentana fabrica) {
+    Ventanas().insert(nombre, std::move(fabrica));
+}
+
+QStringList PantallasRegistradas() {
+    QStringList nombres = Registro().keys() + Ventanas().keys();
+    nombres.sort();
+    nombres.removeDuplicates();
+    return nombres;
+}
+
+std::unique_ptr<QWidget> CreaVentana(const QString& nombre) {
+    if (auto pantalla = CreaPantalla(nombre))
+        return pantalla;
+    const auto it = Ventanas().constFind(nombre);
+    return it == Ventanas().constEnd() ? nullptr : (*it)();
 }
 
 void MuestraPantalla(const QString& nombre, QWidget* padre) {

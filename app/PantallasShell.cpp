@@ -1,6 +1,7 @@
 #include "app/PantallasShell.h"
 
 #include "app/FEstable.h"
+#include "app/FPrincipal.h"
 #include "app/HabilitaEstab.h"
 #include "app/Pantallas.h"
 
@@ -13,6 +14,7 @@ void RegistraPantallasShell() {
     RegistraPantalla(QStringLiteral("HabilitaEstab"), []() -> std::unique_ptr<ui::PantallaCadena> {
         return std::make_unique<HabilitaEstab>();
     });
+    RegistraVentana(QStringLiteral("FPrincipal"), [] { return std::make_unique<FPrincipal>(); });
 }
 
 } // namespace quorvel

@@ -6,12 +6,13 @@
 #include "forms/impact/RegistraPantallas.h"
 #include "forms/pressure/RegistraPantallas.h"
 #include "forms/waste_industrial/RegistraPantallas.h"
+#include "forms/waste_nonindustrial/RegistraPantallas.h"
 #include "output/RegistraPantallas.h"
 #include "renewal/RegistraPantallas.h"
 
 #include <QApplication>
 
-// Each screen library registers the screens the main menu opens; static
+// Each screen library registers its screens by name; static
 // libraries keep no self-registering objects, so the calls are made here.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     quorvel::RegistraPantallasComplejidad();
     quorvel::RegistraPantallasGaseosos();
     quorvel::RegistraPantallasResiduosIndustriales();
+    quorvel::RegistraPantallasResiduosNoIndustriales();
     quorvel::RegistraPantallasImpacto();
     quorvel::RegistraPantallasSalida();
     quorvel::RegistraPantallasCategorizacion();

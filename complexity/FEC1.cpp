@@ -74,14 +74,14 @@ const Pieza kPiezas[] = {
     {Tipo::Marco, "Frame1", 240, 6000, 9180, 1050},
     {Tipo::Etiqueta, "Label1_26", 360, 6040, 4000, 255, "Obtención de Puntaje DI", 0, nullptr,
      Negrita},
-    {Tipo::Etiqueta, "Label1_27", 360, 6320, 2200, 255, "Puntaje Cantidad de personal"},
-    {Tipo::Etiqueta, "Label2_6", 900, 6640, 900, 285, nullptr, 0, nullptr, kPuntos},
-    {Tipo::Etiqueta, "Label1_28", 2640, 6320, 2200, 255, "Puntaje Potencia Instalada HP"},
-    {Tipo::Etiqueta, "Label2_7", 3180, 6640, 900, 285, nullptr, 0, nullptr, kPuntos},
-    {Tipo::Etiqueta, "Label1_29", 4920, 6320, 2200, 255, "Puntaje Rel. Sup. Cub./ Sup. Total"},
-    {Tipo::Etiqueta, "Label2_8", 5460, 6640, 900, 285, nullptr, 0, nullptr, kPuntos},
-    {Tipo::Etiqueta, "Label1_30", 7200, 6320, 2000, 255, "Puntaje Di"},
-    {Tipo::Etiqueta, "Label2_9", 7740, 6640, 900, 285, nullptr, 0, nullptr, kPuntos},
+    {Tipo::Etiqueta, "Label1_27", 360, 6270, 2200, 400, "Puntaje Cantidad de personal"},
+    {Tipo::Etiqueta, "Label2_6", 900, 6700, 900, 285, nullptr, 0, nullptr, kPuntos},
+    {Tipo::Etiqueta, "Label1_28", 2640, 6270, 2200, 400, "Puntaje Potencia Instalada HP"},
+    {Tipo::Etiqueta, "Label2_7", 3180, 6700, 900, 285, nullptr, 0, nullptr, kPuntos},
+    {Tipo::Etiqueta, "Label1_29", 4920, 6270, 2200, 400, "Puntaje Rel. Sup. Cub./ Sup. Total"},
+    {Tipo::Etiqueta, "Label2_8", 5460, 6700, 900, 285, nullptr, 0, nullptr, kPuntos},
+    {Tipo::Etiqueta, "Label1_30", 7200, 6270, 2000, 400, "Puntaje Di"},
+    {Tipo::Etiqueta, "Label2_9", 7740, 6700, 900, 285, nullptr, 0, nullptr, kPuntos},
 };
 
 const char* const kRiesgos[] = {"ASP", "Acustico", "SustQuim", "Explosion", "Incendio"};

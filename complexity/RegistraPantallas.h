@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-// The screens of the N.C.A.: FNCA (industrial) and FEC1, the first page of
-// form E1.
+// The screens of the N.C.A.: FNCA (industrial), FEC1, the first page of form
+// E1, and FEC12, its second.
 void RegistraPantallasComplejidad();
 
 } // namespace quorvel

@@ -4,6 +4,7 @@
 #include "output/ArmaListaFormularios.h"
 #include "output/FImpresion.h"
 #include "output/Intercambio.h"
+#include "pages/Diseno.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
@@ -38,12 +39,14 @@ FGeneraDisco::FGeneraDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     CF1->setGeometry(ui::RectTwips(120, 1200, kAncho - 240, 375));
     CF1->setTituloDialogo(QStringLiteral(
         "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar"));
+    Rotula(CF1, Label1_1);
 
     Label1_0 = new QLabel(QStringLiteral("Seleccione las Mivra a Grabar en el disco"), this);
     Label1_0->setObjectName(QStringLiteral("Label1_0"));
     Label1_0->setGeometry(ui::RectTwips(120, 1680, 7200, 285));
     LV1 = CreaListaFormularios(this);
     LV1->setGeometry(ui::RectTwips(120, 1980, kAncho - 240, 2895));
+    Rotula(LV1, Label1_0);
 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));

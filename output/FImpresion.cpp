@@ -4,6 +4,7 @@
 #include "app/ModuloSQL.h"
 #include "output/ArmaListaFormularios.h"
 #include "output/FExhibeReporte.h"
+#include "pages/Diseno.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
@@ -52,6 +53,7 @@ FImpresion::FImpresion(QWidget* parent) : ui::PantallaCadena(parent) {
 
     LV1 = CreaListaFormularios(this);
     LV1->setGeometry(ui::RectTwips(120, 1200, kAncho - 240, 2895));
+    Rotula(LV1, Label1);
 
     Option1_0 = new QRadioButton(QStringLiteral("Pantalla"), this);
     Option1_0->setObjectName(QStringLiteral("Option1_0"));

@@ -141,6 +141,7 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(ui::RectTwips(120, 600, 4500, 1500));
+    File1->setAccessibleName(QStringLiteral("Archivos de identificación"));
     File2 = new QListWidget(this);
     File2->setObjectName(QStringLiteral("File2"));
     File2->hide();

@@ -1,6 +1,7 @@
 #include "output/RegistraPantallas.h"
 
 #include "app/Pantallas.h"
+#include "output/FExhibeReporte.h"
 #include "output/FGeneraDisco.h"
 #include "output/FImpresion.h"
 #include "output/FLecturaDisco.h"
@@ -13,6 +14,8 @@ void RegistraPantallasSalida() {
                      [] { return std::make_unique<FGeneraDisco>(); });
     RegistraPantalla(QStringLiteral("FLecturaDisco"),
                      [] { return std::make_unique<FLecturaDisco>(); });
+    RegistraVentana(QStringLiteral("FExhibeReporte"),
+                    [] { return std::make_unique<FExhibeReporte>(); });
 }
 
 } // namespace quorvel

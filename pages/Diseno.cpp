@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -70,8 +71,9 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
     switch (p.tipo) {
     case Tipo::Etiqueta: {
         auto* l = new QLabel(texto, padre);
-        // A caption wraps only where it was given room for more than one line.
-        l->setWordWrap(p.alto > 400);
+        // A caption wraps only where it was given room for more than one line
+        // (a line of the dialog font takes 195 twips).
+        l->setWordWrap(p.alto >= 2 * 195);
         if (p.opciones & Centrada)
             l->setAlignment(Qt::AlignCenter);
         if (p.opciones & BandaNegra) {
@@ -261,19 +263,14 @@ void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
     for (const Pieza& p : piezas) {
         if (!p.rotulo)
             continue;
-        const auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
+        auto* l = pantalla->findChild<QLabel*>(QString::fromUtf8(p.rotulo));
         if (!l)
             continue;
         const QString nombre = QString::fromUtf8(p.nombre);
-        if (p.tipo == Tipo::Par) {
-            ui::ParSiNo* par = ParDe(pantalla, nombre);
-            for (QCheckBox* b : {par->si(), par->no()}) {
-                Rotula(b, l);
-                b->setAccessibleDescription(b->text());
-            }
-        } else if (QWidget* w = ControlDe(pantalla, nombre)) {
+        if (p.tipo == Tipo::Par)
+            Rotula(ParDe(pantalla, nombre), l);
+        else if (QWidget* w = ControlDe(pantalla, nombre))
             Rotula(w, l);
-        }
     }
 }
 
@@ -299,11 +296,34 @@ QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piez
     return controles;
 }
 
-void Rotula(QWidget* control, const QLabel* etiqueta) {
+void Rotula(QWidget* control, QLabel* etiqueta) {
     QString texto = etiqueta->text().simplified();
     while (texto.endsWith(QLatin1Char(':')))
         texto.chop(1);
-    control->setAccessibleName(texto.trimmed());
+    texto = texto.trimmed();
+    if (auto* casilla = qobject_cast<QCheckBox*>(control)) {
+        // The label is the box's own caption when the box shows none and has no name yet;
+        // otherwise it is the question the box answers.
+        if (casilla->text().isEmpty() && casilla->accessibleName().isEmpty())
+            casilla->setAccessibleName(texto);
+        else
+            casilla->setAccessibleDescription(texto);
+        return;
+    }
+    for (QWidget* w = control; w; w = w->focusProxy())
+        w->setAccessibleName(texto);
+    if (!etiqueta->buddy() || qobject_cast<QComboBox*>(control))
+        etiqueta->setBuddy(control);
+}
+
+void Rotula(ui::ParSiNo* par, QLabel* etiqueta) {
+    Rotula(par->si(), etiqueta);
+    Rotula(par->no(), etiqueta);
+}
+
+void FuentesClasicas() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 }
 
 void FuenteDialogo(QWidget* pantalla) {
@@ -330,8 +350,23 @@ QLabel* BandaTitulo(QWidget* pantalla, const QString& nombre, const QString& tex
     paleta.setColor(QPalette::WindowText, Qt::white);
     banda->setPalette(paleta);
     QFont letra(QStringLiteral("Arial"));
-    letra.setPointSizeF(puntos);
     letra.setBold(true);
+    // A title too long for its band at `puntos` is drawn at the largest size at
+    // which it reads whole, on one line or, where the band has the height, on
+    // two; the band keeps its place.
+    const QRect zona = banda->contentsRect();
+    for (double p = puntos; p >= 6; p -= 0.5) {
+        letra.setPointSizeF(p);
+        const QFontMetrics fm(letra);
+        if (fm.horizontalAdvance(texto) <= zona.width() && fm.height() <= zona.height())
+            break;
+        const QRect dosLineas =
+            fm.boundingRect(QRect(0, 0, zona.width(), 100000), Qt::TextWordWrap, texto);
+        if (dosLineas.width() <= zona.width() && dosLineas.height() <= zona.height()) {
+            banda->setWordWrap(true);
+            break;
+        }
+    }
     banda->setFont(letra);
     return banda;
 }

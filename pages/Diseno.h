@@ -100,11 +100,23 @@ ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre);
 QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piezas);
 
 // Gives `control` the text of `etiqueta` (without a trailing ":") as its
-// accessible name, for screens that place a control by hand.
-void Rotula(QWidget* control, const QLabel* etiqueta);
+// caption for assistive tools, for screens that place a control by hand: the
+// accessible name of the control and of the widget that takes its focus (a
+// number box's entry), and the label's relation to it (a drop-down list, whose
+// name the platform reports as its current value, is read by that relation).
+// A check box keeps its own caption as its name: the label is the question it
+// answers, and becomes its description. A box that shows no caption of its
+// own and has no name yet takes the label as its name.
+void Rotula(QWidget* control, QLabel* etiqueta);
+// Both boxes of a yes/no pair answer the question `etiqueta` asks.
+void Rotula(ui::ParSiNo* par, QLabel* etiqueta);
 
 // ---- One look for every screen ------------------------------------------------
 
+// The screens were laid out for the classic dialog faces: the metric-compatible
+// Liberation faces stand in for them, so that captions keep inside their
+// twip-sized controls. Called once, before the first screen is built.
+void FuentesClasicas();
 // The classic 8-point dialog font the screens were drawn for.
 void FuenteDialogo(QWidget* pantalla);
 // The same face at another size, bold when asked (captions drawn larger).

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -124,8 +125,15 @@ void EditorRenglones::explica(const QString& texto, int x, int y, int ancho, int
 
 void EditorRenglones::botones(const QStringList& captions, int y, int ancho, int alto,
                               const QList<int>& izquierdas) {
-    for (int i = 0; i < 5 && i < captions.size() && i < izquierdas.size(); ++i)
-        boton(i, captions[i], QRect(izquierdas[i], y, ancho, alto));
+    // A button ends before the next one to its right begins, so that neither covers the other.
+    constexpr int Separacion = 60;
+    for (int i = 0; i < 5 && i < captions.size() && i < izquierdas.size(); ++i) {
+        int anchoBoton = ancho;
+        for (int siguiente : izquierdas)
+            if (siguiente > izquierdas[i])
+                anchoBoton = std::min(anchoBoton, siguiente - izquierdas[i] - Separacion);
+        boton(i, captions[i], QRect(izquierdas[i], y, anchoBoton, alto));
+    }
 }
 
 void EditorRenglones::boton(int index, const QString& caption, const QRect& lugarTwips) {
@@ -194,6 +202,14 @@ void EditorRenglones::AbreRenglon(db::Recordset& rs, qint32 numero) const {
 // ---- Load --------------------------------------------------------------------------
 
 bool EditorRenglones::Carga() {
+    // The list holds what the page's title bands name (bands the screen made itself too).
+    if (lv1_->accessibleName().isEmpty()) {
+        QStringList bandas;
+        for (const QLabel* banda : findChildren<QLabel*>(
+                 QRegularExpression(QStringLiteral("^LabelTitulo")), Qt::FindDirectChildrenOnly))
+            bandas << banda->text().simplified();
+        lv1_->setAccessibleName(bandas.join(QStringLiteral(" - ")));
+    }
     if (antesDeCargar_ && !antesDeCargar_())
         return false;
     ui::CursorEspera espera;

@@ -274,7 +274,8 @@ protected:
     void titulo(const QString& texto, int anchoTwips, int altoTwips, double puntos);
     void lista(int x, int y, int ancho, int alto);
     void explica(const QString& texto, int x, int y, int ancho, int alto);
-    // Captions of Command1_0..4, all at `y` with one size, at their own lefts.
+    // Captions of Command1_0..4, all at `y` with one size (a button ends short of the
+    // next one to its right), at their own lefts.
     void botones(const QStringList& captions, int y, int ancho, int alto,
                  const QList<int>& izquierdas);
     void boton(int index, const QString& caption, const QRect& lugarTwips);

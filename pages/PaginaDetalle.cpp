@@ -1,6 +1,7 @@
 #include "pages/PaginaDetalle.h"
 
 #include "app/Module1.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -21,6 +22,8 @@ PaginaDetalle::PaginaDetalle(const QString& titulo, Tabla t, Modo modo, int anch
     QPalette paleta = text1_->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     text1_->setPalette(paleta);
+    // The page's title says what the text holds.
+    Rotula(text1_, Titulo());
     campo(Campo::De(QStringLiteral("Detalle"), text1_,
                     alta ? GuardaTexto::SinBlancosOBlanco : GuardaTexto::SinBlancos));
 }

@@ -40,6 +40,7 @@ FRenChe3::FRenChe3(QWidget* parent) : ui::PantallaCadena(parent) {
 
     LV1 = new ui::ListaVista(this);
     LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setAccessibleName(QStringLiteral("Residuos"));
     LV1->agregaColumna(QStringLiteral("Residuo"), 900);
     LV1->agregaColumna(QStringLiteral("Descripción del Residuo"), 3600);
     LV1->agregaColumna(QStringLiteral("Técnica Analítica"), 3600);
@@ -70,6 +71,7 @@ FRenChe3::FRenChe3(QWidget* parent) : ui::PantallaCadena(parent) {
 
     LV2 = new ui::ListaVista(this);
     LV2->setObjectName(QStringLiteral("LV2"));
+    LV2->setAccessibleName(QStringLiteral("Constituyentes"));
     LV2->agregaColumna(QStringLiteral("Constituyente"), 1200);
     LV2->agregaColumna(QStringLiteral("Detalle"), 3000);
     LV2->agregaColumna(QStringLiteral("Tipo"), 1300);

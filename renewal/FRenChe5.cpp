@@ -62,9 +62,9 @@ FRenChe5::FRenChe5(QWidget* parent) : ui::PantallaCadena(parent) {
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     Check1[0]->setGeometry(ui::RectTwips(240, 720, 300, 300));
-    Label1[1]->setGeometry(ui::RectTwips(600, 660, kAncho - 840, 480));
+    Label1[1]->setGeometry(ui::RectTwips(660, 660, kAncho - 900, 480));
     Check1[1]->setGeometry(ui::RectTwips(240, 1320, 300, 300));
-    Label1[0]->setGeometry(ui::RectTwips(600, 1260, kAncho - 840, 480));
+    Label1[0]->setGeometry(ui::RectTwips(660, 1260, kAncho - 900, 480));
     Label1[2]->setGeometry(ui::RectTwips(240, 2040, 5280, 285));
     Text1[0]->setGeometry(ui::RectTwips(5520, 2000, 3000, 345));
     Label1[3]->setGeometry(ui::RectTwips(240, 2580, 5280, 285));

@@ -30,7 +30,9 @@ ui::PantallaCadena::Fabrica PantallaRenovacion(const QString& nombre) {
 }
 
 void RegistraPantallasRenovacion() {
-    RegistraPantalla(QStringLiteral("FRenChe"), PantallaRenovacion(QStringLiteral("FRenChe")));
+    for (const char* nombre :
+         {"FRenChe", "FRenChe1", "FRenChe2", "FRenChe3", "FRenChe4", "FRenChe5", "FRenCheFinal"})
+        RegistraPantalla(QLatin1String(nombre), PantallaRenovacion(QLatin1String(nombre)));
 }
 
 } // namespace quorvel

@@ -20,7 +20,7 @@ constexpr int Alto = 5300;
 
 // Left and right column of a line: caption, then its box.
 constexpr int XIzq = 120, AnchoIzq = 3150, XCajaIzq = 3330;
-constexpr int XDer = 4800, AnchoDer = 4260, XCajaDer = 9120;
+constexpr int XDer = 4920, AnchoDer = 4140, XCajaDer = 9120;
 constexpr int AnchoCaja = 1455, AltoCaja = 315;
 
 const Pieza kPiezas[] = {

@@ -8,6 +8,7 @@
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/ParSiNo.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -78,20 +79,22 @@ FB12::FB12(QWidget* parent)
         const QString titulo = QString::fromUtf8(it.titulo);
         // A caption too long for one line takes two.
         const int alto = titulo.size() > 95 ? 450 : 255;
-        Etiqueta(nombre, titulo, 120, y, it.par ? 8520 : 9960, alto);
-        if (it.par)
+        QLabel* pregunta = Etiqueta(nombre, titulo, 120, y, it.par ? 8520 : 9960, alto);
+        if (it.par) {
             check_[it.par - 1] = Par(QStringLiteral("Check%1").arg(it.par), 8700, y, 690);
+            Rotula(check_[it.par - 1], pregunta);
+        }
         y += alto - 255;
         int yTexto = y + 270;
-        QString rotulo = titulo;
+        QLabel* rotulo = pregunta;
         if (it.rotuloTexto) {
-            rotulo = QString::fromUtf8(it.rotuloTexto);
-            Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++), rotulo, 120, y + 285, 5100, 255);
+            rotulo = Etiqueta(QStringLiteral("Label1_%1").arg(etiqueta++),
+                              QString::fromUtf8(it.rotuloTexto), 120, y + 285, 5100, 255);
             yTexto = y + 255;
         }
         QLineEdit* t = Texto(QStringLiteral("Text1_%1").arg(texto), it.rotuloTexto ? 5220 : 120,
                              yTexto, it.rotuloTexto ? 4875 : 9975, 285, 200);
-        t->setAccessibleName(rotulo);
+        Rotula(t, rotulo);
         QPalette gris = t->palette();
         gris.setColor(QPalette::Base, gris.color(QPalette::Button));
         t->setPalette(gris);

@@ -21,10 +21,10 @@ constexpr int Alto = 8040;
 
 // Captions stand right-aligned to the left of their boxes, in two columns.
 constexpr int XRotuloIzq = 120;
-constexpr int AnchoRotuloIzq = 2280;
+constexpr int AnchoRotuloIzq = 2250;
 constexpr int XCajaIzq = 2460;
 constexpr int XRotuloDer = 4620;
-constexpr int AnchoRotuloDer = 2400;
+constexpr int AnchoRotuloDer = 2370;
 constexpr int XCajaDer = 7080;
 constexpr int AnchoCaja = 2100;
 constexpr int AnchoCajaCorta = 1200;
@@ -83,12 +83,12 @@ const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_17", XRotuloIzq, 5715, AnchoRotuloIzq + 600, 255,
      "13.3.1 Efluentes Gaseosos"},
     {Tipo::Par, "Check2", XCajaIzq + 600, 5715, 690, 255, "Si|No", 0, "Label1_17"},
-    {Tipo::Etiqueta, "Label1_18", 4500, 5715, 3540, 255, "13.3.2 Categorización"},
+    {Tipo::Etiqueta, "Label1_18", 4500, 5715, 3480, 255, "13.3.2 Categorización"},
     {Tipo::Par, "Check3", 8100, 5715, 690, 255, "Si|No", 0, "Label1_18"},
     {Tipo::Etiqueta, "Label1_19", XRotuloIzq, 6075, AnchoRotuloIzq + 600, 255,
      "13.3.3 Residuos Especiales"},
     {Tipo::Par, "Check4", XCajaIzq + 600, 6075, 690, 255, "Si|No", 0, "Label1_19"},
-    {Tipo::Etiqueta, "Label1_20", 4500, 6075, 3540, 255, "13.3.4 Aparatos Sometidos a Presión"},
+    {Tipo::Etiqueta, "Label1_20", 4500, 6075, 3480, 255, "13.3.4 Aparatos Sometidos a Presión"},
     {Tipo::Par, "Check5", 8100, 6075, 690, 255, "Si|No", 0, "Label1_20"},
     {Tipo::Etiqueta, "Label1_21", XRotuloIzq, 6435, AnchoRotuloIzq + 600, 255,
      "13.3.5 Impácto Ambiental"},

@@ -131,7 +131,7 @@ FB6::FB6(QWidget* parent)
     };
     columna(fuego);
     campoLista("Cantidad", 1500, QStringLiteral("Cantidad"), cantidad, ui::Alineacion::Derecha);
-    campoLista("Capacidad", 1500, QStringLiteral("Capacidad"), capacidad);
+    campoLista("Capacidad", 1500, QStringLiteral("Capacidad"), capacidad, ui::Alineacion::Derecha);
     campoLista("Ubicación", 2400, QStringLiteral("Ubicacion"), ubicacion);
 
     // None of the checks moves the focus.

@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-// Registers form D's first screen under "FD11", the name the main menu's
-// "Formulario Efluentes Gaseosos" entry opens.
+// Registers every screen of form D: "FD11", the name the main menu's
+// "Formulario Efluentes Gaseosos" entry opens, and the others of its chain.
 void RegistraPantallasGaseosos();
 
 } // namespace quorvel

@@ -34,6 +34,7 @@ FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     text1_->setGeometry(ui::RectTwips(240, 600, 4900, 315));
     text1_->setMaxLength(80);
     ui::ConvierteAMayusculas(text1_);
+    Rotula(text1_, etiqueta);
 
     command1_ = new QPushButton(QStringLiteral("Correcto"), this);
     command1_->setObjectName(QStringLiteral("Command1"));

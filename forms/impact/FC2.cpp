@@ -49,7 +49,7 @@ const Linea kLineas[19] = {
 };
 
 constexpr int Ancho = 11700;
-constexpr int AltoFila = 330;
+constexpr int AltoFila = 315;
 constexpr int Izquierda = 4080;
 constexpr int Derecha = 7860;
 constexpr int AnchoCaja = 3660;

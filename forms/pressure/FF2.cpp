@@ -59,6 +59,7 @@ FF2::FF2(QWidget* parent)
     lv2_ = new ui::ListaVista(this);
     lv2_->setObjectName(QStringLiteral("LV2"));
     lv2_->setGeometry(LV1()->geometry());
+    lv2_->setAccessibleName(kMaestro);
     QPalette cian = lv2_->palette();
     cian.setColor(QPalette::Base, QColor(192, 255, 255));
     lv2_->setPalette(cian);

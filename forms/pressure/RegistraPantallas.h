@@ -2,8 +2,8 @@
 
 namespace quorvel {
 
-// Registers form F's first screen under "FF1", the name the main menu's
-// "Formulario Aparatos Sometidos a Presión" entry opens.
+// Registers form F's screens: "FF1", the name the main menu's "Formulario
+// Aparatos Sometidos a Presión" entry opens, and FF2.
 void RegistraPantallasPresion();
 
 } // namespace quorvel

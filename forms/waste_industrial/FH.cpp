@@ -67,6 +67,8 @@ FH::FH(QWidget* parent) : QDialog(parent) {
     text1_->setReadOnly(true);
     text1_->setFrameShape(QFrame::NoFrame);
     text1_->setGeometry(ui::RectTwips(2760, 240, 3300, 2760));
+    // It shows the description of the code last clicked.
+    text1_->setAccessibleName(QStringLiteral("Descripción"));
     const char* captions[2] = {"Correcto", "Cancelar"};
     for (int i = 0; i < 2; ++i) {
         command1_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);

@@ -5,6 +5,7 @@
 #include "platform/report/Informe.h"
 
 #include <QDir>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
@@ -25,6 +26,10 @@ VisorInforme::VisorInforme(QWidget* padre)
     barra_->setObjectName(QStringLiteral("BarraVisor"));
     vista_ = new QPrintPreviewWidget(impresora_.get(), this);
     vista_->setObjectName(QStringLiteral("VistaPrevia"));
+    // The page view inside the preview takes the focus.
+    vista_->setAccessibleName(QStringLiteral("Vista previa"));
+    if (auto* paginas = vista_->findChild<QGraphicsView*>())
+        paginas->setAccessibleName(vista_->accessibleName());
     lblPagina_ = new QLabel(this);
 
     barra_->addAction(QStringLiteral("Imprimir"), this, &VisorInforme::imprime);

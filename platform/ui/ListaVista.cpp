@@ -6,6 +6,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quorvel::ui {
 
@@ -54,9 +57,25 @@ int ListaVista::agregaColumna(const QString& encabezado, int anchoTwips, Alineac
     cabecera->setTextAlignment(columna, AlineacionQt(alineacion));
     alineaciones_.append(alineacion);
     anchos_.append(anchoTwips);
-    setColumnWidth(columna, PixelesDeTwips(anchoTwips));
+    ajustaAncho(columna);
     setColumnHidden(columna, anchoTwips <= 0);
     return columna;
+}
+
+void ListaVista::ajustaAncho(int columna) {
+    // A column is at least as wide as its heading, so that the heading reads whole.
+    if (anchos_.value(columna) <= 0)
+        return;
+    const int margen = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    const int encabezado = fontMetrics().horizontalAdvance(this->encabezado(columna));
+    setColumnWidth(columna, std::max(PixelesDeTwips(anchos_.value(columna)), encabezado + margen));
+}
+
+void ListaVista::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (int c = 0; c < columnCount(); ++c)
+            ajustaAncho(c);
 }
 
 QString ListaVista::encabezado(int columna) const {

@@ -3,7 +3,8 @@
 // The list of the list screens: a report view with one header per column,
 // one row per item. An item's text is column 0 and its sub-item k is column
 // k (QTreeWidgetItem::text(k)). Widths are given in twips (15 twips = 1 px);
-// a column of width 0 is hidden but still holds its texts.
+// a column of width 0 is hidden but still holds its texts. A shown column is
+// never narrower than its heading.
 
 #include <QList>
 #include <QString>
@@ -76,8 +77,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ajustaAncho(int columna);
     void preparaItem(QTreeWidgetItem* item);
     void insertaOrdenado(QTreeWidgetItem* item);
 

@@ -18,6 +18,11 @@ ParSiNo::ParSiNo(QWidget* padre, const QString& nombre, Regla regla, const QStri
     casillas_[1] = new QCheckBox(textoNo, padre);
     casillas_[0]->setObjectName(nombre + QStringLiteral("_0"));
     casillas_[1]->setObjectName(nombre + QStringLiteral("_1"));
+    // Boxes that show no caption (a pair under "SI" / "NO" headings) are named by their answer.
+    if (textoSi.isEmpty())
+        casillas_[0]->setAccessibleName(QStringLiteral("Si"));
+    if (textoNo.isEmpty())
+        casillas_[1]->setAccessibleName(QStringLiteral("No"));
     setObjectName(nombre);
     conecta();
 }

@@ -29,7 +29,8 @@ public:
     // Takes two boxes the screen created and placed (si = member 0).
     ParSiNo(QCheckBox* si, QCheckBox* no, Regla regla = Regla::Exclusiva);
     // Creates both boxes in padre, named nombre_0 and nombre_1, captioned
-    // textoSi and textoNo; the screen places them. Boxes start unticked (as
+    // textoSi and textoNo (a box without a caption is named "Si" or "No" for
+    // assistive tools); the screen places them. Boxes start unticked (as
     // a screen's design may have them); limpia() gives the "No" default.
     ParSiNo(QWidget* padre, const QString& nombre, Regla regla = Regla::Exclusiva,
             const QString& textoSi = QStringLiteral("Si"),

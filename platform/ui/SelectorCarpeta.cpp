@@ -45,6 +45,12 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent)
     connect(carpeta_, &QLineEdit::editingFinished, this, &SelectorCarpeta::Avisa);
 }
 
+void SelectorCarpeta::setTituloDialogo(const QString& titulo) {
+    if (carpeta_->accessibleName().isEmpty() || carpeta_->accessibleName() == titulo_)
+        carpeta_->setAccessibleName(titulo);
+    titulo_ = titulo;
+}
+
 void SelectorCarpeta::setValor(const QString& carpeta) {
     carpeta_->setText(carpeta);
     Avisa();

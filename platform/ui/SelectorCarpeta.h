@@ -28,7 +28,9 @@ public:
     // Sets the folder; Cambio is emitted when the value changes.
     void setValor(const QString& carpeta);
 
-    void setTituloDialogo(const QString& titulo) { titulo_ = titulo; }
+    // The dialog's title; it also names the folder text for assistive tools
+    // until a caption names it.
+    void setTituloDialogo(const QString& titulo);
     QString tituloDialogo() const { return titulo_; }
 
     // Opens the folder dialog (what the button does). A chosen folder

@@ -6,9 +6,11 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,7 @@ void TstDiseno::coloca() {
         {Tipo::Texto, "Text1_1", 1500, 1100, 3000, 300, {}, 0, nullptr, SoloLectura},
         {Tipo::Combo, "Combo1", 1500, 1500, 1500, 300, "Kg.|Litros", 0, "Label1_1"},
         {Tipo::Par, "Check1", 1500, 1900, 600, 255, {}, 0, "Label1_0"},
+        {Tipo::Par, "Check2", 3000, 1900, 600, 255, "|", 0, "Label1_0"},
         {Tipo::Texto, "Text1_2", 1500, 2300, 3000, 300, {}, 0, nullptr, Oculta},
     };
     Coloca(&w, piezas);
@@ -59,21 +62,34 @@ void TstDiseno::coloca() {
     QVERIFY(descripcion->isReadOnly());
     QVERIFY(oculto->isHidden());
 
-    // Every entry control reads as its caption, without the trailing colon.
-    QCOMPARE(nombre->accessibleName(), QStringLiteral("1.1 Nombre"));
-    QCOMPARE(cantidad->accessibleName(), QStringLiteral("1.2 Cantidad"));
+    // Every entry control reads as its caption, without the trailing colon: a
+    // number box on the entry that takes its focus, a drop-down list through
+    // its label too (the platform reads its current value as its name).
+    const auto leido = [](QWidget* control) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        return QStringList{a->text(QAccessible::Name), a->text(QAccessible::Description)};
+    };
+    QCOMPARE(leido(nombre).first(), QStringLiteral("1.1 Nombre"));
+    QCOMPARE(leido(cantidad->textBox()).first(), QStringLiteral("1.2 Cantidad"));
     QCOMPARE(lista->accessibleName(), QStringLiteral("1.2 Cantidad"));
-    QCOMPARE(par->no()->accessibleName(), QStringLiteral("1.1 Nombre"));
-    QCOMPARE(par->no()->accessibleDescription(), QStringLiteral("No"));
+    QCOMPARE(Control<QLabel>(&w, QStringLiteral("Label1_1"))->buddy(), lista);
+    // A yes/no box is named by its own caption, or by its answer when it shows
+    // none; the question is its description.
+    ui::ParSiNo* sinCaption = ParDe(&w, QStringLiteral("Check2"));
+    QCOMPARE(leido(par->si()), (QStringList{QStringLiteral("Si"), QStringLiteral("1.1 Nombre")}));
+    QCOMPARE(leido(par->no()), (QStringList{QStringLiteral("No"), QStringLiteral("1.1 Nombre")}));
+    QCOMPARE(leido(sinCaption->no()),
+             (QStringList{QStringLiteral("No"), QStringLiteral("1.1 Nombre")}));
 
     // The table's controls in its order, labels too, the pair as its two boxes.
     QCOMPARE(ControlesDe(&w, piezas),
              (QList<QWidget*>{nombre, ControlDe(&w, QStringLiteral("Label1_0")), cantidad,
                               ControlDe(&w, QStringLiteral("Label1_1")), descripcion, lista,
-                              par->si(), par->no(), oculto}));
+                              par->si(), par->no(), sinCaption->si(), sinCaption->no(), oculto}));
 
     // Tab follows the table among the controls that take the focus.
-    QWidget* esperado[] = {nombre, cantidad, lista, par->si(), par->no(), oculto};
+    QWidget* esperado[] = {nombre,           cantidad,         lista, par->si(), par->no(),
+                           sinCaption->si(), sinCaption->no(), oculto};
     for (std::size_t i = 0; i + 1 < std::size(esperado); ++i) {
         QWidget* siguiente = esperado[i]->nextInFocusChain();
         while (siguiente->focusPolicy() == Qt::NoFocus || siguiente->parentWidget() != &w)
@@ -96,6 +112,17 @@ void TstDiseno::ventanas() {
     QCOMPARE(banda->palette().color(QPalette::WindowText), QColor(Qt::white));
     QVERIFY(banda->font().bold());
     QCOMPARE(banda->font().pointSizeF(), 18.0);
+    // A title too long for its band at that size is drawn smaller, whole.
+    const QString largo = QStringLiteral(
+        "E-4 Memoria Técnica de Procesos, Tecnologías empleadas, Líneas y Áreas de Procesos");
+    QLabel* larga =
+        BandaTitulo(&pagina, QStringLiteral("LabelTitulo2"), largo, QRect(0, 600, 9000, 555), 18);
+    QCOMPARE(larga->geometry(), QRect(0, 40, 600, 37));
+    QVERIFY(larga->font().pointSizeF() < 18.0);
+    const QRect leida =
+        QFontMetrics(larga->font())
+            .boundingRect(QRect(0, 0, 600, 1000), larga->wordWrap() ? Qt::TextWordWrap : 0, largo);
+    QVERIFY(leida.width() <= 600 && leida.height() <= 37);
     pagina.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pagina));
     QVERIFY((pagina.frameGeometry().center() - zona.center()).manhattanLength() <= 2);

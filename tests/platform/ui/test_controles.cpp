@@ -334,8 +334,12 @@ void TestControles::listaVista() {
     lv.agregaColumna("CUIT", 1440, Alineacion::Centro);
     QCOMPARE(lv.columnas(), 4);
     QCOMPARE(lv.encabezado(3), QString("CUIT"));
-    QCOMPARE(lv.columnWidth(0), 96); // 1440 twips at 15 twips a pixel
+    QCOMPARE(lv.columnWidth(3), 96); // 1440 twips at 15 twips a pixel
     QCOMPARE(lv.anchoTwips(1), 1440);
+    // A column is never narrower than its heading.
+    QVERIFY(lv.columnWidth(0) >
+            lv.fontMetrics().horizontalAdvance(QStringLiteral("Establecimiento")));
+    QCOMPARE(lv.anchoTwips(0), 1440);
     QVERIFY(lv.isColumnHidden(2));
     QVERIFY(!lv.isColumnHidden(1));
 
