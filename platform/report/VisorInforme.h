@@ -45,8 +45,11 @@ public:
 private:
     void pinta(QPrinter* impresora);
     void actualizaPagina();
+    // Shows the top of the first page.
+    void vaAlPrincipio();
 
     bool imprimirAlMostrar_ = false;
+    bool alPrincipio_ = false; // a report was given and the user has not moved since
     Informe* informe_ = nullptr;
     int paginas_ = 0;
     std::unique_ptr<QPrinter> impresora_;
