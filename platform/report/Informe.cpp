@@ -289,7 +289,9 @@ int Informe::imprime(QPrinter& impresora) {
         doc->setDefaultFont(letra);
         doc->setDocumentMargin(0);
         doc->setTextWidth(ancho);
+        PreparaPalabrasEnteras(*doc);
         doc->setHtml(html);
+        EncogeTablasAnchas(*doc);
         return doc;
     };
     // The page number and count lie over the report's data, which is not copied per page. A
