@@ -2,9 +2,9 @@
 
 #include "platform/report/Dialogos.h"
 #include "platform/report/ErrorInforme.h"
+#include "platform/report/ExportaPdf.h"
 #include "platform/report/Informe.h"
 
-#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPageSize>
@@ -135,19 +135,13 @@ bool VisorInforme::imprime() {
 }
 
 bool VisorInforme::exportaPdf() {
+    if (exporta_)
+        return exporta_();
     if (!informe_)
         return false;
-    const QString sugerido = QDir::home().filePath(informe_->nombre() + QStringLiteral(".pdf"));
-    const QString ruta = PreguntaArchivoPdf(this, QStringLiteral("Exportar a PDF"), sugerido);
-    if (ruta.isEmpty())
-        return false;
-    try {
-        informe_->escribePdf(ruta);
-    } catch (const ErrorInforme& e) {
-        qWarning("%s", e.what());
-        return false;
-    }
-    return true;
+    Informe* informe = informe_;
+    return ExportaPdf(this, {{informe->nombre() + QStringLiteral(".pdf"),
+                              [informe](const QString& ruta) { informe->escribePdf(ruta); }}});
 }
 
 } // namespace quorvel::report
