@@ -1,7 +1,9 @@
 #include "output/FExhibeReporte.h"
 
 #include "app/Module1.h"
+#include "platform/db/DbError.h"
 #include "platform/report/ErrorInforme.h"
+#include "platform/report/ExportaPdf.h"
 #include "platform/report/Informe.h"
 #include "platform/report/VisorInforme.h"
 #include "platform/ui/Formato.h"
@@ -19,6 +21,9 @@ ObservadorReportes& Observador() {
     static ObservadorReportes o;
     return o;
 }
+
+// The print request being served, while SirvePedido runs.
+const RecorrePedido* gPedido = nullptr;
 
 // The log-on form of a table: an empty user and the database password after a line feed.
 void Conecta(report::TablaInforme& tabla) {
@@ -65,24 +70,30 @@ FExhibeReporte::~FExhibeReporte() {
     crv1_->setReportSource(nullptr);
 }
 
+std::unique_ptr<report::Informe> AbreReporte(const QString& nombre) {
+    const Module1& m = M();
+    auto informe = report::Informe::Abre(m.RutaApp + nombre + QStringLiteral(".rpt"));
+    informe->setFuenteBases(BaseAbierta);
+    for (int i = 1; i <= informe->cantidadTablas(); ++i)
+        Conecta(informe->tabla(i));
+    if (nombre != u"Rubros")
+        informe->setFormula(
+            FormulaSeleccion(nombre, m.TablaReporte, m.IdEstActual, m.PeriodoActual));
+    for (int s = 1; s <= informe->cantidadSubinformes(); ++s) {
+        auto& sub = informe->subinforme(s);
+        for (int i = 1; i <= sub.cantidadTablas(); ++i)
+            Conecta(sub.tabla(i));
+    }
+    return informe;
+}
+
 bool FExhibeReporte::Form_Load() {
     Module1& m = M();
     crv1_->setImprimirAlMostrar(m.DestinoImpresion == 1);
-    const QString ruta = m.RutaApp + m.NombreReporte + QStringLiteral(".rpt");
     try {
-        report_ = report::Informe::Abre(ruta);
-        report_->setFuenteBases(BaseAbierta);
-        for (int i = 1; i <= report_->cantidadTablas(); ++i)
-            Conecta(report_->tabla(i));
-        if (m.NombreReporte != u"Rubros")
-            report_->setFormula(
-                FormulaSeleccion(m.NombreReporte, m.TablaReporte, m.IdEstActual, m.PeriodoActual));
-        for (int s = 1; s <= report_->cantidadSubinformes(); ++s) {
-            auto& sub = report_->subinforme(s);
-            for (int i = 1; i <= sub.cantidadTablas(); ++i)
-                Conecta(sub.tabla(i));
-        }
+        report_ = AbreReporte(m.NombreReporte);
         crv1_->setReportSource(report_.get());
+        crv1_->setExportacion([this] { return ExportaReportes(this); });
         crv1_->ViewReport();
     } catch (const report::ErrorInforme& e) {
         crv1_->setReportSource(nullptr);
@@ -126,6 +137,51 @@ void ImpRep(const QString& reporte, QWidget* padre) {
     M().NombreReporte = reporte;
     M().TablaReporte = QStringLiteral("AEstablecimiento");
     MuestraReporte(padre);
+}
+
+void SirvePedido(const RecorrePedido& recorre, const std::function<void(const QString&)>& muestra) {
+    struct Sirviendo {
+        explicit Sirviendo(const RecorrePedido* p) { gPedido = p; }
+        ~Sirviendo() { gPedido = nullptr; }
+    } sirviendo(&recorre);
+    recorre([&muestra](const QString&, const QString& plantilla) { muestra(plantilla); });
+}
+
+bool ExportaReportes(QWidget* padre) {
+    struct Pedida {
+        QString formulario;
+        QString plantilla;
+    };
+    QList<Pedida> pedidas;
+    if (gPedido) {
+        try {
+            (*gPedido)([&](const QString& formulario, const QString& plantilla) {
+                pedidas.append({formulario, plantilla});
+            });
+        } catch (const db::DbError& e) {
+            ui::MuestraAviso(QStringLiteral("ERROR AL LEER LOS FORMULARIOS DEL ESTABLECIMIENTO: ") +
+                             e.message());
+            return false;
+        }
+    } else {
+        pedidas.append({QString(), M().NombreReporte});
+    }
+    // Several files are numbered in the order of the request, so that a folder lists them so.
+    const int digitos = int(QString::number(pedidas.size()).size());
+    std::vector<report::ReporteExportable> reportes;
+    for (int i = 0; i < pedidas.size(); ++i) {
+        const Pedida& p = pedidas[i];
+        QString archivo = p.formulario.isEmpty()
+                              ? p.plantilla
+                              : p.formulario + QStringLiteral(" - ") + p.plantilla;
+        if (pedidas.size() > 1)
+            archivo = QStringLiteral("%1 ").arg(i + 1, digitos, 10, QLatin1Char('0')) + archivo;
+        reportes.push_back(
+            {archivo + QStringLiteral(".pdf"), [plantilla = p.plantilla](const QString& ruta) {
+                 AbreReporte(plantilla)->escribePdf(ruta);
+             }});
+    }
+    return report::ExportaPdf(padre, reportes);
 }
 
 ObservadorReportes ObservaReportes(ObservadorReportes observador) {

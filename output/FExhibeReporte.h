@@ -18,6 +18,11 @@ class VisorInforme;
 QString FormulaSeleccion(const QString& nombreReporte, const QString& tablaReporte, qint32 idEst,
                          qint32 periodo);
 
+// A template opened as the viewer opens it for the request in the shared variables (TablaReporte,
+// IdEstActual, PeriodoActual, RutaApp): every table logged on with the database password and,
+// but for "Rubros", the selection set. Throws report::ErrorInforme.
+std::unique_ptr<report::Informe> AbreReporte(const QString& nombre);
+
 // The report viewer window. It serves the request left in NombreReporte, TablaReporte and
 // DestinoImpresion (with IdEstActual, PeriodoActual and RutaApp): opens the template, gives
 // every table of the report and of its subreports the database password, sets the selection
@@ -52,6 +57,23 @@ void MuestraReporte(QWidget* padre);
 // The request of the print screens: NombreReporte := reporte, TablaReporte :=
 // "AEstablecimiento", then the viewer; DestinoImpresion stays as the caller set it.
 void ImpRep(const QString& reporte, QWidget* padre = nullptr);
+
+// A print request: the templates one press of a print screen's button asks for. `recorre` calls
+// `pide` for each template in order, with the form it belongs to ("Formulario B"), and looks up
+// what decides a template when that template is due. SirvePedido hands each template to
+// `muestra` (the screen's ImpRep, which returns once the viewer is closed). While it runs,
+// "Exportar a PDF" in the viewer exports every template of the request, not only the one shown.
+using PidePlantilla = std::function<void(const QString& formulario, const QString& plantilla)>;
+using RecorrePedido = std::function<void(const PidePlantilla& pide)>;
+void SirvePedido(const RecorrePedido& recorre,
+                 const std::function<void(const QString& plantilla)>& muestra);
+
+// The viewer's "Exportar a PDF": the templates of the request being served (walked again, from
+// its first), or else the one in NombreReporte, with one question of where. One template goes to
+// a file named after its form and template ("Formulario B - B4.pdf"); several go to a folder,
+// each numbered in the request's order ("01 Formulario B - B1.pdf"). Returns true when all were
+// written.
+bool ExportaReportes(QWidget* padre);
 
 // Tests: each request is handed to the observer instead of showing the viewer (an empty
 // function restores the viewer). Returns the previous observer.

@@ -82,36 +82,37 @@ void FImpresion::ImpRep(const QString& Reporte) {
     quorvel::ImpRep(Reporte, this);
 }
 
-void FImpresion::ImprimeFormulario(const QString& codigo) {
-    const auto pide = [this](std::initializer_list<const char*> nombres) {
+void FImpresion::ImprimeFormulario(const QString& codigo, const PidePlantilla& pide) {
+    const QString formulario = QStringLiteral("Formulario ") + codigo;
+    const auto pideVarias = [&](std::initializer_list<const char*> nombres) {
         for (const char* n : nombres)
-            ImpRep(QLatin1String(n));
+            pide(formulario, QLatin1String(n));
     };
     if (codigo == QLatin1String("A")) {
-        pide({"A1"});
+        pideVarias({"A1"});
     } else if (codigo == QLatin1String("B")) {
-        pide({"B1", "B4", "B5", "B6", "B71", "B72", "B8NE"});
+        pideVarias({"B1", "B4", "B5", "B6", "B71", "B72", "B8NE"});
         if (HayEspecial(QStringLiteral("O")))
-            pide({"B8E"});
-        pide({"B8SemiNE"});
+            pideVarias({"B8E"});
+        pideVarias({"B8SemiNE"});
         if (HayEspecial(QStringLiteral("S")))
-            pide({"B8SemiE"});
-        pide({"B9", "B10", "B11", "B12"});
+            pideVarias({"B8SemiE"});
+        pideVarias({"B9", "B10", "B11", "B12"});
         Module1& m = M();
         m.CantRegistros = AbreBProfesional(m.IdEstActual);
         if (m.CantRegistros != 0)
-            pide({"B13"});
-        pide({"B14"});
+            pideVarias({"B13"});
+        pideVarias({"B14"});
     } else if (codigo == QLatin1String("C")) {
-        pide({"C1", "C2", "C4", "C7"});
+        pideVarias({"C1", "C2", "C4", "C7"});
     } else if (codigo == QLatin1String("D")) {
-        pide({"D1", "D2", "D3", "D4", "D5", "D6"});
+        pideVarias({"D1", "D2", "D3", "D4", "D5", "D6"});
     } else if (codigo == QLatin1String("E")) {
-        pide({"E1", "E2", "E3", "E4"});
+        pideVarias({"E1", "E2", "E3", "E4"});
     } else if (codigo == QLatin1String("E1")) {
-        pide({"EC1", "EC2", "EC3"});
+        pideVarias({"EC1", "EC2", "EC3"});
     } else if (codigo == QLatin1String("F")) {
-        pide({"F1"});
+        pideVarias({"F1"});
     }
 }
 
@@ -123,11 +124,16 @@ void FImpresion::Command1_Click(int index) {
     ui::CursorEspera espera;
     M().DestinoImpresion = Option1_0->isChecked() ? 0 : 1;
     try {
-        for (int i = 0; i < LV1->cuenta(); ++i) {
-            QTreeWidgetItem* fila = LV1->item(i);
-            if (LV1->marcado(fila))
-                ImprimeFormulario(fila->text(0));
-        }
+        // The ticks are read when the templates are walked: the viewer's export walks them again.
+        SirvePedido(
+            [this](const PidePlantilla& pide) {
+                for (int i = 0; i < LV1->cuenta(); ++i) {
+                    QTreeWidgetItem* fila = LV1->item(i);
+                    if (LV1->marcado(fila))
+                        ImprimeFormulario(fila->text(0), pide);
+                }
+            },
+            [this](const QString& plantilla) { ImpRep(plantilla); });
     } catch (const db::DbError& e) {
         espera.restaura();
         ui::MuestraAviso(QStringLiteral("ERROR AL LEER LOS FORMULARIOS DEL ESTABLECIMIENTO: ") +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/FExhibeReporte.h"
 #include "platform/ui/Cadena.h"
 
 #include <QString>
@@ -31,9 +32,10 @@ public:
     // as the selection's table, then the viewer.
     void ImpRep(const QString& Reporte);
 
-    // The templates of a form code in the order they are requested; those of
-    // form B that depend on the establishment's rows are looked up when due.
-    void ImprimeFormulario(const QString& codigo);
+    // The templates of a form code in the order they are requested, each handed
+    // to `pide`; those of form B that depend on the establishment's rows are
+    // looked up when due.
+    void ImprimeFormulario(const QString& codigo, const PidePlantilla& pide);
 
     QFrame* Shape1 = nullptr;
     QLabel* Label2_0 = nullptr;

@@ -96,8 +96,12 @@ void FRenCheFinal::ImpRep(const QString& Reporte) {
 
 void FRenCheFinal::Command1_Click() {
     M().DestinoImpresion = Option1_0->isChecked() ? 0 : 1;
-    for (const QString& reporte : ReportesRenovacion(M().NoIndustrial == -1))
-        ImpRep(reporte);
+    SirvePedido(
+        [](const PidePlantilla& pide) {
+            for (const QString& reporte : ReportesRenovacion(M().NoIndustrial == -1))
+                pide(QStringLiteral("Renovación"), reporte);
+        },
+        [this](const QString& reporte) { ImpRep(reporte); });
 }
 
 void FRenCheFinal::Command2_Click() {

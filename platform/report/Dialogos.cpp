@@ -17,6 +17,10 @@ DialogoArchivo& GanchoArchivo() {
     static DialogoArchivo d;
     return d;
 }
+DialogoCarpeta& GanchoCarpeta() {
+    static DialogoCarpeta d;
+    return d;
+}
 bool EnPrueba() {
     return qEnvironmentVariableIsSet("QUORVEL_TEST");
 }
@@ -41,7 +45,18 @@ QString PreguntaArchivoPdf(QWidget* padre, const QString& titulo, const QString&
         qWarning("file dialog requested under test without a hook: refused");
         return {};
     }
-    return QFileDialog::getSaveFileName(padre, titulo, sugerido, QStringLiteral("PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(padre, titulo, sugerido, QStringLiteral("PDF (*.pdf)"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString PreguntaCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) {
+    if (GanchoCarpeta())
+        return GanchoCarpeta()(padre, titulo, inicial);
+    if (EnPrueba()) {
+        qWarning("folder dialog requested under test without a hook: refused");
+        return {};
+    }
+    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
 }
 
 DialogoImpresora InstalaDialogoImpresora(DialogoImpresora d) {
@@ -51,6 +66,11 @@ DialogoImpresora InstalaDialogoImpresora(DialogoImpresora d) {
 
 DialogoArchivo InstalaDialogoArchivo(DialogoArchivo d) {
     std::swap(GanchoArchivo(), d);
+    return d;
+}
+
+DialogoCarpeta InstalaDialogoCarpeta(DialogoCarpeta d) {
+    std::swap(GanchoCarpeta(), d);
     return d;
 }
 

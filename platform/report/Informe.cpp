@@ -8,11 +8,14 @@
 #include <kainjow/mustache.hpp>
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -289,7 +292,9 @@ int Informe::imprime(QPrinter& impresora) {
         doc->setDefaultFont(letra);
         doc->setDocumentMargin(0);
         doc->setTextWidth(ancho);
+        PreparaPalabrasEnteras(*doc);
         doc->setHtml(html);
+        EncogeTablasAnchas(*doc);
         return doc;
     };
     // The page number and count lie over the report's data, which is not copied per page. A
@@ -382,16 +387,33 @@ int Informe::imprime(QPrinter& impresora) {
 }
 
 int Informe::escribePdf(const QString& ruta) {
+    // Written beside its place and moved there once whole: a report that fails half-way leaves
+    // neither a part of itself under the file's name nor a file it was to replace destroyed.
+    const QFileInfo destino(ruta);
+    const QString noSePuede =
+        QStringLiteral("NO SE PUEDE ESCRIBIR EL ARCHIVO %1").arg(QDir::toNativeSeparators(ruta));
+    QTemporaryFile temporal(destino.absolutePath() + QStringLiteral("/.XXXXXX.pdf"));
+    if (!temporal.open())
+        throw ErrorInforme(noSePuede);
+    temporal.close();
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(ruta);
+    impresora.setOutputFileName(temporal.fileName());
     impresora.setPageSize(QPageSize(QPageSize::A4));
     impresora.setPageOrientation(plantilla_.apaisada ? QPageLayout::Landscape
                                                      : QPageLayout::Portrait);
     impresora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     impresora.setDocName(nombre_);
     impresora.setCreator(QStringLiteral("Quorvel"));
-    return imprime(impresora);
+    const int paginas = imprime(impresora);
+    // A temporary file is readable by its owner only; the report as any file the user saves.
+    temporal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
+                    QFile::encodeName(ruta).constData()) != 0)
+        throw ErrorInforme(noSePuede);
+    temporal.setAutoRemove(false);
+    return paginas;
 }
 
 } // namespace quorvel::report

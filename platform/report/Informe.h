@@ -103,7 +103,8 @@ public:
     QString htmlCuerpo();
     // Paints every page on a printer (paper, PDF or preview). Returns the number of pages.
     int imprime(QPrinter& impresora);
-    // Writes the report as a PDF file (A4). Throws ErrorInforme when the file cannot be written.
+    // Writes the report as a PDF file (A4), replacing the file only once the report is whole.
+    // Throws ErrorInforme, naming the file when it cannot be written.
     int escribePdf(const QString& ruta);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
@@ -302,6 +303,74 @@ std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla
         desde = p.hasta;
     }
     return paginas;
+}
+
+namespace {
+
+void Tablas(QTextFrame* marco, std::vector<QTextTable*>& tablas) {
+    for (QTextFrame* hijo : marco->childFrames()) {
+        if (auto* tabla = qobject_cast<QTextTable*>(hijo))
+            tablas.push_back(tabla);
+        else
+            Tablas(hijo, tablas);
+    }
+}
+
+// Multiplies the size of every letter of the table (nested tables included) by `factor`.
+void Escala(QTextDocument& doc, const QTextTable& tabla, double factor) {
+    struct Tramo {
+        int desde, largo;
+        double puntos;
+    };
+    std::vector<Tramo> tramos;
+    const double normal = doc.defaultFont().pointSizeF();
+    const int fin = tabla.lastPosition();
+    for (QTextBlock b = doc.findBlock(tabla.firstPosition()); b.isValid() && b.position() <= fin;
+         b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat formato = f.charFormat();
+            tramos.push_back({f.position(), f.length(),
+                              formato.hasProperty(QTextFormat::FontPointSize)
+                                  ? formato.fontPointSize()
+                                  : normal});
+        }
+    QTextCursor c(&doc);
+    for (const auto& t : tramos) {
+        c.setPosition(t.desde);
+        c.setPosition(t.desde + t.largo, QTextCursor::KeepAnchor);
+        QTextCharFormat menor;
+        menor.setFontPointSize(t.puntos * factor);
+        c.mergeCharFormat(menor);
+    }
+}
+
+} // namespace
+
+void PreparaPalabrasEnteras(QTextDocument& doc) {
+    QTextOption opcion = doc.defaultTextOption();
+    opcion.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(opcion);
+}
+
+void EncogeTablasAnchas(QTextDocument& doc) {
+    auto* lay = doc.documentLayout();
+    lay->documentSize();
+    std::vector<QTextTable*> tablas;
+    Tablas(doc.rootFrame(), tablas);
+    // Where the text of the table's last column ends: past the page's width, its columns did
+    // not fit (all columns end together, so the first row tells).
+    const auto ancha = [&](const QTextTable& tabla) {
+        const QTextTableCell ultima = tabla.cellAt(0, tabla.columns() - 1);
+        return ultima.isValid() &&
+               lay->blockBoundingRect(doc.findBlock(ultima.firstPosition())).right() >
+                   doc.textWidth();
+    };
+    for (QTextTable* tabla : tablas)
+        for (double escala = 1; escala > 0.65 && ancha(*tabla); escala *= 0.9) {
+            Escala(doc, *tabla, 0.9);
+            lay->documentSize();
+        }
 }
 
 void PintaReglas(QPainter& p, const std::vector<Regla>& reglas, double desde, double hasta) {

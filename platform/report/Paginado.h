@@ -39,6 +39,14 @@ struct Regla {
 std::vector<Pagina> Compagina(QTextDocument& doc, double alto,
                               std::vector<Regla>* reglas = nullptr);
 
+// Words are never broken: a line ends only between words (set before the text goes in), so a
+// column of a table is at least as wide as its longest word. Qt's own setting breaks a word
+// anywhere as soon as its column is narrower, which it often is with percent widths.
+void PreparaPalabrasEnteras(QTextDocument& doc);
+// A table whose words do not fit side by side in the page's width is printed smaller, a tenth at
+// a time and down to two thirds of its size, until it fits. Lays the document out.
+void EncogeTablasAnchas(QTextDocument& doc);
+
 // Paints the lines that fall inside the strip [desde, hasta) of the document (the painter set up
 // as for drawing that strip of the document).
 void PintaReglas(QPainter& p, const std::vector<Regla>& reglas, double desde, double hasta);

@@ -2,6 +2,7 @@
 
 #include "platform/report/Dialogos.h"
 #include "platform/report/ErrorInforme.h"
+#include "platform/report/ExportaPdf.h"
 #include "platform/report/Informe.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -35,25 +37,45 @@ VisorInforme::VisorInforme(QWidget* padre)
     barra_->addAction(QStringLiteral("Imprimir"), this, &VisorInforme::imprime);
     barra_->addAction(QStringLiteral("Exportar a PDF"), this, &VisorInforme::exportaPdf);
     barra_->addSeparator();
-    barra_->addAction(QStringLiteral("|<"), this, [this] { vista_->setCurrentPage(1); });
+    // Turning pages, zooming or scrolling is the user's own move: from then on the view stays
+    // where the user puts it.
+    const auto mueve = [this](auto accion) {
+        return [this, accion] {
+            alPrincipio_ = false;
+            accion();
+        };
+    };
+    barra_->addAction(QStringLiteral("|<"), this, mueve([this] { vista_->setCurrentPage(1); }));
     barra_->addAction(QStringLiteral("<"), this,
-                      [this] { vista_->setCurrentPage(vista_->currentPage() - 1); });
+                      mueve([this] { vista_->setCurrentPage(vista_->currentPage() - 1); }));
     barra_->addWidget(lblPagina_);
     barra_->addAction(QStringLiteral(">"), this,
-                      [this] { vista_->setCurrentPage(vista_->currentPage() + 1); });
+                      mueve([this] { vista_->setCurrentPage(vista_->currentPage() + 1); }));
     barra_->addAction(QStringLiteral(">|"), this,
-                      [this] { vista_->setCurrentPage(vista_->pageCount()); });
+                      mueve([this] { vista_->setCurrentPage(vista_->pageCount()); }));
     barra_->addSeparator();
-    barra_->addAction(QStringLiteral("Ancho de página"), vista_, &QPrintPreviewWidget::fitToWidth);
-    barra_->addAction(QStringLiteral("Página entera"), vista_, &QPrintPreviewWidget::fitInView);
-    barra_->addAction(QStringLiteral("Acercar"), this, [this] { vista_->zoomIn(); });
-    barra_->addAction(QStringLiteral("Alejar"), this, [this] { vista_->zoomOut(); });
+    barra_->addAction(QStringLiteral("Ancho de página"), this,
+                      mueve([this] { vista_->fitToWidth(); }));
+    barra_->addAction(QStringLiteral("Página entera"), this,
+                      mueve([this] { vista_->fitInView(); }));
+    barra_->addAction(QStringLiteral("Acercar"), this, mueve([this] { vista_->zoomIn(); }));
+    barra_->addAction(QStringLiteral("Alejar"), this, mueve([this] { vista_->zoomOut(); }));
 
     capa->addWidget(barra_);
     capa->addWidget(vista_, 1);
 
     connect(vista_, &QPrintPreviewWidget::paintRequested, this, &VisorInforme::pinta);
+    // The preview's view starts at the middle of its pages, and each time it is laid out again
+    // (shown, given the window's size) it goes to the page it shows most of: a report just given
+    // is held at the top of its first page until the user moves.
+    connect(vista_, &QPrintPreviewWidget::previewChanged, this, [this] {
+        if (alPrincipio_)
+            vaAlPrincipio();
+    });
     connect(vista_, &QPrintPreviewWidget::previewChanged, this, &VisorInforme::actualizaPagina);
+    if (auto* vista = vista_->findChild<QGraphicsView*>())
+        for (QScrollBar* barra : {vista->verticalScrollBar(), vista->horizontalScrollBar()})
+            connect(barra, &QScrollBar::actionTriggered, this, [this] { alPrincipio_ = false; });
 }
 
 VisorInforme::~VisorInforme() = default;
@@ -72,8 +94,17 @@ void VisorInforme::ViewReport() {
     informe_->genera();
     vista_->updatePreview();
     vista_->fitToWidth();
+    alPrincipio_ = true;
+    vaAlPrincipio();
     if (imprimirAlMostrar_)
         imprime();
+}
+
+void VisorInforme::vaAlPrincipio() {
+    if (auto* vista = vista_->findChild<QGraphicsView*>()) {
+        vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+        vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
+    }
 }
 
 void VisorInforme::pinta(QPrinter* impresora) {
@@ -109,19 +140,13 @@ bool VisorInforme::imprime() {
 }
 
 bool VisorInforme::exportaPdf() {
+    if (exporta_)
+        return exporta_();
     if (!informe_)
         return false;
-    const QString sugerido = QDir::home().filePath(informe_->nombre() + QStringLiteral(".pdf"));
-    const QString ruta = PreguntaArchivoPdf(this, QStringLiteral("Exportar a PDF"), sugerido);
-    if (ruta.isEmpty())
-        return false;
-    try {
-        informe_->escribePdf(ruta);
-    } catch (const ErrorInforme& e) {
-        qWarning("%s", e.what());
-        return false;
-    }
-    return true;
+    Informe* informe = informe_;
+    return ExportaPdf(this, {{informe->nombre() + QStringLiteral(".pdf"),
+                              [informe](const QString& ruta) { informe->escribePdf(ruta); }}});
 }
 
 } // namespace quorvel::report

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -35,9 +36,11 @@ public:
     void ViewReport();
 
     // The tool bar's actions, also callable directly. Each asks through its dialog hook and
-    // returns false when the user cancelled or the report could not be written.
+    // returns false when the user cancelled or the report could not be written. "Exportar a PDF"
+    // saves the report shown, unless its owner gave it another export (several reports, say).
     bool imprime();
     bool exportaPdf();
+    void setExportacion(std::function<bool()> exporta) { exporta_ = std::move(exporta); }
 
     int paginas() const { return paginas_; }
     QPrintPreviewWidget* vistaPrevia() const { return vista_; }
@@ -45,8 +48,12 @@ public:
 private:
     void pinta(QPrinter* impresora);
     void actualizaPagina();
+    // Shows the top of the first page.
+    void vaAlPrincipio();
 
     bool imprimirAlMostrar_ = false;
+    bool alPrincipio_ = false; // a report was given and the user has not moved since
+    std::function<bool()> exporta_;
     Informe* informe_ = nullptr;
     int paginas_ = 0;
     std::unique_ptr<QPrinter> impresora_;

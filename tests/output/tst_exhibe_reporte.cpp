@@ -1,5 +1,6 @@
 #include "app/Module1.h"
 #include "output/FExhibeReporte.h"
+#include "platform/db/Database.h"
 #include "platform/report/Dialogos.h"
 #include "platform/report/Informe.h"
 #include "platform/report/VisorInforme.h"
@@ -7,7 +8,10 @@
 #include "tests/support/BasesPrueba.h"
 
 #include <QFile>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -154,6 +158,45 @@ private slots:
         QCOMPARE(pedidos, (QList<SolicitudReporte>{{"B8E", "AEstablecimiento", 1},
                                                    {"B9", "AEstablecimiento", 1}}));
         QCOMPARE(M().NombreReporte, QStringLiteral("B9"));
+    }
+
+    // A report of many pages opens at the top of its first page, and is still there once the
+    // window is shown at its size; where the user scrolls to, it stays.
+    void abreEnLaPrimeraPagina() {
+        {
+            db::Database fb;
+            fb.open(bases->ruta(QStringLiteral("FB.mdb")), bases->clave());
+            db::Transaction t(fb);
+            for (int r = 1; r <= 200; ++r)
+                fb.exec(QStringLiteral("INSERT INTO BMatPrimas (IdEst, Renglon, NComercial) "
+                                       "VALUES (7, ?, 'MATERIA PRIMA')"),
+                        {r});
+            t.commit();
+        }
+        Solicita(QStringLiteral("B4"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        QVERIFY(v.CRV1()->paginas() > 4);
+        auto* vista = v.CRV1()->vistaPrevia()->findChild<QGraphicsView*>();
+        QVERIFY(vista);
+        const auto alPrincipio = [&] {
+            QCOMPARE(v.CRV1()->vistaPrevia()->currentPage(), 1);
+            QCOMPARE(vista->verticalScrollBar()->value(), vista->verticalScrollBar()->minimum());
+            QVERIFY(vista->verticalScrollBar()->maximum() > 0);
+        };
+        alPrincipio();
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QTRY_COMPARE(v.CRV1()->geometry(), v.rect());
+        QCoreApplication::processEvents();
+        alPrincipio();
+
+        vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        vista->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const int donde = vista->verticalScrollBar()->value();
+        QVERIFY(donde > vista->verticalScrollBar()->minimum());
+        v.CRV1()->vistaPrevia()->fitToWidth();
+        QCOMPARE(vista->verticalScrollBar()->value(), donde);
     }
 
     // The window stays maximized and the viewer covers all of it.

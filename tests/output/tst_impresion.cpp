@@ -10,14 +10,22 @@
 #include "output/FImpresion.h"
 #include "output/RegistraPantallas.h"
 #include "platform/db/Currency.h"
+#include "platform/report/Dialogos.h"
+#include "platform/report/VisorInforme.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
+#include "tests/support/InformePrueba.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using namespace quorvel;
 using db::Currency;
@@ -63,6 +71,20 @@ QStringList Codigos(const ui::ListaVista* lista) {
 void Marca(ui::ListaVista* lista, const QStringList& codigos) {
     for (int i = 0; i < lista->cuenta(); ++i)
         lista->setMarcado(lista->item(i), codigos.contains(lista->item(i)->text(0)));
+}
+
+// The user's click on "Exportar a PDF" in the viewer of the request in the shared variables;
+// false when the viewer or its button is missing.
+bool ExportaDesdeElVisor() {
+    FExhibeReporte visor;
+    if (!visor.Form_Load())
+        return false;
+    for (QAction* a : visor.CRV1()->findChild<QToolBar*>(QStringLiteral("BarraVisor"))->actions())
+        if (a->text() == u"Exportar a PDF") {
+            a->trigger();
+            return true;
+        }
+    return false;
 }
 
 } // namespace
@@ -249,6 +271,117 @@ private slots:
                          .arg(M().RutaApp, QLatin1String(n)));
         p.Command1_Click(0);
         QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+
+    // "Exportar a PDF" in the viewer of a request's second template asks once, for a folder,
+    // and writes there every template of the request, numbered in the request's order and named
+    // after form and template; the viewers still come one after another. Exported again, it asks
+    // once before replacing: No leaves the files as they were, Yes writes them anew. A file that
+    // cannot be replaced is told, naming it, and ends the export.
+    void exportaPedido() {
+        Module1& m = M();
+        m.BaseC->exec(QStringLiteral("INSERT INTO CEstablecimiento (IdEst) VALUES (12)"));
+        m.BaseF->exec(QStringLiteral("INSERT INTO FDeclaracion (IdEst, IdAparato) VALUES (12, 1)"));
+        QTemporaryDir destino;
+        QStringList carpetasPedidas;
+        report::InstalaDialogoCarpeta([&](QWidget*, const QString& titulo, const QString&) {
+            carpetasPedidas << titulo;
+            return destino.path();
+        });
+        const QStringList esperados{"1 Formulario A - A1.pdf", "2 Formulario C - C1.pdf",
+                                    "3 Formulario C - C2.pdf", "4 Formulario C - C4.pdf",
+                                    "5 Formulario C - C7.pdf", "6 Formulario F - F1.pdf"};
+        const QString viejo = destino.filePath(esperados[1]);
+        const QString reemplazar = QStringLiteral("Ya existen 6 de los 6 archivos en la carpeta "
+                                                  "%1.\r¿ Desea Reemplazarlos ?")
+                                       .arg(destino.path());
+        ObservaReportes([&](const SolicitudReporte& s) {
+            pedidos << s.nombre;
+            if (s.nombre != u"C1")
+                return;
+            ui::CapturaMensajes c;
+            QVERIFY(ExportaDesdeElVisor());
+            QCOMPARE(carpetasPedidas,
+                     QStringList{QStringLiteral("Exportar a PDF: carpeta de los 6 reportes")});
+            QCOMPARE(QDir(destino.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     esperados);
+            for (const QString& archivo : esperados) {
+                const QStringList paginas = test::TextoPdf(destino.filePath(archivo));
+                QVERIFY2(!paginas.isEmpty(), qPrintable(archivo));
+                const QString plantilla = archivo.section(u' ', -1).chopped(4);
+                // The foot of its pages names the template.
+                QVERIFY2(paginas.first().contains(
+                             QRegularExpression(QStringLiteral(" - %1\\b").arg(plantilla))),
+                         qPrintable(archivo + u'\n' + paginas.first()));
+            }
+
+            QFile f(viejo);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("anterior");
+            f.close();
+            c.esperaPregunta(ui::TituloPrograma(), reemplazar, false);
+            QVERIFY(ExportaDesdeElVisor());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("anterior"));
+            f.close();
+            c.esperaPregunta(ui::TituloPrograma(), reemplazar, true);
+            QVERIFY(ExportaDesdeElVisor());
+            QVERIFY(test::TextoPdf(viejo).value(0).contains(QStringLiteral(" - C1 ")));
+
+            // A folder where a file should go: the export stops there, told.
+            QVERIFY(QFile::remove(destino.filePath(esperados[3])));
+            QVERIFY(QDir(destino.path()).mkdir(esperados[3]));
+            QVERIFY(QFile::remove(destino.filePath(esperados[4])));
+            c.esperaPregunta(ui::TituloPrograma(),
+                             QStringLiteral("Ya existen 5 de los 6 archivos en la carpeta "
+                                            "%1.\r¿ Desea Reemplazarlos ?")
+                                 .arg(destino.path()),
+                             true);
+            c.espera(QStringLiteral("NO SE PUEDE ESCRIBIR EL ARCHIVO %1")
+                         .arg(destino.filePath(esperados[3])));
+            QVERIFY(ExportaDesdeElVisor());
+            QVERIFY(!QFile::exists(destino.filePath(esperados[4])));
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(carpetasPedidas.size(), 4);
+        });
+        FImpresion p;
+        QVERIFY(p.Carga());
+        Marca(p.LV1, {"A", "C", "F"});
+        p.Command1_Click(0);
+        report::InstalaDialogoCarpeta({});
+        QCOMPARE(pedidos, (QStringList{"A1", "C1", "C2", "C4", "C7", "F1"}));
+    }
+
+    // A request of one template asks for a file, offered under the form's and the template's
+    // name; a file that exists is replaced only when the user says so.
+    void exportaUnaPlantilla() {
+        QTemporaryDir destino;
+        const QString ruta = destino.filePath(QStringLiteral("formulario.pdf"));
+        QStringList sugeridos;
+        report::InstalaDialogoArchivo([&](QWidget*, const QString&, const QString& sugerido) {
+            sugeridos << sugerido;
+            return ruta;
+        });
+        ObservaReportes([&](const SolicitudReporte& s) {
+            pedidos << s.nombre;
+            ui::CapturaMensajes c;
+            QVERIFY(ExportaDesdeElVisor());
+            QVERIFY(test::TextoPdf(ruta).value(0).contains(QStringLiteral(" - A1 ")));
+            c.esperaPregunta(
+                ui::TituloPrograma(),
+                QStringLiteral("El archivo %1 ya existe.\r¿ Desea Reemplazarlo ?").arg(ruta),
+                false);
+            QVERIFY(ExportaDesdeElVisor());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        });
+        FImpresion p;
+        QVERIFY(p.Carga());
+        Marca(p.LV1, {"A"});
+        p.Command1_Click(0);
+        report::InstalaDialogoArchivo({});
+        QCOMPARE(pedidos, QStringList{"A1"});
+        QCOMPARE(sugeridos, (QStringList{QDir::home().filePath("Formulario A - A1.pdf"),
+                                         QDir::home().filePath("Formulario A - A1.pdf")}));
     }
 
     // The main menu's entries reach the screens by their registered names.

@@ -1,8 +1,17 @@
 #include "LlenaBases.h"
 
 #include "platform/db/Currency.h"
+#include "platform/report/Plantilla.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace quorvel::test {
 
@@ -215,6 +224,240 @@ void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEs
         t.commit();
     }
     LlenaFormularioE(*fe, idEst, renglones);
+}
+
+namespace {
+
+// What the templates read of one table: the kinds of rows they select, whether a list reads it,
+// and the formats its fields print with.
+struct UsoTabla {
+    QString base;
+    QString nombre;
+    bool lista = false;
+    std::vector<std::vector<report::Condicion>> selecciones;
+    QStringList formatos(const QString& columna) const {
+        return formatosPorColumna.value(columna.toLower());
+    }
+    QHash<QString, QStringList> formatosPorColumna;
+};
+
+// The formats of the fields of each table: a field belongs to the innermost section that names
+// one of the template's tables.
+void LeeFormatos(const QString& ruta, std::map<QString, UsoTabla>& usos) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    static const QRegularExpression etiqueta(
+        QStringLiteral("\\{\\{\\{?\\s*([#^/]?)\\s*([^}|]+?)\\s*(?:\\|([^}]*?))?\\s*\\}?\\}\\}"));
+    QStringList secciones;
+    for (const auto& m : etiqueta.globalMatch(QString::fromUtf8(f.readAll()))) {
+        const QString tipo = m.captured(1);
+        const QString nombre = m.captured(2).toLower();
+        if (tipo == u"#" || tipo == u"^") {
+            secciones << nombre;
+        } else if (tipo == u"/") {
+            if (!secciones.isEmpty())
+                secciones.removeLast();
+        } else if (!m.captured(3).isEmpty()) {
+            for (auto s = secciones.crbegin(); s != secciones.crend(); ++s)
+                if (const auto u = usos.find(*s); u != usos.end()) {
+                    u->second.formatosPorColumna[nombre] << m.captured(3);
+                    break;
+                }
+        }
+    }
+}
+
+// The texts the screens take from a fixed list: the longest item of each.
+const QHash<QString, QString>& TextosDeLista() {
+    static const QHash<QString, QString> t{
+        {QStringLiteral("bmatprimas.unidad"), QStringLiteral("Unidades")},
+        {QStringLiteral("bmatprimas.estfisico"), QStringLiteral("Semisólido")},
+        {QStringLiteral("bproductos.unidad"), QStringLiteral("Unidades")},
+        {QStringLiteral("brnesp.unidad"), QStringLiteral("Kg.")},
+        {QStringLiteral("datos.descripcion"), QStringLiteral("NO ESPECIAL")},
+        {QStringLiteral("datos.estado"), QStringLiteral("Semisólido")},
+        {QStringLiteral("datos.tecnologia"), QStringLiteral("Incineración")},
+        {QStringLiteral("datosre1.descripcion"), QStringLiteral("NO ESPECIAL")},
+        {QStringLiteral("datosre1.estado"), QStringLiteral("Semisólido")},
+        {QStringLiteral("datosre2.tecnologia"), QStringLiteral("Relleno de Seguridad")},
+        {QStringLiteral("dcondequipo.tipo"), QStringLiteral("DISCONTINUO")}};
+    return t;
+}
+
+// The value of an option list ("opciones:a;b;c") that prints its longest word.
+int OpcionMasLarga(const QString& formato) {
+    const QStringList opciones = formato.mid(9).split(u';');
+    int mejor = 0;
+    for (int i = 1; i < opciones.size(); ++i)
+        if (opciones[i].size() > opciones[mejor].size())
+            mejor = i;
+    return mejor;
+}
+
+} // namespace
+
+QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
+                               const QStringList& plantillas, bool extremos) {
+    std::map<QString, UsoTabla> usos; // by lower-case table name
+    for (const QString& ruta : plantillas) {
+        const report::Plantilla p = report::Plantilla::Lee(ruta);
+        std::vector<const report::DeclaracionTabla*> tablas{&p.principal};
+        for (const auto& s : p.subinformes)
+            tablas.push_back(&s);
+        for (const auto* d : tablas) {
+            UsoTabla& u = usos[d->nombre.toLower()];
+            u.base = d->base;
+            u.nombre = d->nombre;
+            u.lista = u.lista || !d->unico;
+            bool nueva = true;
+            for (const auto& s : u.selecciones)
+                if (s.size() == d->condiciones.size() &&
+                    std::equal(s.begin(), s.end(), d->condiciones.begin(),
+                               [](const report::Condicion& a, const report::Condicion& b) {
+                                   return a.columna == b.columna && a.distinto == b.distinto &&
+                                          a.valor == b.valor;
+                               }))
+                    nueva = false;
+            if (nueva)
+                u.selecciones.push_back(d->condiciones);
+        }
+        LeeFormatos(ruta, usos);
+    }
+
+    std::map<QString, std::unique_ptr<db::Database>> bases;
+    auto base = [&](const QString& nombre) -> db::Database& {
+        auto& b = bases[nombre];
+        if (!b) {
+            b = std::make_unique<db::Database>();
+            b->open(carpeta + u'/' + nombre + QStringLiteral(".mdb"), clave);
+        }
+        return *b;
+    };
+
+    // The activity with the longest name, and its rubro; the last listed special substance.
+    db::Database& fa = base(QStringLiteral("FA"));
+    const qint64 rubro =
+        fa.scalar("SELECT CodRubro FROM Actividad ORDER BY length(Actividad) DESC LIMIT 1")
+            .toLong();
+    const qint64 actividad =
+        fa.scalar("SELECT CodActividad FROM Actividad ORDER BY length(Actividad) DESC LIMIT 1")
+            .toLong();
+    const qint64 sustancia =
+        base(QStringLiteral("FE")).scalar("SELECT max(CodigoSE) FROM SustEsp").toLong();
+
+    // The columns of the tables' keys: numbers the screens give rows, from 1 to 500, wherever
+    // they stand (a residue's number in the operations book too).
+    QSet<QString> claves;
+    {
+        static const QRegularExpression columnas(QStringLiteral("\\(([^)]*)\\)"));
+        for (const char* b : {"FA", "FB", "FC", "FD", "FE", "FF"}) {
+            db::Statement st(base(QLatin1String(b)),
+                             "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql NOT NULL");
+            while (st.step())
+                for (const QString& c :
+                     columnas.match(st.value(0).toText()).captured(1).split(u','))
+                    claves.insert(c.trimmed().toLower());
+        }
+    }
+
+    QStringList textos;
+    QHash<QString, int> usados; // rows written with a key, by table
+    for (const auto& [tabla, uso] : usos) {
+        db::Database& db = base(uso.base);
+        const auto columnas = db.columns(uso.nombre);
+        auto tiene = [&](const char* c) {
+            return std::any_of(columnas.begin(), columnas.end(), [&](const db::Column& col) {
+                return col.name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0;
+            });
+        };
+        // Reference lists stay as shipped; the companies are found by the CUIT written below.
+        if (!tiene("IdEst") && !tiene("CUIT"))
+            continue;
+        for (const auto& seleccion : uso.selecciones) {
+            QHash<QString, db::Value> fila;
+            for (const auto& c : columnas) {
+                const QString n = c.name.toLower();
+                db::Value v;
+                switch (c.type) {
+                case db::ColumnType::Text:
+                case db::ColumnType::Memo:
+                    v = TextosDeLista().value(uso.nombre.toLower() + u'.' + n,
+                                              c.size > 0 ? kPalabraLarga.left(c.size)
+                                                         : kPalabraLarga);
+                    break;
+                case db::ColumnType::DateTime:
+                    v = db::Value::fecha(QDate(2001, 12, 28));
+                    break;
+                case db::ColumnType::Boolean:
+                    v = true;
+                    break;
+                case db::ColumnType::Currency:
+                    // The largest amount the number box takes, or nine whole digits and two
+                    // decimals.
+                    v = db::Currency::fromRaw(extremos ? 922337203685477LL * 10000
+                                                       : 9999999999900LL);
+                    break;
+                case db::ColumnType::Single:
+                case db::ColumnType::Double:
+                    v = extremos ? 922337203685477.0 : 999999999.0;
+                    break;
+                case db::ColumnType::Byte:
+                    v = 255;
+                    break;
+                case db::ColumnType::Short:
+                    v = 32767;
+                    break;
+                default:
+                    v = extremos ? std::numeric_limits<qint32>::max() : 999999999;
+                    break;
+                }
+                if (claves.contains(n) && !c.primaryKey && v.kind() == db::Value::Kind::Integer)
+                    v = 500;
+                for (const QString& f : uso.formatos(n)) {
+                    if (f.startsWith(u"opciones:"))
+                        v = OpcionMasLarga(f);
+                    else if (f == u"sino")
+                        v = 1;
+                }
+                if (n == u"idest")
+                    v = idEst;
+                else if (n == u"periodo")
+                    v = 2001;
+                else if (n == u"codrubro")
+                    v = rubro;
+                else if (n == u"codactividad")
+                    v = actividad;
+                else if (n == u"codconstituyente")
+                    v = sustancia;
+                fila.insert(c.name, v);
+            }
+            for (const auto& condicion : seleccion) {
+                const db::Value dado = condicion.valor.typeId() == QMetaType::QString
+                                           ? db::Value(condicion.valor.toString())
+                                           : db::Value(condicion.valor.toLongLong());
+                for (auto it = fila.begin(); it != fila.end(); ++it)
+                    if (it.key().compare(condicion.columna, Qt::CaseInsensitive) == 0) {
+                        if (!condicion.distinto)
+                            it.value() = dado;
+                        else if (it.value() == dado)
+                            it.value() = dado.kind() == db::Value::Kind::Text ? db::Value(QString())
+                                                                              : db::Value(0);
+                    }
+            }
+            for (int r = 0; r < (uso.lista ? 2 : 1); ++r) {
+                // A key (the record number of the operations book) is told apart row by row.
+                for (const auto& c : columnas)
+                    if (c.primaryKey)
+                        fila[c.name] = fila[c.name].toLong() - (usados[uso.nombre]++);
+                InsertaFila(db, uso.nombre, fila);
+            }
+            for (const auto& v : fila)
+                if (v.kind() == db::Value::Kind::Text && !textos.contains(v.toText()))
+                    textos << v.toText();
+        }
+    }
+    return textos;
 }
 
 } // namespace quorvel::test

@@ -18,3 +18,26 @@ void InsertaFila(db::Database& db, const QString& tabla, const QHash<QString, db
 void LlenaEstablecimiento(const QString& carpeta, const QString& clave, int idEst, int renglones);
 
 } // namespace quorvel::test
+
+namespace quorvel::test {
+
+// The long word that fills the text columns of LlenaConLoMasLargo: a long word a user writes in
+// these forms.
+inline const QString kPalabraLarga = QStringLiteral("HIDROCARBUROS");
+
+// Fills, for establishment `idEst` and the renewal period 2001, every table that the templates
+// `plantillas` (their paths) read, with the longest value each field can hold:
+// - a text the long word, cut to its column's size; a text the screen takes from a fixed list,
+//   the longest item of that list;
+// - a number, with `extremos`, the largest of its type (an amount the largest the number box
+//   takes, fifteen whole digits), else the largest with at most nine whole digits (as many as
+//   the print patterns "###,###,##0" spell out) and two decimals; but a number of a column that
+//   is part of a table's key, wherever it stands, 500 (the screens number rows from 1 to 500),
+//   a number printed as one of a list of words the one of the longest word, a yes/no "SI";
+// - the rubro and activity with the longest name, the last listed special substance, a date.
+// Each list gets two rows of each kind a template selects (solid and semi-solid wastes, special
+// or not, ...). Returns every text written.
+QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
+                               const QStringList& plantillas, bool extremos);
+
+} // namespace quorvel::test

@@ -89,14 +89,8 @@ class TstInforme : public QObject {
     // Opens a template of the test folder, logs every table on as the viewer does and selects
     // the establishment.
     std::unique_ptr<Informe> Abre(const QString& nombre, const QString& formula) {
-        auto inf = Informe::Abre(bases->ruta(nombre + QStringLiteral(".rpt")));
-        for (int i = 1; i <= inf->cantidadTablas(); ++i)
-            inf->tabla(i).logOn(QString(), QChar(10) + bases->clave());
-        for (int s = 1; s <= inf->cantidadSubinformes(); ++s)
-            for (int i = 1; i <= inf->subinforme(s).cantidadTablas(); ++i)
-                inf->subinforme(s).tabla(i).logOn(QString(), QChar(10) + bases->clave());
-        inf->setFormula(formula);
-        return inf;
+        return test::AbreInforme(bases->ruta(nombre + QStringLiteral(".rpt")), bases->clave(),
+                                 formula);
     }
     QStringList Pdf(Informe& inf) {
         const QString ruta = bases->ruta(inf.nombre() + QStringLiteral(".pdf"));
@@ -435,6 +429,43 @@ private slots:
                 QVERIFY2(tramos[t].desde - tramos[t - 1].hasta > 10, qPrintable(donde));
             }
         }
+    }
+
+    // A word is never cut: a long word in a narrow column widens the column, and a list whose
+    // words cannot stand side by side within the page is printed smaller, whole, while the
+    // rest of the page keeps its size.
+    void palabrasEnteras() {
+        QString fila, encabezado;
+        for (int c = 0; c < 8; ++c) {
+            encabezado += QStringLiteral("<th width=\"12%\">Col</th>");
+            fila += QStringLiteral("<td>HIDROCARBUROS</td>");
+        }
+        EscribePlantilla("Palabras", "principal: FA AEstablecimiento unico\n"
+                                     "[cuerpo]\n"
+                                     "<table width=\"100%\"><tr><td width=\"5%\">LUBRICANTE</td>"
+                                     "<td width=\"95%\">ANCHA</td></tr></table>\n"
+                                     "<table width=\"100%\" cellspacing=\"1\" cellpadding=\"2\">"
+                                     "<thead><tr>" +
+                                         encabezado + "</tr></thead><tr>" + fila +
+                                         "</tr></table>\n");
+        auto inf = Abre("Palabras", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta("Palabras.pdf");
+        inf->escribePdf(pdf);
+        const QStringList partidas = PalabrasAjenas(bases->ruta("Palabras.rpt"), TextoPdf(pdf));
+        QVERIFY2(partidas.isEmpty(), qPrintable(partidas.join(u' ')));
+        const double margen = 12 / 25.4 * 72;
+        int largas = 0;
+        for (const auto& w : test::PalabrasConCaja(pdf)) {
+            QVERIFY2(w.izquierda >= margen - 0.5 && w.derecha <= w.anchoPagina - margen + 0.5,
+                     qPrintable(w.texto));
+            if (w.texto == u"HIDROCARBUROS") {
+                ++largas;
+                QVERIFY(w.alto < 8.5);
+            } else if (w.texto == u"LUBRICANTE" || w.texto == u"ANCHA") {
+                QVERIFY(w.alto > 9);
+            }
+        }
+        QCOMPARE(largas, 8);
     }
 
     // A memo keeps its line breaks on paper.

@@ -1,0 +1,151 @@
+// Every template printed with the longest values its fields can hold and read back from the PDF:
+// no word of the data or of the template is broken across two lines, nothing runs past the
+// page's margins, and every page names the template's own form at its head and foot. Printed
+// with long words and numbers of nine whole digits, each list keeps the size its template gives
+// it; with the largest numbers the columns can hold (fifteen whole digits), a list that cannot
+// hold them side by side is printed smaller rather than cut.
+
+#include "LlenaBases.h"
+
+#include "platform/db/DbError.h"
+#include "platform/report/Informe.h"
+#include "tests/support/BasesPrueba.h"
+#include "tests/support/InformePrueba.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvel;
+
+namespace {
+
+// A folder whose databases hold establishment 7 filled with the longest values.
+struct Llenas {
+    std::unique_ptr<test::BasesPrueba> bases = std::make_unique<test::BasesPrueba>();
+    QStringList textos; // every text written
+};
+
+} // namespace
+
+class TstPlantillasLargas : public QObject {
+    Q_OBJECT
+
+    Llenas largos;   // long words, numbers of nine whole digits
+    Llenas extremos; // long words, the largest numbers
+
+private slots:
+    // Filling the databases is the slow part: once for every template.
+    void initTestCase() {
+        for (const auto& [llenas, numerosExtremos] :
+             {std::pair{&largos, false}, std::pair{&extremos, true}}) {
+            QVERIFY2(llenas->bases->isValid(), qPrintable(llenas->bases->error()));
+            const QDir carpeta(llenas->bases->carpeta());
+            QStringList plantillas;
+            for (const QString& n : carpeta.entryList({QStringLiteral("*.rpt")}))
+                plantillas << carpeta.filePath(n);
+            try {
+                llenas->textos = test::LlenaConLoMasLargo(carpeta.path(), llenas->bases->clave(), 7,
+                                                          plantillas, numerosExtremos);
+            } catch (const db::DbError& e) {
+                QFAIL(qPrintable(e.message()));
+            }
+        }
+    }
+    void cleanupTestCase() {
+        largos.bases.reset();
+        extremos.bases.reset();
+    }
+
+    void palabrasEnteras_data();
+    void palabrasEnteras();
+};
+
+// Every template the program requests, with the name of its form as its pages print it.
+void TstPlantillasLargas::palabrasEnteras_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("formulario");
+    QTest::addColumn<bool>("numerosExtremos");
+    const auto fila = [](const char* nombre, const char* formulario) {
+        for (const bool e : {false, true})
+            QTest::addRow("%s%s", nombre, e ? ", números extremos" : "")
+                << QString::fromLatin1(nombre) << QString::fromUtf8(formulario) << e;
+    };
+    fila("A1", "FORMULARIO GENERAL");
+    for (const char* n : {"B1", "B4", "B5", "B6", "B71", "B72", "B8NE", "B8E", "B8SemiNE",
+                          "B8SemiE", "B9", "B10", "B11", "B12", "B13", "B14"})
+        fila(n, "FORMULARIO BASE DE CATEGORIZACIÓN");
+    for (const char* n : {"C1", "C2", "C4", "C7"})
+        fila(n, "FORMULARIO IMPÁCTO AMBIENTAL");
+    for (const char* n : {"D1", "D2", "D3", "D4", "D5", "D6"})
+        fila(n, "FORMULARIO EFLUENTES GASEOSOS");
+    for (const char* n : {"E1", "E2", "E3", "E4"})
+        fila(n, "DECLARACIÓN JURADA GENERADORES DE RESIDUOS ESPECIALES");
+    for (const char* n : {"EC1", "EC2", "EC3"})
+        fila(n, "DECLARACIÓN JURADA GENERADORES DE RESIDUOS ESPECIALES NO INDUSTRIALES");
+    fila("F1", "FORMULARIO APARATOS SOMETIDOS A PRESIÓN");
+    fila("PlanillaNCA", "NIVEL DE COMPLEJIDAD AMBIENTAL");
+    for (const char* n : {"RenChe1Ind", "RenChe1NoInd", "RenChe2Ind", "RenChe2NoInd", "RenChe3"})
+        fila(n, "RENOVACIÓN CERTIFICADO DE HABILITACIÓN ESPECIAL");
+    fila("Rubros", "RUBROS");
+}
+
+void TstPlantillasLargas::palabrasEnteras() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, formulario);
+    QFETCH(bool, numerosExtremos);
+    const Llenas& llenas = numerosExtremos ? extremos : largos;
+    const test::BasesPrueba& bases = *llenas.bases;
+    const QString ruta = bases.ruta(nombre + QStringLiteral(".rpt"));
+
+    // The selection the viewer gives each template.
+    const QString formula = nombre == u"Rubros" ? QString()
+                            : nombre.startsWith(u"Ren")
+                                ? QStringLiteral("{AEstablecimiento.IdEst}=7 AND "
+                                                 "{Calculo.Periodo} = 2001")
+                                : QStringLiteral("{AEstablecimiento.IdEst}=7");
+    auto inf = test::AbreInforme(ruta, bases.clave(), formula);
+    const QString pdf = bases.ruta(nombre + QStringLiteral(".pdf"));
+    inf->escribePdf(pdf);
+    const QStringList paginas = test::TextoPdf(pdf);
+    QVERIFY(!paginas.isEmpty());
+
+    // Each page opens with the form's name (Rubros has no heading) and closes with it, the
+    // template and the page number.
+    for (int i = 0; i < paginas.size(); ++i) {
+        const QString& p = paginas[i];
+        if (nombre != u"Rubros")
+            QVERIFY2(p.startsWith(formulario + QStringLiteral(" Razón Social: ")),
+                     qPrintable(p.left(200)));
+        const QRegularExpression pie(QStringLiteral("%1 - [^-]+ Página %2 de %3$")
+                                         .arg(QRegularExpression::escape(formulario))
+                                         .arg(i + 1)
+                                         .arg(paginas.size()));
+        QVERIFY2(pie.match(p).hasMatch(), qPrintable(p.right(200)));
+    }
+
+    // A word the pages hold but neither the template, nor the report's filled body (the data
+    // and the reference lists), nor the heading's values hold is a piece of a word cut in two.
+    const QStringList partidas = test::PalabrasAjenas(
+        ruta, paginas,
+        llenas.textos + QStringList{test::TextoHtml(inf->htmlCuerpo()), QStringLiteral("7 2001")});
+    // Nothing reaches past the margins of 12 mm; with numbers of nine digits, the data's long
+    // word keeps the height of 8 points (9.3 points from its top to its foot).
+    const double margen = 12 / 25.4 * 72;
+    QStringList fuera, menores;
+    for (const auto& w : test::PalabrasConCaja(pdf)) {
+        if (w.izquierda < margen - 0.5 || w.derecha > w.anchoPagina - margen + 0.5)
+            fuera << QStringLiteral("%1 (page %2)").arg(w.texto).arg(w.pagina);
+        if (!numerosExtremos && w.texto == test::kPalabraLarga && w.alto < 9)
+            menores << QStringLiteral("page %1").arg(w.pagina);
+    }
+    menores.removeDuplicates();
+    QVERIFY2(partidas.isEmpty() && fuera.isEmpty() && menores.isEmpty(),
+             qPrintable(QStringLiteral("cut: %1; past the margins: %2; printed smaller: %3")
+                            .arg(partidas.join(u' '), fuera.join(u' '), menores.join(u' '))));
+}
+
+QTEST_MAIN(TstPlantillasLargas)
+#include "tst_plantillas_largas.moc"
