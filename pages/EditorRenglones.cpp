@@ -505,13 +505,15 @@ void EditorRenglones::Grabar() {
     qint32 numero = alta && tabla_.porLaBase ? 0 : nroActual_;
     if (alta && !tabla_.porLaBase) {
         // With every number in use the new row is refused rather than
-        // written over a stored one.
+        // written over a stored one, and the list is left as it was before
+        // Agrega: nothing typed there could ever be saved.
         numero = variantes_.numeroAlAgregar ? variantes_.numeroAlAgregar() : NumeroLibre();
         if (numero == 0 && !variantes_.numeroAlAgregar) {
             ui::MuestraAviso(
                 variantes_.mensajeSinNumeros.isEmpty()
                     ? QStringLiteral("NO SE PUEDEN INGRESAR MAS DE %1 RENGLONES").arg(tabla_.limite)
                     : variantes_.mensajeSinNumeros);
+            MuestraAgrega();
             return;
         }
     }
