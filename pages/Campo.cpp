@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -52,13 +53,18 @@ QString TextoDe(const QWidget* control) {
     return {};
 }
 
+// A text written into a box shows from its start, whatever its length: the
+// caret at its first character, the box scrolled to its top.
 void FijaTexto(QWidget* control, const QString& texto) {
-    if (auto* n = ComoNumero(control))
+    if (auto* n = ComoNumero(control)) {
         n->setText(texto);
-    else if (auto* t = qobject_cast<QLineEdit*>(control))
+    } else if (auto* t = qobject_cast<QLineEdit*>(control)) {
         t->setText(texto);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        t->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         p->setPlainText(texto);
+        p->moveCursor(QTextCursor::Start);
+    }
 }
 
 db::Currency ValorDe(const QWidget* numero) {

@@ -166,7 +166,7 @@ struct Chequeo {
 // ---- Values of controls ------------------------------------------------------
 
 // The text a control holds (line edit, multi-line box, masked box with its
-// literals, number box, combo), and writing it.
+// literals, number box, combo), and writing it (shown from its start).
 QString TextoDe(const QWidget* control);
 void FijaTexto(QWidget* control, const QString& texto);
 // A number box's value (a Currency) and its whole value (half to even).
