@@ -32,21 +32,6 @@ QString Texto(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// A multi-line box takes no more than its column holds.
-void LimitaMultilinea(QPlainTextEdit* t, int largo) {
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, largo] {
-        const QString texto = t->toPlainText();
-        if (texto.size() <= largo)
-            return;
-        QTextCursor c = t->textCursor();
-        const int pos = std::min(c.position(), largo);
-        t->setPlainText(texto.left(largo));
-        c = t->textCursor();
-        c.setPosition(pos);
-        t->setTextCursor(c);
-    });
-}
-
 tallix::TalEdit* NuevoNumero(QWidget* padre, int decimales, unsigned opciones) {
     auto* n = new tallix::TalEdit(padre);
     // The stored design of a number box: its text already formatted for its
@@ -237,6 +222,28 @@ protected:
 };
 
 } // namespace
+
+void LimitaMultilinea(QPlainTextEdit* t, int largo) {
+    const char* const propiedad = "largoMaximo";
+    const int vigente = t->property(propiedad).toInt();
+    if (largo <= 0 || (vigente > 0 && vigente <= largo))
+        return;
+    t->setProperty(propiedad, largo);
+    if (vigente > 0)
+        return; // the box already cuts its text at the limit it holds
+    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, propiedad] {
+        const int limite = t->property(propiedad).toInt();
+        const QString texto = t->toPlainText();
+        if (texto.size() <= limite)
+            return;
+        QTextCursor c = t->textCursor();
+        const int pos = std::min(c.position(), limite);
+        t->setPlainText(texto.left(limite));
+        c = t->textCursor();
+        c.setPosition(pos);
+        t->setTextCursor(c);
+    });
+}
 
 void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
     QWidget* anterior = nullptr;

@@ -27,6 +27,7 @@
 #include <span>
 
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace quorvel {
@@ -98,6 +99,10 @@ ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre);
 // The controls Coloca placed for `piezas`, in table order: a yes/no pair as
 // its two boxes.
 QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piezas);
+
+// A multi-line box takes at most `largo` characters; a smaller limit it
+// already has stays.
+void LimitaMultilinea(QPlainTextEdit* caja, int largo);
 
 // Gives `control` the text of `etiqueta` (without a trailing ":") as its
 // accessible name, for screens that place a control by hand.

@@ -203,7 +203,12 @@ bool EditorRenglones::Carga() {
     std::fill(nroUsado_.begin(), nroUsado_.end(), 0);
     nroActual_ = 0;
     estado_ = EnConsulta;
-    return Resguarda(Operacion::Lee, base(), [this] { LeeRenglones(); });
+    return Resguarda(Operacion::Lee, base(), [this] {
+        if (!tabla_.tabla.isEmpty())
+            quorvel::LimitaCampos(campos_, tabla_.tabla.section(QLatin1Char('.'), -1),
+                                  base()->columns(tabla_.tabla));
+        LeeRenglones();
+    });
 }
 
 void EditorRenglones::LeeRenglones() {
