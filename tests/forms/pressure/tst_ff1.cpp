@@ -312,7 +312,9 @@ void TstFF1::numeracionAlLimite() {
     QCOMPARE(Cuenta(F(), kMaestro), total);
     QCOMPARE(p->LV1()->cuenta(), total);
     if (esperado == 0) {
-        QCOMPARE(p->estado(), EditorRenglones::EnAlta);
+        // The list as it was before Agrega.
+        QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
+        QVERIFY(!p->area().Text1[0]->isVisible());
         QCOMPARE(Cuenta(F(), kMaestro, "Denominacion = 'CALDERA DE VAPOR'"), 0);
         return;
     }
