@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextCursor>
 #include <qdrawutil.h>
 
@@ -221,6 +223,33 @@ protected:
     }
 };
 
+// Draws an empty, unmovable title bar across the top of a frameless window,
+// and its fixed border.
+class BarraVacia : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            auto* w = static_cast<QWidget*>(objeto);
+            QPainter p(w);
+            QStyleOptionTitleBar barra;
+            barra.initFrom(w);
+            barra.rect = QRect(0, 0, w->width(), AltoBarraVacia(w));
+            barra.text.clear();
+            barra.titleBarFlags = Qt::Window | Qt::CustomizeWindowHint;
+            barra.subControls = QStyle::SC_TitleBarLabel;
+            barra.state |= QStyle::State_Active;
+            barra.titleBarState = Qt::WindowActive;
+            barra.palette.setCurrentColorGroup(QPalette::Active);
+            w->style()->drawComplexControl(QStyle::CC_TitleBar, &barra, &p, w);
+            qDrawWinPanel(&p, w->rect(), w->palette(), false);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void LimitaMultilinea(QPlainTextEdit* t, int largo) {
@@ -355,6 +384,23 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
     VentanaPagina(pantalla, anchoTwips, altoTwips);
     pantalla->installEventFilter(new Borde(pantalla));
+}
+
+void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips) {
+    VentanaPagina(pantalla, anchoTwips, altoTwips);
+    const int barra = AltoBarraVacia(pantalla);
+    for (QWidget* w : pantalla->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow())
+            w->move(w->x(), w->y() + barra);
+    }
+    pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips) + QSize(0, barra));
+    pantalla->installEventFilter(new BarraVacia(pantalla));
+}
+
+int AltoBarraVacia(const QWidget* pantalla) {
+    QStyleOptionTitleBar barra;
+    barra.initFrom(pantalla);
+    return pantalla->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, pantalla);
 }
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,
