@@ -301,6 +301,10 @@ bool EditorRenglones::eventFilter(QObject* objeto, QEvent* evento) {
     return ui::PantallaCadena::eventFilter(objeto, evento);
 }
 
+QWidget* EditorRenglones::PrimerFoco() const {
+    return command1_[0]->isHidden() ? nullptr : command1_[0];
+}
+
 void EditorRenglones::closeEvent(QCloseEvent* evento) {
     // The window's own close button (or Alt+F4) is not "Salir" unless the
     // screen says so; the screen closes through its buttons.

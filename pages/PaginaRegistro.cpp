@@ -356,6 +356,20 @@ PaginaRegistro::Resultado PaginaRegistro::Graba() {
     return resultado;
 }
 
+QWidget* PaginaRegistro::PrimerFoco() const {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            !w->isVisibleTo(this) || !w->isEnabled() || qobject_cast<QPushButton*>(w))
+            continue;
+        if (const auto* t = qobject_cast<QLineEdit*>(w); t && t->isReadOnly())
+            continue;
+        if (const auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->isReadOnly())
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
 bool PaginaRegistro::Protege(const std::function<void()>& paso) {
     return Resguarda(Operacion::Lee, BasePrincipal(), paso);
 }

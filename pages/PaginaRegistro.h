@@ -276,6 +276,10 @@ protected:
 
     const QList<Campo>& campos() const { return campos_; }
 
+    // The page opens on its first entry control of the tab order (never on
+    // one of its buttons).
+    QWidget* PrimerFoco() const override;
+
 private:
     struct Registro {
         Tabla tabla;
