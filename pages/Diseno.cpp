@@ -207,47 +207,36 @@ private:
     bool sobreDueno_;
 };
 
-// Draws a fixed window border over a frameless window's edge.
+// Draws a fixed window border over a frameless window's edge and, when
+// asked, an empty title bar across its top that nothing can drag.
 class Borde : public QObject {
 public:
-    using QObject::QObject;
+    Borde(QObject* ventana, bool conBarra) : QObject(ventana), conBarra_(conBarra) {}
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(objeto);
             QPainter p(w);
+            if (conBarra_) {
+                QStyleOptionTitleBar barra;
+                barra.initFrom(w);
+                barra.rect = QRect(0, 0, w->width(), AltoBarraVacia(w));
+                barra.titleBarFlags = Qt::Window | Qt::CustomizeWindowHint;
+                barra.subControls = QStyle::SC_TitleBarLabel;
+                barra.state |= QStyle::State_Active;
+                // Styles read the active state from either flag.
+                barra.titleBarState = Qt::WindowActive | int(QStyle::State_Active);
+                barra.palette.setCurrentColorGroup(QPalette::Active);
+                w->style()->drawComplexControl(QStyle::CC_TitleBar, &barra, &p, w);
+            }
             qDrawWinPanel(&p, w->rect(), w->palette(), false);
         }
         return false;
     }
-};
 
-// Draws an empty, unmovable title bar across the top of a frameless window,
-// and its fixed border.
-class BarraVacia : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            auto* w = static_cast<QWidget*>(objeto);
-            QPainter p(w);
-            QStyleOptionTitleBar barra;
-            barra.initFrom(w);
-            barra.rect = QRect(0, 0, w->width(), AltoBarraVacia(w));
-            barra.text.clear();
-            barra.titleBarFlags = Qt::Window | Qt::CustomizeWindowHint;
-            barra.subControls = QStyle::SC_TitleBarLabel;
-            barra.state |= QStyle::State_Active;
-            barra.titleBarState = Qt::WindowActive;
-            barra.palette.setCurrentColorGroup(QPalette::Active);
-            w->style()->drawComplexControl(QStyle::CC_TitleBar, &barra, &p, w);
-            qDrawWinPanel(&p, w->rect(), w->palette(), false);
-        }
-        return false;
-    }
+private:
+    bool conBarra_;
 };
 
 } // namespace
@@ -383,7 +372,7 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
 
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
     VentanaPagina(pantalla, anchoTwips, altoTwips);
-    pantalla->installEventFilter(new Borde(pantalla));
+    pantalla->installEventFilter(new Borde(pantalla, false));
 }
 
 void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips) {
@@ -394,7 +383,7 @@ void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips) {
             w->move(w->x(), w->y() + barra);
     }
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips) + QSize(0, barra));
-    pantalla->installEventFilter(new BarraVacia(pantalla));
+    pantalla->installEventFilter(new Borde(pantalla, true));
 }
 
 int AltoBarraVacia(const QWidget* pantalla) {

@@ -242,6 +242,9 @@ std::int64_t MaximoEntero(db::ColumnType tipo) {
 class TstTodasLasPantallas : public QObject {
     Q_OBJECT
     std::unique_ptr<test::BasesPrueba> bases;
+    // What the screens show is recorded, not checked: these tests look at
+    // the controls.
+    std::unique_ptr<ui::CapturaMensajes> mensajes;
     static constexpr int kEst = 7;
 
 private slots:
@@ -271,8 +274,10 @@ private slots:
                       {kEst});
         m.BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (?, 2024)"),
                       {kEst});
+        mensajes = std::make_unique<ui::CapturaMensajes>();
     }
     void cleanup() {
+        mensajes.reset();
         ui::Cadena::FijaMuestra({});
         CierraBases();
         M().Reinicia();
@@ -287,6 +292,11 @@ private slots:
     void textosCargadosDesdeSuComienzo();
 
 private:
+    // The screen, loaded; nullptr when it does not open.
+    static std::unique_ptr<ui::PantallaCadena> Abierta(const QString& nombre) {
+        auto p = FabricaDe(nombre)();
+        return p->Carga() ? std::move(p) : nullptr;
+    }
     static void PorPantalla() {
         QTest::addColumn<QString>("pantalla");
         for (const Pantalla& p : Pantallas())
@@ -300,9 +310,8 @@ private:
 // save never fails on what a box let in.
 void TstTodasLasPantallas::largosSegunSusColumnas() {
     QFETCH(QString, pantalla);
-    ui::CapturaMensajes mensajes;
-    auto p = FabricaDe(pantalla)();
-    QVERIFY2(p->Carga(), qPrintable(mensajes.informe()));
+    auto p = Abierta(pantalla);
+    QVERIFY2(p, qPrintable(mensajes->informe()));
     for (QWidget* w : p->findChildren<QWidget*>()) {
         const QString enlace = w->property("columna").toString();
         if (enlace.isEmpty())
@@ -340,9 +349,8 @@ void TstTodasLasPantallas::largosSegunSusColumnas() {
 // show its end.
 void TstTodasLasPantallas::textosCargadosDesdeSuComienzo() {
     QFETCH(QString, pantalla);
-    ui::CapturaMensajes mensajes;
-    auto p = FabricaDe(pantalla)();
-    QVERIFY2(p->Carga(), qPrintable(mensajes.informe()));
+    auto p = Abierta(pantalla);
+    QVERIFY2(p, qPrintable(mensajes->informe()));
     for (QLineEdit* t : p->findChildren<QLineEdit*>()) {
         // A masked box always shows its whole text, a number box keeps its
         // own caret, a folder is read from its end.
@@ -369,9 +377,8 @@ void TstTodasLasPantallas::focoInicial_data() {
 void TstTodasLasPantallas::focoInicial() {
     QFETCH(QString, pantalla);
     QFETCH(QString, foco);
-    ui::CapturaMensajes mensajes;
-    auto p = FabricaDe(pantalla)();
-    QVERIFY2(p->Carga(), qPrintable(mensajes.informe()));
+    auto p = Abierta(pantalla);
+    QVERIFY2(p, qPrintable(mensajes->informe()));
     QVERIFY(test::Activa(p.get()));
     if (!foco.isEmpty())
         QCOMPARE(NombreDelFoco(p.get()), foco);
