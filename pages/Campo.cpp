@@ -1,5 +1,7 @@
 #include "pages/Campo.h"
 
+#include "pages/Diseno.h"
+
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -52,13 +55,18 @@ QString TextoDe(const QWidget* control) {
     return {};
 }
 
+// A text written into a box shows from its start, whatever its length: the
+// caret at its first character, the box scrolled to its top.
 void FijaTexto(QWidget* control, const QString& texto) {
-    if (auto* n = ComoNumero(control))
+    if (auto* n = ComoNumero(control)) {
         n->setText(texto);
-    else if (auto* t = qobject_cast<QLineEdit*>(control))
+    } else if (auto* t = qobject_cast<QLineEdit*>(control)) {
         t->setText(texto);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        t->setCursorPosition(0);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         p->setPlainText(texto);
+        p->moveCursor(QTextCursor::Start);
+    }
 }
 
 db::Currency ValorDe(const QWidget* numero) {
@@ -223,6 +231,54 @@ bool Valida(const QList<Chequeo>& chequeos) {
         return false;
     }
     return true;
+}
+
+int DigitosEnteros(db::ColumnType tipo) {
+    switch (tipo) {
+    case db::ColumnType::Byte:
+        return 2; // up to 99 of 255
+    case db::ColumnType::Short:
+        return 4; // up to 9.999 of 32.767
+    case db::ColumnType::Long:
+    case db::ColumnType::Counter:
+        return 9; // up to 999.999.999 of 2.147.483.647
+    default:
+        return 0;
+    }
+}
+
+void LimitaCampos(const QList<Campo>& campos, const QString& tabla,
+                  const QList<db::Column>& columnas, const QString& nombre) {
+    for (const Campo& c : campos) {
+        if (!c.control || !c.seGraba || c.carga || c.calcula ||
+            (!nombre.isEmpty() && c.tabla != nombre))
+            continue;
+        const auto columna =
+            std::find_if(columnas.begin(), columnas.end(), [&](const db::Column& k) {
+                return k.name.compare(c.columna, Qt::CaseInsensitive) == 0;
+            });
+        if (columna == columnas.end())
+            continue;
+        const int largo = columna->type == db::ColumnType::Text ? columna->size : 0;
+        if (auto* n = ComoNumero(c.control)) {
+            // An amount needs no limit: the box holds no more than a Currency.
+            const int digitos = DigitosEnteros(columna->type);
+            const int decimales = n->Decimales();
+            const int limite = digitos + (decimales > 0 ? decimales + 1 : 0);
+            if (digitos > 0 && (n->MaxLength() == 0 || n->MaxLength() > limite))
+                n->setMaxLength(limite);
+        } else if (qobject_cast<ui::MaskEdBox*>(c.control)) {
+            // its mask fixes its length
+        } else if (auto* t = qobject_cast<QLineEdit*>(c.control)) {
+            if (largo > 0 && t->maxLength() > largo)
+                t->setMaxLength(largo);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(c.control)) {
+            LimitaMultilinea(p, largo);
+        } else {
+            continue;
+        }
+        c.control->setProperty("columna", tabla + QLatin1Char('.') + columna->name);
+    }
 }
 
 } // namespace quorvel

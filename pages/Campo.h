@@ -6,6 +6,7 @@
 // through these tables, so a screen never writes that code again.
 
 #include "platform/db/Currency.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 
@@ -166,7 +167,7 @@ struct Chequeo {
 // ---- Values of controls ------------------------------------------------------
 
 // The text a control holds (line edit, multi-line box, masked box with its
-// literals, number box, combo), and writing it.
+// literals, number box, combo), and writing it (shown from its start).
 QString TextoDe(const QWidget* control);
 void FijaTexto(QWidget* control, const QString& texto);
 // A number box's value (a Currency) and its whole value (half to even).
@@ -192,5 +193,18 @@ void EscribeCampos(const QList<Campo>& campos, db::Recordset& rs, const QString&
 // Runs the checks in order; false at the first that fails (after its message,
 // its `despues` step and the focus move).
 bool Valida(const QList<Chequeo>& chequeos);
+
+// Each box of the field table that writes a column of `tabla` (only the
+// fields of `nombre` when one is named) takes no more than that column
+// holds, so that no save fails on what a box let in: a text box as many
+// characters as a TEXT(n) column (a memo column leaves it unlimited), a
+// number box as many whole digits as the column's whole-number type holds
+// for any value (Byte 2, Integer 4, Long 9). A smaller limit the box already
+// has stays. Each such box carries its column as the property "columna"
+// ("Tabla.Columna").
+void LimitaCampos(const QList<Campo>& campos, const QString& tabla,
+                  const QList<db::Column>& columnas, const QString& nombre = {});
+// The whole digits a number box takes for a column of `tipo` (0: no limit).
+int DigitosEnteros(db::ColumnType tipo);
 
 } // namespace quorvel

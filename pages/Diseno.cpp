@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTextCursor>
 #include <qdrawutil.h>
 
@@ -31,21 +33,6 @@ namespace {
 
 QString Texto(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
-}
-
-// A multi-line box takes no more than its column holds.
-void LimitaMultilinea(QPlainTextEdit* t, int largo) {
-    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, largo] {
-        const QString texto = t->toPlainText();
-        if (texto.size() <= largo)
-            return;
-        QTextCursor c = t->textCursor();
-        const int pos = std::min(c.position(), largo);
-        t->setPlainText(texto.left(largo));
-        c = t->textCursor();
-        c.setPosition(pos);
-        t->setTextCursor(c);
-    });
 }
 
 tallix::TalEdit* NuevoNumero(QWidget* padre, int decimales, unsigned opciones) {
@@ -222,23 +209,61 @@ private:
     bool sobreDueno_;
 };
 
-// Draws a fixed window border over a frameless window's edge.
+// Draws a fixed window border over a frameless window's edge and, when
+// asked, an empty title bar across its top that nothing can drag.
 class Borde : public QObject {
 public:
-    using QObject::QObject;
+    Borde(QObject* ventana, bool conBarra) : QObject(ventana), conBarra_(conBarra) {}
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(objeto);
             QPainter p(w);
+            if (conBarra_) {
+                QStyleOptionTitleBar barra;
+                barra.initFrom(w);
+                barra.rect = QRect(0, 0, w->width(), AltoBarraVacia(w));
+                barra.titleBarFlags = Qt::Window | Qt::CustomizeWindowHint;
+                barra.subControls = QStyle::SC_TitleBarLabel;
+                barra.state |= QStyle::State_Active;
+                // Styles read the active state from either flag.
+                barra.titleBarState = Qt::WindowActive | int(QStyle::State_Active);
+                barra.palette.setCurrentColorGroup(QPalette::Active);
+                w->style()->drawComplexControl(QStyle::CC_TitleBar, &barra, &p, w);
+            }
             qDrawWinPanel(&p, w->rect(), w->palette(), false);
         }
         return false;
     }
+
+private:
+    bool conBarra_;
 };
 
 } // namespace
+
+void LimitaMultilinea(QPlainTextEdit* t, int largo) {
+    const char* const propiedad = "largoMaximo";
+    const int vigente = t->property(propiedad).toInt();
+    if (largo <= 0 || (vigente > 0 && vigente <= largo))
+        return;
+    t->setProperty(propiedad, largo);
+    if (vigente > 0)
+        return; // the box already cuts its text at the limit it holds
+    QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, propiedad] {
+        const int limite = t->property(propiedad).toInt();
+        const QString texto = t->toPlainText();
+        if (texto.size() <= limite)
+            return;
+        QTextCursor c = t->textCursor();
+        const int pos = std::min(c.position(), limite);
+        t->setPlainText(texto.left(limite));
+        c = t->textCursor();
+        c.setPosition(pos);
+        t->setTextCursor(c);
+    });
+}
 
 void Coloca(QWidget* pantalla, std::span<const Pieza> piezas) {
     QWidget* anterior = nullptr;
@@ -382,7 +407,24 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
 
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
     VentanaPagina(pantalla, anchoTwips, altoTwips);
-    pantalla->installEventFilter(new Borde(pantalla));
+    pantalla->installEventFilter(new Borde(pantalla, false));
+}
+
+void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips) {
+    VentanaPagina(pantalla, anchoTwips, altoTwips);
+    const int barra = AltoBarraVacia(pantalla);
+    for (QWidget* w : pantalla->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow())
+            w->move(w->x(), w->y() + barra);
+    }
+    pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips) + QSize(0, barra));
+    pantalla->installEventFilter(new Borde(pantalla, true));
+}
+
+int AltoBarraVacia(const QWidget* pantalla) {
+    QStyleOptionTitleBar barra;
+    barra.initFrom(pantalla);
+    return pantalla->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, pantalla);
 }
 
 void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, int altoTwips,

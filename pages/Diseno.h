@@ -27,6 +27,7 @@
 #include <span>
 
 class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 namespace quorvel {
@@ -99,6 +100,10 @@ ui::ParSiNo* ParDe(const QWidget* pantalla, const QString& nombre);
 // its two boxes.
 QList<QWidget*> ControlesDe(const QWidget* pantalla, std::span<const Pieza> piezas);
 
+// A multi-line box takes at most `largo` characters; a smaller limit it
+// already has stays.
+void LimitaMultilinea(QPlainTextEdit* caja, int largo);
+
 // Gives `control` the text of `etiqueta` (without a trailing ":") as its
 // caption for assistive tools, for screens that place a control by hand: the
 // accessible name of the control and of the widget that takes its focus (a
@@ -135,6 +140,14 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips);
 // caption and no window buttons (the window manager adds none), centred on the
 // screen when shown.
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips);
+// A fixed window as VentanaFija under a title bar that carries no text and
+// no buttons and cannot be moved. The window draws that bar itself: a window
+// manager would put its own buttons on a bar it draws and let the user drag
+// it. The page keeps `anchoTwips` x `altoTwips` below the bar: call it once
+// the page's controls stand, and they move down under the bar.
+void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips);
+// The height in pixels of that bar.
+int AltoBarraVacia(const QWidget* pantalla);
 // A fixed-size dialog with a caption and only the close button the user needs
 // (none when `conCierre` is false), centred on its owner (on the screen when
 // it has none). Without caption nor close button: a dialog frame without a

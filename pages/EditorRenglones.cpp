@@ -219,7 +219,12 @@ bool EditorRenglones::Carga() {
     std::fill(nroUsado_.begin(), nroUsado_.end(), 0);
     nroActual_ = 0;
     estado_ = EnConsulta;
-    return Resguarda(Operacion::Lee, base(), [this] { LeeRenglones(); });
+    return Resguarda(Operacion::Lee, base(), [this] {
+        if (!tabla_.tabla.isEmpty())
+            quorvel::LimitaCampos(campos_, tabla_.tabla.section(QLatin1Char('.'), -1),
+                                  base()->columns(tabla_.tabla));
+        LeeRenglones();
+    });
 }
 
 void EditorRenglones::LeeRenglones() {
@@ -310,6 +315,10 @@ bool EditorRenglones::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == command1_[0] && evento->type() == QEvent::FocusIn)
         Command1_GotFocus(0);
     return ui::PantallaCadena::eventFilter(objeto, evento);
+}
+
+QWidget* EditorRenglones::PrimerFoco() const {
+    return command1_[0]->isHidden() ? nullptr : command1_[0];
 }
 
 void EditorRenglones::closeEvent(QCloseEvent* evento) {
@@ -521,13 +530,15 @@ void EditorRenglones::Grabar() {
     qint32 numero = alta && tabla_.porLaBase ? 0 : nroActual_;
     if (alta && !tabla_.porLaBase) {
         // With every number in use the new row is refused rather than
-        // written over a stored one.
+        // written over a stored one, and the list is left as it was before
+        // Agrega: nothing typed there could ever be saved.
         numero = variantes_.numeroAlAgregar ? variantes_.numeroAlAgregar() : NumeroLibre();
         if (numero == 0 && !variantes_.numeroAlAgregar) {
             ui::MuestraAviso(
                 variantes_.mensajeSinNumeros.isEmpty()
                     ? QStringLiteral("NO SE PUEDEN INGRESAR MAS DE %1 RENGLONES").arg(tabla_.limite)
                     : variantes_.mensajeSinNumeros);
+            MuestraAgrega();
             return;
         }
     }

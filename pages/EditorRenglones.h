@@ -303,6 +303,8 @@ protected:
 
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The list opens on Agrega, which sets up EnConsulta.
+    QWidget* PrimerFoco() const override;
 
 private:
     void PreparaConsulta();

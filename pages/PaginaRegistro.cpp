@@ -229,7 +229,9 @@ bool PaginaRegistro::CargaFilas() {
         r.hallada = false;
         if (enAlta)
             continue;
-        if (Abre(r) != 0) {
+        const std::int32_t filas = Abre(r);
+        LimitaCampos(r);
+        if (filas != 0) {
             if (r.tabla.siFalta == SiFalta::Alta)
                 m.ModoAlta = 0;
             LlenaCampos(r.fila, r.tabla.nombre);
@@ -254,12 +256,32 @@ bool PaginaRegistro::CargaFilas() {
             return false;
         }
     }
+    for (const Registro& r : registros_) {
+        if (!r.leida)
+            LimitaCampos(r);
+    }
     const bool abre = Cargado();
     for (Registro& r : registros_) {
         if (r.tabla.reabreAlGrabar || !abre)
             r.fila.Close();
     }
     return abre;
+}
+
+// Before the boxes are filled: a box given a limit shows its text again from
+// its end. A table not read at load (add mode) is known by the name its
+// fields are tagged with, in the page's file.
+void PaginaRegistro::LimitaCampos(const Registro& r) {
+    QString tabla = r.fila.tableName();
+    const db::Database* base = r.fila.database();
+    if (tabla.isEmpty()) {
+        tabla = r.tabla.nombre;
+        base = BasePrincipal();
+    }
+    if (tabla.isEmpty() || !base)
+        return;
+    quorvel::LimitaCampos(campos_, tabla.section(QLatin1Char('.'), -1), base->columns(tabla),
+                          r.tabla.nombre);
 }
 
 bool PaginaRegistro::Carga() {
@@ -332,6 +354,20 @@ PaginaRegistro::Resultado PaginaRegistro::Graba() {
             Grabado();
     });
     return resultado;
+}
+
+QWidget* PaginaRegistro::PrimerFoco() const {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+            !w->isVisibleTo(this) || !w->isEnabled() || qobject_cast<QPushButton*>(w))
+            continue;
+        if (const auto* t = qobject_cast<QLineEdit*>(w); t && t->isReadOnly())
+            continue;
+        if (const auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->isReadOnly())
+            continue;
+        return w;
+    }
+    return nullptr;
 }
 
 bool PaginaRegistro::Protege(const std::function<void()>& paso) {

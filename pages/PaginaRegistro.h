@@ -276,6 +276,10 @@ protected:
 
     const QList<Campo>& campos() const { return campos_; }
 
+    // The page opens on its first entry control of the tab order (never on
+    // one of its buttons).
+    QWidget* PrimerFoco() const override;
+
 private:
     struct Registro {
         Tabla tabla;
@@ -286,6 +290,8 @@ private:
     };
     // Runs the query of `r` and takes its rows; the number of rows found.
     std::int32_t Abre(Registro& r);
+    // Each box of the table takes no more than the column it writes holds.
+    void LimitaCampos(const Registro& r);
     bool CargaFilas();
     Resultado GrabaFilas();
     // The message of an engine error: what failed and the file concerned.

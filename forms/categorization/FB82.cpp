@@ -35,8 +35,6 @@ FB82::FB82(QWidget* parent)
     : PaginaRegistro(QStringLiteral("Residuos Especiales"), Ancho, Alto,
                      QStringLiteral("LabelTitulo"), parent) {
     setObjectName(QStringLiteral("FB82"));
-    // A small fixed window with a bare title bar rather than a borderless page.
-    VentanaFija(this, Ancho, Alto);
     Coloca(this, kPiezas);
     for (const char* azul : {"Label1_1", "Label1_2", "Label1_3"})
         Control<QLabel>(this, QLatin1String(azul))
@@ -61,6 +59,8 @@ FB82::FB82(QWidget* parent)
 
     boton(0, QStringLiteral("<< Anterior"), Accion::Graba, [] { return std::make_unique<FB81>(); });
     boton(1, QStringLiteral("Siguiente >>"), Accion::Graba, [] { return std::make_unique<FB9>(); });
+    // A small fixed window under a bare title bar, rather than a borderless page.
+    VentanaFijaConBarra(this, Ancho, Alto);
 }
 
 } // namespace quorvel

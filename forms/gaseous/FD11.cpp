@@ -5,6 +5,7 @@
 #include "forms/gaseous/FD21.h"
 #include "pages/Diseno.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/MovimientoCampos.h"
 
@@ -40,6 +41,8 @@ FD11::FD11(QWidget* parent) : EditorRenglones(parent) {
     label2_ = Control<QLabel>(this, QStringLiteral("Label2"));
     identificacion_ = Control<QLineEdit>(this, QStringLiteral("Text1_0"));
     numero_ = Control<QLineEdit>(this, QStringLiteral("Text1_1"));
+    // The equipment's number is only shown: a click on it goes on to the description.
+    ui::NoRetieneFoco(numero_);
     descripcion_ = Control<QPlainTextEdit>(this, QStringLiteral("Text1_2"));
     proceso_ = Control<QPlainTextEdit>(this, QStringLiteral("Text1_3"));
 

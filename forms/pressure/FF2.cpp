@@ -104,6 +104,10 @@ FF2::FF2(QWidget* parent)
 
 FF2::~FF2() = default;
 
+QWidget* FF2::PrimerFoco() const {
+    return LV1();
+}
+
 bool FF2::Carga() {
     {
         ui::CursorEspera espera;

@@ -27,6 +27,9 @@ public:
     QLabel* Label3() const { return label3_; }
 
 protected:
+    // The declaration opens on its list, not on Agrega: its caption reads
+    // "DECLARACIÓN JURADA" until Agrega first receives the focus.
+    QWidget* PrimerFoco() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -61,7 +61,7 @@ FE14::FE14(QWidget* parent)
     // The page shows the residue's categories and keeps a copy of them.
     campo(Campo::Propio(QStringLiteral("Categorias"),
                         [this](const db::Value& v) {
-                            categorias_->setText(v.isNull() ? QString() : v.toText().trimmed());
+                            FijaTexto(categorias_, v.isNull() ? QString() : v.toText().trimmed());
                         },
                         {}));
     campo(Campo::Propio(QStringLiteral("CatDesecho"), {}, [this] {

@@ -1,6 +1,7 @@
 #include "platform/ui/Cadena.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 namespace quorvel::ui {
 
@@ -43,6 +44,14 @@ void PantallaCadena::keyPressEvent(QKeyEvent* event) {
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void PantallaCadena::showEvent(QShowEvent* event) {
+    if (!focusWidget()) {
+        if (QWidget* primero = PrimerFoco())
+            primero->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
 }
 
 void PantallaCadena::reject() {

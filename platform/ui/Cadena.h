@@ -54,6 +54,12 @@ protected:
     // screens give them their own meaning (field moves).
     void keyPressEvent(QKeyEvent* event) override;
 
+    // The control that has the focus when the screen is shown, unless the
+    // screen gave the focus to a control of its own while loading; nullptr
+    // leaves it to the first control of the tab order.
+    virtual QWidget* PrimerFoco() const { return nullptr; }
+    void showEvent(QShowEvent* event) override;
+
 private:
     Fabrica siguiente_;
     bool cerrada_ = false;

@@ -49,4 +49,18 @@ void AlPerderFoco(QWidget* control, std::function<void()> manejador) {
     Instala(control, QEvent::FocusOut, std::move(manejador));
 }
 
+void NoRetieneFoco(QWidget* caja) {
+    // Taken by a click only, so that Tab and Shift+Tab run past it.
+    caja->setFocusPolicy(Qt::ClickFocus);
+    AlRecibirFoco(caja, [caja] {
+        for (QWidget* w = caja->nextInFocusChain(); w != caja; w = w->nextInFocusChain()) {
+            if (w->window() == caja->window() && (w->focusPolicy() & Qt::TabFocus) &&
+                w->isVisible() && w->isEnabled() && !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    });
+}
+
 } // namespace quorvel::ui

@@ -20,4 +20,8 @@ void AlPerderFoco(QWidget* control, std::function<void()> manejador);
 // True for the focus changes that AlRecibirFoco / AlPerderFoco report.
 bool EsCambioDeFocoEntreControles(Qt::FocusReason razon);
 
+// A box that never keeps the focus: Tab passes it by, and a click on it
+// passes the focus on to the next control of the tab order, as Tab would.
+void NoRetieneFoco(QWidget* caja);
+
 } // namespace quorvel::ui

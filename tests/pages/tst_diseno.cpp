@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -141,6 +142,23 @@ void TstDiseno::ventanas() {
     VentanaDialogo(&conCierre, QStringLiteral("Datos"), 3000, 1500, true);
     QVERIFY(conCierre.windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(conCierre.windowTitle(), QStringLiteral("Datos"));
+
+    // A bare title bar of the window's own, that no window manager can give
+    // buttons or drag: the page keeps its size below it.
+    QDialog conBarra;
+    QLabel* arriba = BandaTitulo(&conBarra, QStringLiteral("LabelTitulo"), QStringLiteral("B-8.2"),
+                                 QRect(0, 0, 3000, 555), 18);
+    VentanaFijaConBarra(&conBarra, 3000, 1500);
+    const int barra = AltoBarraVacia(&conBarra);
+    QVERIFY(barra >= 15);
+    QVERIFY(conBarra.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(conBarra.windowFlags() & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                        Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(conBarra.size(), QSize(200, 100 + barra));
+    QCOMPARE(arriba->geometry(), QRect(0, barra, 200, 37));
+    const QImage imagen = conBarra.grab().toImage();
+    const QColor fondo = conBarra.palette().color(QPalette::Window);
+    QVERIFY(imagen.pixelColor(100, barra / 2) != fondo);
 }
 
 QTEST_MAIN(TstDiseno)

@@ -267,22 +267,32 @@ void TstEditorRenglones::renglonesDelDuenoYCopiaDeLaLista() {
     QCOMPARE(p.LV1()->item(0)->text(0), QStringLiteral("00001"));
 }
 
-// Every number in use: a new row is refused, nothing is written over.
+// Every number in use: a new row is refused, nothing is written over, and
+// the list is left as it was before Agrega, with Agrega holding the focus.
 void TstEditorRenglones::numerosAgotados() {
     for (int n = 1; n <= 3; ++n)
         Materia(7, n, QStringLiteral("M%1").arg(n));
     Materias p(3);
     QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
     const QString antes = Materias7();
     ui::CapturaMensajes c;
     c.espera(QStringLiteral("NO SE PUEDEN INGRESAR MAS DE 3 RENGLONES"));
-    p.Agrega();
+    p.Command1(0)->click();
     p.Llena(QStringLiteral("NUEVA"), 0, QStringLiteral("1"));
-    p.Grabar();
+    p.Command1(3)->setFocus();
+    p.Command1(3)->click();
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(Materias7(), antes);
     QCOMPARE(p.LV1()->cuenta(), 3);
-    QCOMPARE(p.estado(), EditorRenglones::EnAlta);
+    QCOMPARE(p.estado(), EditorRenglones::EnConsulta);
+    QVERIFY(p.nombre->isHidden());
+    QVERIFY(!p.LblExplica()->isHidden());
+    QVERIFY(p.Command1(0)->hasFocus());
+    for (int i = 1; i < 5; ++i)
+        QVERIFY2(p.Command1(i)->isHidden(), qPrintable(p.Command1(i)->text()));
+    QVERIFY(!p.Command2(0)->isHidden());
+    QVERIFY(!p.Command2(1)->isHidden());
 }
 
 // The step before a save learns the number the row will take and can stop

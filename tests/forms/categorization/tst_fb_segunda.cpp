@@ -16,8 +16,10 @@
 #include "forms/categorization/FB81.h"
 #include "forms/categorization/FB82.h"
 #include "forms/categorization/FB9.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
@@ -25,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -520,6 +523,10 @@ void TstFBSegunda::b82() {
         // A new row holds 0: "NO". Both buttons rewrite what is shown.
         FB82 p;
         QVERIFY(p.Carga());
+        // Under a bare title bar of its own, that nothing can drag.
+        QVERIFY(p.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(p.findChild<QLabel*>(QStringLiteral("LabelTitulo"))->y(), AltoBarraVacia(&p));
+        QCOMPARE(p.height(), ui::TamanoTwips(5415, 3480).height() + AltoBarraVacia(&p));
         QVERIFY(p.Check1()->no()->isChecked() && !p.Check1()->si()->isChecked());
         p.Check1()->si()->click();
         QVERIFY(!p.Check1()->no()->isChecked());

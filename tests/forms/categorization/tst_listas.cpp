@@ -300,7 +300,8 @@ void TstListas::todosLosNumerosUsados() {
     QCOMPARE(CuentaB(QStringLiteral("BProductos")), 500);
     QCOMPARE(CuentaB(QStringLiteral("BProductos"), QStringLiteral("NComercial = 'QUESO'")), 0);
     QCOMPARE(p->LV1()->cuenta(), 500);
-    QVERIFY(!p->Command1(3)->isHidden());
+    QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
+    QVERIFY(p->Command1(3)->isHidden());
 }
 
 void TstListas::chequeos_data() {

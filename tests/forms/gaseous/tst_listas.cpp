@@ -99,6 +99,7 @@ private slots:
     void porcentajeDeUnCombustible_data();
     void porcentajeDeUnCombustible();
     void equipoGrabadoAbreSusCombustibles();
+    void numeroDeEquipoNoRetieneElFoco();
     void chequeosDeEquipoConectado_data();
     void chequeosDeEquipoConectado();
     void equipoConectadoModificadoConservaSuNumero();
@@ -235,6 +236,29 @@ void TstListas::equipoGrabadoAbreSusCombustibles() {
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QCOMPARE(M().EquipoActual, 2);
     QCOMPARE(Cuenta(D(), "DEquipo"), 3);
+}
+
+// The equipment's number is only shown: a click on it passes the focus on to
+// the description, as Tab does; Tab and Shift+Tab run past it.
+void TstListas::numeroDeEquipoNoRetieneElFoco() {
+    Equipo(1);
+    FD11 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    QVERIFY(Selecciona(p, 1));
+    p.Modifica();
+    auto* identificacion = Control<QLineEdit>(&p, QStringLiteral("Text1_0"));
+    auto* numero = Control<QLineEdit>(&p, QStringLiteral("Text1_1"));
+    auto* descripcion = Control<QPlainTextEdit>(&p, QStringLiteral("Text1_2"));
+    QCOMPARE(numero->text(), QStringLiteral("1"));
+    QVERIFY(identificacion->hasFocus());
+    QTest::mouseClick(numero, Qt::LeftButton);
+    QVERIFY(descripcion->hasFocus());
+    QCOMPARE(numero->text(), QStringLiteral("1"));
+    QTest::keyClick(descripcion, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(identificacion->hasFocus());
+    QTest::keyClick(identificacion, Qt::Key_Tab);
+    QVERIFY(descripcion->hasFocus());
 }
 
 // The checks of an equipment connection, in their order; only the first that

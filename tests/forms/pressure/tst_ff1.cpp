@@ -73,6 +73,7 @@ private slots:
     void chequeosEnOrden_data();
     void chequeosEnOrden();
     void agregaConValoresExactos();
+    void registroDeNueveCifras();
     void numeroLibreMasBajo();
     void numeracionAlLimite_data();
     void numeracionAlLimite();
@@ -253,6 +254,21 @@ void TstFF1::agregaConValoresExactos() {
 }
 
 // The lowest free number; the new line goes to the end of the list.
+// The registry number takes as many digits as its 32-bit column holds for
+// any value: a fifteenth digit is never typed in, and the vessel saves.
+void TstFF1::registroDeNueveCifras() {
+    Abre();
+    Pulsa(Boton(0));
+    AreaAparato& a = p->area();
+    TecleaValido(a);
+    Teclea(a.IntText1[3], QStringLiteral("123456789012345"));
+    QCOMPARE(a.IntText1[3]->Text(), QStringLiteral("123456789"));
+    ui::CapturaMensajes c;
+    Pulsa(Boton(3));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(ColumnaDe(kMaestro, 1, "Registro").toLong(), 123456789);
+}
+
 void TstFF1::numeroLibreMasBajo() {
     test::LlenaMaestro(kEst, 3);
     Abre();
@@ -296,7 +312,9 @@ void TstFF1::numeracionAlLimite() {
     QCOMPARE(Cuenta(F(), kMaestro), total);
     QCOMPARE(p->LV1()->cuenta(), total);
     if (esperado == 0) {
-        QCOMPARE(p->estado(), EditorRenglones::EnAlta);
+        // The list as it was before Agrega.
+        QCOMPARE(p->estado(), EditorRenglones::EnConsulta);
+        QVERIFY(!p->area().Text1[0]->isVisible());
         QCOMPARE(Cuenta(F(), kMaestro, "Denominacion = 'CALDERA DE VAPOR'"), 0);
         return;
     }

@@ -75,6 +75,7 @@ private slots:
     void chequeos_data();
     void chequeos();
     void nuevoResiduo();
+    void textosAlLargoDeSuColumna();
     void segunFilas_data();
     void segunFilas();
     void escrituraEnUnaTransaccion();
@@ -209,6 +210,32 @@ void TstFEC2::nuevoResiduo() {
     QVERIFY(fec22->Carga());
     QCOMPARE(fec22->Label3(0)->text(), QStringLiteral("Residuo Nº 002"));
     QCOMPARE(fec22->Label3(1)->text(), QStringLiteral("  ACEITES USADOS "));
+}
+
+// The site and the container take no more than their columns hold, typed
+// as a user types them, and the row then saves.
+void TstFEC2::textosAlLargoDeSuColumna() {
+    FEC2 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    p.Command1_Click(0);
+    LlenaValido(p);
+    const QString largo(300, QLatin1Char('X'));
+    for (int i : {2, 3}) {
+        auto* caja = qobject_cast<QLineEdit*>(p.Text1(i));
+        caja->clear();
+        caja->setFocus();
+        QTest::keyClicks(caja, largo);
+        QCOMPARE(caja->text(), largo.left(255));
+    }
+    ui::CapturaMensajes c;
+    p.Command1_Click(3);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(p.cerrada());
+    db::Recordset rs;
+    rs.open(E(), QStringLiteral("SELECT * FROM DatosRE1 WHERE IdEst = 7 AND IdResiduo = 1"));
+    QCOMPARE(rs.field("Sitio").toText(), largo.left(255));
+    QCOMPARE(rs.field("Contenedor").toText(), largo.left(255));
 }
 
 void TstFEC2::segunFilas_data() {
