@@ -5,6 +5,7 @@
 #include "app/PantallasShell.h"
 #include "pages/Diseno.h"
 #include "platform/db/Ajustes.h"
+#include "platform/db/Claves.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Mensajes.h"
 
@@ -104,6 +105,20 @@ void CierraBases() noexcept {
 QString MensajeBaseNoAbre(const QString& archivo) {
     return QStringLiteral("NO SE PUEDE ABRIR LA BASE DE DATOS ") +
            QDir::toNativeSeparators(archivo);
+}
+
+std::jthread AdelantaClaves(const QString& carpetaPrograma) {
+    const QString ruta = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
+    QStringList archivos;
+    for (const char* base : kBases)
+        archivos << ruta + QLatin1String(base) + QStringLiteral(".mdb");
+    return std::jthread([archivos, clave = db::Ajustes(ruta).claveBases()] {
+        db::deriveKeys(archivos, clave);
+    });
+}
+
+QString CarpetaDelPrograma() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
 std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {

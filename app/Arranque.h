@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 
 namespace quorvel {
 
@@ -20,6 +21,14 @@ void AbreBases(const QString& rutaApp, const QString& clave);
 
 // Closes the six databases in order; a failure on one does not stop the rest.
 void CierraBases() noexcept;
+
+// The six databases' keys take longer to derive than the rest of start-up, so
+// their derivation starts first, in the background, even before the
+// application object exists; the opens that follow take the keys it derives.
+// The thread ends on its own once the keys are derived.
+std::jthread AdelantaClaves(const QString& carpetaPrograma);
+// The program folder, known before the application object exists.
+QString CarpetaDelPrograma();
 
 // Start-up up to the main window shown: settings and databases of the program
 // folder, the screens of the shell, then the main window. When a database

@@ -15,6 +15,7 @@
 // Each screen library registers its screens by name; static
 // libraries keep no self-registering objects, so the calls are made here.
 int main(int argc, char** argv) {
+    const std::jthread claves = quorvel::AdelantaClaves(quorvel::CarpetaDelPrograma());
     QApplication app(argc, argv);
     quorvel::RegistraPantallasGeneral();
     quorvel::RegistraPantallasComplejidad();

@@ -82,8 +82,11 @@ double Mediana(QList<double> ms) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen").toUtf8());
     if (argc == 3 && (qstrcmp(argv[1], "--programa") == 0 || qstrcmp(argv[1], "--ancla") == 0)) {
-        QApplication app(argc, argv);
         const QString carpeta = QString::fromLocal8Bit(argv[2]);
+        std::jthread claves;
+        if (qstrcmp(argv[1], "--programa") == 0) // as the program's main does
+            claves = AdelantaClaves(carpeta);
+        QApplication app(argc, argv);
         return qstrcmp(argv[1], "--programa") == 0 ? Programa(carpeta) : Ancla(carpeta);
     }
     QCoreApplication app(argc, argv);

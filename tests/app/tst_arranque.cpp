@@ -176,6 +176,19 @@ void TstArranque::clavesUnaVezPorCorrida() {
     }
     QCOMPARE(db::keyDerivationCount() - antes, 6);
     entorno.cierra();
+
+    // Derivation started ahead of start-up, as the program's main does: the opens wait for
+    // those keys instead of deriving their own.
+    db::forgetDerivedKeys();
+    test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    const int antesAdelanto = db::keyDerivationCount();
+    std::jthread adelanto = AdelantaClaves(bases.carpeta());
+    const std::unique_ptr<FPrincipal> principal = Arranca(bases.carpeta());
+    QVERIFY(principal);
+    adelanto.join();
+    QCOMPARE(db::keyDerivationCount() - antesAdelanto, 6);
+    CierraBases();
 }
 
 QTEST_MAIN(TstArranque)
