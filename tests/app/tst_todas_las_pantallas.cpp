@@ -2,80 +2,23 @@
 // where the focus stands once it is shown, how much each box bound to a
 // column takes, and that a loaded text shows from its start.
 
-#include "app/FEstable.h"
-#include "app/HabilitaEstab.h"
 #include "app/Module1.h"
-#include "complexity/FEC1.h"
-#include "complexity/FEC12.h"
-#include "complexity/FNCA.h"
-#include "forms/categorization/FArticulo9.h"
-#include "forms/categorization/FB1.h"
-#include "forms/categorization/FB10.h"
-#include "forms/categorization/FB11.h"
-#include "forms/categorization/FB12.h"
-#include "forms/categorization/FB13.h"
-#include "forms/categorization/FB14.h"
-#include "forms/categorization/FB2.h"
-#include "forms/categorization/FB3.h"
-#include "forms/categorization/FB4.h"
-#include "forms/categorization/FB5.h"
-#include "forms/categorization/FB6.h"
-#include "forms/categorization/FB7.h"
-#include "forms/categorization/FB71.h"
-#include "forms/categorization/FB8.h"
-#include "forms/categorization/FB81.h"
-#include "forms/categorization/FB82.h"
-#include "forms/categorization/FB9.h"
-#include "forms/gaseous/FD11.h"
-#include "forms/gaseous/FD12.h"
-#include "forms/gaseous/FD21.h"
-#include "forms/gaseous/FD22.h"
-#include "forms/gaseous/FD23.h"
-#include "forms/gaseous/FD25.h"
-#include "forms/gaseous/FD31.h"
-#include "forms/gaseous/FD4.h"
-#include "forms/general/FA1.h"
-#include "forms/general/FA2.h"
-#include "forms/general/FA21.h"
-#include "forms/impact/FC1.h"
-#include "forms/impact/FC2.h"
-#include "forms/impact/FC3.h"
-#include "forms/impact/FC4.h"
-#include "forms/impact/FC5.h"
-#include "forms/impact/FC6.h"
-#include "forms/impact/FC7.h"
-#include "forms/impact/FC8.h"
-#include "forms/pressure/FF1.h"
-#include "forms/pressure/FF2.h"
-#include "forms/waste_industrial/FE11.h"
-#include "forms/waste_industrial/FE12.h"
-#include "forms/waste_industrial/FE13.h"
-#include "forms/waste_industrial/FE14.h"
-#include "forms/waste_industrial/FE15.h"
-#include "forms/waste_industrial/FE16.h"
-#include "forms/waste_industrial/FE2.h"
-#include "forms/waste_industrial/FE3.h"
-#include "forms/waste_industrial/FE4.h"
-#include "forms/waste_nonindustrial/FEC2.h"
-#include "forms/waste_nonindustrial/FEC22.h"
-#include "forms/waste_nonindustrial/FEC23.h"
-#include "forms/waste_nonindustrial/FEC24.h"
-#include "forms/waste_nonindustrial/FEC25.h"
-#include "forms/waste_nonindustrial/FEC3.h"
-#include "output/FGeneraDisco.h"
-#include "output/FImpresion.h"
-#include "output/FLecturaDisco.h"
+#include "app/Pantallas.h"
+#include "app/PantallasShell.h"
+#include "complexity/RegistraPantallas.h"
+#include "forms/categorization/RegistraPantallas.h"
+#include "forms/gaseous/RegistraPantallas.h"
+#include "forms/general/RegistraPantallas.h"
+#include "forms/impact/RegistraPantallas.h"
+#include "forms/pressure/RegistraPantallas.h"
+#include "forms/waste_industrial/RegistraPantallas.h"
+#include "forms/waste_nonindustrial/RegistraPantallas.h"
+#include "output/RegistraPantallas.h"
+#include "renewal/RegistraPantallas.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/SelectorCarpeta.h"
-#include "renewal/FRenChe.h"
-#include "renewal/FRenChe1.h"
-#include "renewal/FRenChe2.h"
-#include "renewal/FRenChe3.h"
-#include "renewal/FRenChe4.h"
-#include "renewal/FRenChe5.h"
-#include "renewal/FRenCheFinal.h"
 #include "tests/output/Llenado.h"
 #include "tests/support/Entorno.h"
 
@@ -94,107 +37,93 @@ using namespace quorvel;
 
 namespace {
 
-using Fabrica = ui::PantallaCadena::Fabrica;
-
-template <class T> Fabrica De() {
-    return [] { return std::make_unique<T>(); };
-}
-
 struct Pantalla {
     const char* nombre;
     // The control that has the focus once it is shown; empty for the
     // renewal's own screens, which follow rules of their own.
     const char* foco;
-    Fabrica crea;
 };
 
-// Every screen of a chain, in menu order.
+// Every screen of a chain, in menu order, as the registry names it.
 const QList<Pantalla>& Pantallas() {
     static const QList<Pantalla> todas = {
-        {"FEstable", "Command1_0", De<FEstable>()},
-        {"HabilitaEstab", "LV1", De<HabilitaEstab>()},
-        {"FA1", "Check0_0", De<FA1>()},
-        {"FA2", "Text1_0", De<FA2>()},
-        {"FA21", "Text1_0", De<FA21>()},
-        {"FB1", "IntText1_0", De<FB1>()},
-        {"FB2", "IntText1_0", De<FB2>()},
-        {"FB3", "Combo1", De<FB3>()},
-        {"FB4", "Command1_0", De<FB4>()},
-        {"FB5", "Command1_0", De<FB5>()},
-        {"FB6", "Command1_0", De<FB6>()},
-        {"FB7", "Command1_0", De<FB7>()},
-        {"FB71", "Command1_0", De<FB71>()},
-        {"FB8", "Command1_0", De<FB8>()},
-        {"FB81", "Command1_0", De<FB81>()},
-        {"FB82", "Check1_0", De<FB82>()},
-        {"FB9", "IntText1_0", De<FB9>()},
-        {"FB10", "Text1_0", De<FB10>()},
-        {"FB11", "Text1_0", De<FB11>()},
-        {"FB12", "Check1_0", De<FB12>()},
-        {"FB13", "Text1_0", De<FB13>()},
-        {"FB14", "Text1_0", De<FB14>()},
-        {"FArticulo9", "Check1_0", De<FArticulo9>()},
-        {"FC1I", "Combo1_0", De<FC1I>()},
-        {"FC1P", "Combo1_0", De<FC1P>()},
-        {"FC2", "Text1_0", De<FC2>()},
-        {"FC3", "Text1_0", De<FC3>()},
-        {"FC4", "Check1_0", De<FC4>()},
-        {"FC5", "Command1_0", De<FC5>()},
-        {"FC6", "Command1_0", De<FC6>()},
-        {"FC7", "Text1_0", De<FC7>()},
-        {"FC8", "Check1_0", De<FC8>()},
-        {"FD11", "Command1_0", De<FD11>()},
-        {"FD12", "Command1_0", De<FD12>()},
-        {"FD13", "Command1_0", De<FD13>()},
-        {"FD21", "Command1_0", De<FD21>()},
-        {"FD22", "Command1_0", De<FD22>()},
-        {"FD23", "Command1_0", De<FD23>()},
-        {"FD24", "Command1_0", De<FD24>()},
-        {"FD25", "Command1_0", De<FD25>()},
-        {"FD31", "Command1_0", De<FD31>()},
-        {"FD32", "Command1_0", De<FD32>()},
-        {"FD4", "Text1_0", De<FD4>()},
-        {"FD5", "Text1_0", De<FD5>()},
-        {"FD6", "Check1_0", De<FD6>()},
-        {"FE11", "Command1_0", De<FE11>()},
-        {"FE12", "Command1_0", De<FE12>()},
-        {"FE13", "Text1_0", De<FE13>()},
-        {"FE14", "Text1_0", De<FE14>()},
-        {"FE15", "Text1_0", De<FE15>()},
-        {"FE16", "Text1_0", De<FE16>()},
-        {"FE2", "Text1_0", De<FE2>()},
-        {"FE3", "Text1_0", De<FE3>()},
-        {"FE4", "Text1_0", De<FE4>()},
-        {"FEC1", "Check1_0", De<FEC1>()},
-        {"FEC12", "Check1_0", De<FEC12>()},
-        {"FEC2", "Command1_0", De<FEC2>()},
-        {"FEC22", "Command1_0", De<FEC22>()},
-        {"FEC23", "Text1_0", De<FEC23>()},
-        {"FEC24", "Command1_0", De<FEC24>()},
-        {"FEC25", "Check1_0", De<FEC25>()},
-        {"FEC3", "Text1_0", De<FEC3>()},
-        {"FF1", "Command1_0", De<FF1>()},
-        {"FF2", "LV1", De<FF2>()},
-        {"FNCA", "Command1_0", De<FNCA>()},
-        {"FImpresion", "LV1", De<FImpresion>()},
-        {"FGeneraDisco", "CF1", De<FGeneraDisco>()},
-        {"FLecturaDisco", "CF1", De<FLecturaDisco>()},
-        {"FRenChe", "", De<FRenChe>()},
-        {"FRenChe1", "Command1_0", De<FRenChe1>()},
-        {"FRenChe2", "Command1_0", De<FRenChe2>()},
-        {"FRenChe3", "", De<FRenChe3>()},
-        {"FRenChe4", "", De<FRenChe4>()},
-        {"FRenChe5", "", De<FRenChe5>()},
-        {"FRenCheFinal", "", De<FRenCheFinal>()},
+        {"FEstable", "Command1_0"},
+        {"HabilitaEstab", "LV1"},
+        {"FA1", "Check0_0"},
+        {"FA2", "Text1_0"},
+        {"FA21", "Text1_0"},
+        {"FB1", "IntText1_0"},
+        {"FB2", "IntText1_0"},
+        {"FB3", "Combo1"},
+        {"FB4", "Command1_0"},
+        {"FB5", "Command1_0"},
+        {"FB6", "Command1_0"},
+        {"FB7", "Command1_0"},
+        {"FB71", "Command1_0"},
+        {"FB8", "Command1_0"},
+        {"FB81", "Command1_0"},
+        {"FB82", "Check1_0"},
+        {"FB9", "IntText1_0"},
+        {"FB10", "Text1_0"},
+        {"FB11", "Text1_0"},
+        {"FB12", "Check1_0"},
+        {"FB13", "Text1_0"},
+        {"FB14", "Text1_0"},
+        {"FArticulo9", "Check1_0"},
+        {"FC1I", "Combo1_0"},
+        {"FC1P", "Combo1_0"},
+        {"FC2", "Text1_0"},
+        {"FC3", "Text1_0"},
+        {"FC4", "Check1_0"},
+        {"FC5", "Command1_0"},
+        {"FC6", "Command1_0"},
+        {"FC7", "Text1_0"},
+        {"FC8", "Check1_0"},
+        {"FD11", "Command1_0"},
+        {"FD12", "Command1_0"},
+        {"FD13", "Command1_0"},
+        {"FD21", "Command1_0"},
+        {"FD22", "Command1_0"},
+        {"FD23", "Command1_0"},
+        {"FD24", "Command1_0"},
+        {"FD25", "Command1_0"},
+        {"FD31", "Command1_0"},
+        {"FD32", "Command1_0"},
+        {"FD4", "Text1_0"},
+        {"FD5", "Text1_0"},
+        {"FD6", "Check1_0"},
+        {"FE11", "Command1_0"},
+        {"FE12", "Command1_0"},
+        {"FE13", "Text1_0"},
+        {"FE14", "Text1_0"},
+        {"FE15", "Text1_0"},
+        {"FE16", "Text1_0"},
+        {"FE2", "Text1_0"},
+        {"FE3", "Text1_0"},
+        {"FE4", "Text1_0"},
+        {"FEC1", "Check1_0"},
+        {"FEC12", "Check1_0"},
+        {"FEC2", "Command1_0"},
+        {"FEC22", "Command1_0"},
+        {"FEC23", "Text1_0"},
+        {"FEC24", "Command1_0"},
+        {"FEC25", "Check1_0"},
+        {"FEC3", "Text1_0"},
+        {"FF1", "Command1_0"},
+        {"FF2", "LV1"},
+        {"FNCA", "Command1_0"},
+        {"FImpresion", "LV1"},
+        {"FGeneraDisco", "CF1"},
+        {"FLecturaDisco", "CF1"},
+        {"FRenChe", ""},
+        {"FRenChe1", "Command1_0"},
+        {"FRenChe2", "Command1_0"},
+        {"FRenChe3", ""},
+        {"FRenChe4", ""},
+        {"FRenChe5", ""},
+        {"FRenCheFinal", ""},
     };
     return todas;
-}
-
-Fabrica FabricaDe(const QString& nombre) {
-    for (const Pantalla& p : Pantallas())
-        if (QLatin1String(p.nombre) == nombre)
-            return p.crea;
-    return {};
 }
 
 // The named control that holds the focus (a number box for its inner entry).
@@ -248,6 +177,29 @@ class TstTodasLasPantallas : public QObject {
     static constexpr int kEst = 7;
 
 private slots:
+    void initTestCase() {
+        RegistraPantallasShell();
+        RegistraPantallasGeneral();
+        RegistraPantallasComplejidad();
+        RegistraPantallasGaseosos();
+        RegistraPantallasResiduosIndustriales();
+        RegistraPantallasResiduosNoIndustriales();
+        RegistraPantallasImpacto();
+        RegistraPantallasSalida();
+        RegistraPantallasCategorizacion();
+        RegistraPantallasPresion();
+        RegistraPantallasRenovacion();
+    }
+    // Every registered chain screen is in the table, so a new one cannot
+    // escape these checks.
+    void todasEnLaTabla() {
+        QStringList enTabla;
+        for (const Pantalla& p : Pantallas())
+            enTabla << QString::fromLatin1(p.nombre);
+        for (const QString& n : PantallasRegistradas())
+            if (qobject_cast<ui::PantallaCadena*>(CreaVentana(n).get()))
+                QVERIFY2(enTabla.contains(n), qPrintable(n + QStringLiteral(" is not in the table")));
+    }
     void init() {
         M().Reinicia();
         bases = std::make_unique<test::BasesPrueba>();
@@ -294,8 +246,11 @@ private slots:
 private:
     // The screen, loaded; nullptr when it does not open.
     static std::unique_ptr<ui::PantallaCadena> Abierta(const QString& nombre) {
-        auto p = FabricaDe(nombre)();
-        return p->Carga() ? std::move(p) : nullptr;
+        std::unique_ptr<QWidget> w = CreaVentana(nombre);
+        std::unique_ptr<ui::PantallaCadena> p(qobject_cast<ui::PantallaCadena*>(w.get()));
+        if (p)
+            w.release();
+        return p && p->Carga() ? std::move(p) : nullptr;
     }
     static void PorPantalla() {
         QTest::addColumn<QString>("pantalla");
