@@ -4,6 +4,7 @@
 #include "platform/report/ErrorInforme.h"
 #include "platform/report/ExportaPdf.h"
 #include "platform/report/Informe.h"
+#include "platform/ui/Mensajes.h"
 
 #include <QDir>
 #include <QGraphicsView>
@@ -133,7 +134,7 @@ bool VisorInforme::imprime() {
     try {
         informe_->imprime(*impresora_);
     } catch (const ErrorInforme& e) {
-        qWarning("%s", e.what());
+        ui::MuestraAviso(e.texto());
         return false;
     }
     return true;

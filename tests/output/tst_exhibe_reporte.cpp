@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(QFile::exists(bases->ruta(QStringLiteral("impreso.pdf"))), imprime);
     }
 
+    // A printer that cannot take the pages is named in a message, not only in a log.
+    void impresoraQueFalla() {
+        report::InstalaDialogoImpresora([this](QPrinter& impresora, QWidget*) {
+            ++dialogosImpresora;
+            impresora.setOutputFormat(QPrinter::PdfFormat);
+            impresora.setOutputFileName(bases->ruta(QStringLiteral("no/existe/impreso.pdf")));
+            return true;
+        });
+        Solicita(QStringLiteral("B1"), 1);
+        ui::CapturaMensajes c;
+        c.espera(QStringLiteral("NO SE PUEDE IMPRIMIR EL REPORTE B1"));
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        QCOMPARE(dialogosImpresora, 1);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+
     // "Rubros" is shown whole: no selection.
     void rubros() {
         Solicita(QStringLiteral("Rubros"), 0);
