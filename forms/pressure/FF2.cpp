@@ -88,10 +88,13 @@ FF2::FF2(QWidget* parent)
         EscondeCampos();
         Command1(3)->hide();
         area().MuestraNumero(0);
-        LV1()->hide();
+        // The master list takes the focus before the declaration list goes:
+        // a hidden focused list would hand the focus to Agrega, whose focus
+        // returns the page to browsing.
         lv2_->show();
-        label3_->setText(kMaestro);
         lv2_->setFocus();
+        LV1()->hide();
+        label3_->setText(kMaestro);
     });
     // A declared vessel is deleted, never changed.
     alEntrar(EnSeleccion, [this] {

@@ -47,6 +47,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace quorvel;
@@ -423,11 +424,15 @@ private slots:
         auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
         if (cadena && !cadena->Carga())
             faltas << QStringLiteral("does not open: ") + mensajes.textos().join(u'|');
+        // Shown as a user meets it: the window active and its pending events
+        // handled (focus moves run the screens' own rules).
         ventana->show();
+        QApplication::processEvents();
         faltas << revision.faltas();
         // A list page shows its edit area only while a row is added or changed.
         if (auto* lista = qobject_cast<EditorRenglones*>(ventana.get())) {
             lista->Agrega();
+            QApplication::processEvents();
             faltas << revision.faltas();
         }
         faltas.removeDuplicates();
