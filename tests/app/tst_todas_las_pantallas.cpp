@@ -4,22 +4,12 @@
 
 #include "app/Module1.h"
 #include "app/Pantallas.h"
-#include "app/PantallasShell.h"
-#include "complexity/RegistraPantallas.h"
-#include "forms/categorization/RegistraPantallas.h"
-#include "forms/gaseous/RegistraPantallas.h"
-#include "forms/general/RegistraPantallas.h"
-#include "forms/impact/RegistraPantallas.h"
-#include "forms/pressure/RegistraPantallas.h"
-#include "forms/waste_industrial/RegistraPantallas.h"
-#include "forms/waste_nonindustrial/RegistraPantallas.h"
-#include "output/RegistraPantallas.h"
-#include "renewal/RegistraPantallas.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/SelectorCarpeta.h"
 #include "tests/output/Llenado.h"
+#include "tests/support/TodasLasPantallas.h"
 #include "tests/support/Entorno.h"
 
 #include "pages/Diseno.h"
@@ -178,17 +168,7 @@ class TstTodasLasPantallas : public QObject {
 
 private slots:
     void initTestCase() {
-        RegistraPantallasShell();
-        RegistraPantallasGeneral();
-        RegistraPantallasComplejidad();
-        RegistraPantallasGaseosos();
-        RegistraPantallasResiduosIndustriales();
-        RegistraPantallasResiduosNoIndustriales();
-        RegistraPantallasImpacto();
-        RegistraPantallasSalida();
-        RegistraPantallasCategorizacion();
-        RegistraPantallasPresion();
-        RegistraPantallasRenovacion();
+        test::RegistraTodasLasPantallas();
     }
     // Every registered chain screen is in the table, so a new one cannot
     // escape these checks.

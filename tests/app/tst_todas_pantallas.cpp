@@ -9,23 +9,13 @@
 
 #include "app/ModuloSQL.h"
 #include "app/Pantallas.h"
-#include "app/PantallasShell.h"
-#include "complexity/RegistraPantallas.h"
-#include "forms/categorization/RegistraPantallas.h"
-#include "forms/gaseous/RegistraPantallas.h"
-#include "forms/general/RegistraPantallas.h"
-#include "forms/impact/RegistraPantallas.h"
-#include "forms/pressure/RegistraPantallas.h"
-#include "forms/waste_industrial/RegistraPantallas.h"
-#include "forms/waste_nonindustrial/RegistraPantallas.h"
-#include "output/RegistraPantallas.h"
 #include "pages/Diseno.h"
 #include "pages/EditorRenglones.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/Mensajes.h"
-#include "renewal/RegistraPantallas.h"
 #include "tallix/TalEdit.h"
 #include "tests/output/Llenado.h"
+#include "tests/support/TodasLasPantallas.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -329,17 +319,7 @@ private slots:
     void initTestCase() {
         QVERIFY(entorno.abre());
         FuentesClasicas();
-        RegistraPantallasShell();
-        RegistraPantallasGeneral();
-        RegistraPantallasComplejidad();
-        RegistraPantallasGaseosos();
-        RegistraPantallasResiduosIndustriales();
-        RegistraPantallasResiduosNoIndustriales();
-        RegistraPantallasImpacto();
-        RegistraPantallasSalida();
-        RegistraPantallasCategorizacion();
-        RegistraPantallasPresion();
-        RegistraPantallasRenovacion();
+        test::RegistraTodasLasPantallas();
         // A small establishment with three rows in every table of every
         // form, its first rows current where a screen shows one row's detail.
         const QString cuit = QStringLiteral("20-12345678/6");
