@@ -187,7 +187,7 @@ private slots:
     // databases under another number row by row as it was.
     void idaYVuelta() {
         Actual(12);
-        test::LlenaEstablecimiento(12, kCuit);
+        test::LlenaEstablecimiento(12, kCuit, 3, true);
         test::LlenaEstablecimiento(7, QStringLiteral("27-00000000-0")); // must not travel
         const QMap<QString, test::Filas> original = test::Declaracion(12);
         const test::Filas empresa = test::LeeFilas(*M().BaseA, QStringLiteral("Empresas"),
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
                               QStringLiteral("IdEst = 4 AND Planta = ? AND IdIndustria = 30000010"),
                               {QStringLiteral("PLANTA ÑANDÚ")}),
-                 3);
+                 1);
     }
 
     // An existing form file is replaced only when the user says so, with the
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(captions.first(), QStringLiteral("Grabando ACertificados del Formulario A"));
         QCOMPARE(captions[4], QStringLiteral("Grabando Empresas del Formulario A"));
         QCOMPARE(captions.last(), QStringLiteral("Grabando Transporte del Formulario E"));
-        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 3);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 1);
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
                               QStringLiteral("IdEst = 1 AND Planta = 'PLANTA' AND IdIndustria = "
                                              "30000010 AND CUIT = ?"),
@@ -674,7 +674,7 @@ private slots:
             QVERIFY2(c.ok(), qPrintable(c.informe()));
             QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
                                   QStringLiteral("IdEst = ?"), {esperado}),
-                     3);
+                     1);
         }
         // Only form B into establishment 2: its form C row stays, its B rows are the file's.
         Selecciona(p, ArchivoEstablecimiento(12));
@@ -689,7 +689,7 @@ private slots:
             test::Cuenta(*m.BaseC, QStringLiteral("CEstablecimiento"), QStringLiteral("IdEst = 2")),
             1);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"), QStringLiteral("IdEst = 2")),
-                 3);
+                 1);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
                               QStringLiteral("IdEst = 2 AND Zona = 5")),
                  0);
@@ -800,8 +800,10 @@ private slots:
                             {periodo});
         M().PeriodoActual = 2002;
         grabador.GrabaTablaRen(salida, *M().BaseE, QStringLiteral("Calculo"));
-        QVERIFY(!QFile::exists(salida)); // written whole by CierraBase
+        QVERIFY(!QFile::exists(salida)); // built whole by CierraBase, put in place by CierraDisco
         grabador.CierraBase();
+        QVERIFY(!QFile::exists(salida));
+        grabador.CierraDisco();
         const jet::Jet3Reader escrito(salida, ClaveIntercambio());
         QCOMPARE(escrito.tableNames(), (QStringList{"AEstablecimiento", "Empresas", "Calculo"}));
         QCOMPARE(escrito.readTable(QStringLiteral("Calculo")).rows.size(), size_t(2));
@@ -817,9 +819,11 @@ private slots:
             grabador.CierraBase();
             QFAIL("a file was written into a folder that is gone");
         } catch (const ErrorGrabacion& e) {
-            QCOMPARE(e.mensaje, QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
-                                               "ESCRIBIR EN LA CARPETA ELEGIDA")
-                                    .arg(QDir::toNativeSeparators(perdida)));
+            QCOMPARE(e.mensaje,
+                     QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                    "ESCRIBIR EN LA CARPETA ELEGIDA. NO SE GRABÓ "
+                                    "NINGÚN ARCHIVO.")
+                         .arg(QDir::toNativeSeparators(perdida)));
         }
         QVERIFY(!QFileInfo::exists(otra.path()));
     }
