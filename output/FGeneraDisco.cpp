@@ -141,6 +141,7 @@ void FGeneraDisco::Graba() {
         }
         archivo = ArchivoEstablecimiento(M().IdEstActual);
         GrabaFormulario(QStringLiteral("X"));
+        grabador_->CierraDisco();
     } catch (const ErrorGrabacion& e) {
         rechazo = e.mensaje;
     } catch (const db::DbError& e) {

@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
+
+#include <type_traits>
+#include <variant>
 
 namespace quorvel {
 
@@ -15,6 +19,55 @@ namespace {
 
 QString Nativo(const QString& ruta) {
     return QDir::toNativeSeparators(ruta);
+}
+
+// A key value as text, its kind told apart; whole numbers of any width alike.
+QString LlaveDe(const jet::Value& v) {
+    return std::visit(
+        [](const auto& x) -> QString {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return QStringLiteral("n");
+            else if constexpr (std::is_same_v<T, bool>)
+                return QStringLiteral("i%1").arg(x ? -1 : 0);
+            else if constexpr (std::is_integral_v<T>)
+                return QStringLiteral("i%1").arg(static_cast<qint64>(x));
+            else if constexpr (std::is_same_v<T, jet::Currency>)
+                return QStringLiteral("c%1").arg(x.tenThousandths);
+            else if constexpr (std::is_same_v<T, jet::DateTime>)
+                return QStringLiteral("t%1").arg(x.days, 0, 'g', 17);
+            else if constexpr (std::is_same_v<T, QString>)
+                return QStringLiteral("s") + x;
+            else if constexpr (std::is_same_v<T, QByteArray>)
+                return QStringLiteral("x") + QString::fromLatin1(x.toHex());
+            else
+                return QStringLiteral("r%1").arg(static_cast<double>(x), 0, 'g', 17);
+        },
+        v);
+}
+
+// The program finds a table's rows by the columns of its local key index: a
+// key that repeats in the file (a data page copied over another brings its
+// rows twice) means a damaged file, whose rows cannot be taken as they are.
+void RefusaClaveRepetida(const FormularioIntercambio& f, const QString& tabla,
+                         const jet::Table& datos) {
+    std::vector<size_t> indices;
+    for (const QString& k : ColumnasClave(BaseLocal(f.base), tabla))
+        for (size_t c = 0; c < datos.columns.size(); ++c)
+            if (datos.columns[c].name.compare(k, Qt::CaseInsensitive) == 0)
+                indices.push_back(c);
+    if (indices.empty())
+        return;
+    QSet<QString> vistas;
+    for (const std::vector<jet::Value>& fila : datos.rows) {
+        QString llave;
+        for (size_t c : indices)
+            llave += LlaveDe(fila[c]) + QChar(0x1F);
+        if (vistas.contains(llave))
+            throw jet::JetError(QStringLiteral("table %1: a key of its rows repeats").arg(tabla),
+                                jet::JetError::Kind::Damaged);
+        vistas.insert(llave);
+    }
 }
 
 TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
@@ -200,8 +253,9 @@ void LeeArchivoFormulario(const QString& ruta, const QString& codigo, qint32 idE
                     QStringLiteral("EL ARCHIVO %1 NO TIENE LA TABLA %2. NO SE INCORPORÓ NINGÚN "
                                    "DATO.")
                         .arg(Nativo(ruta), tabla)};
-            plan.push_back(
-                Convierte(ruta, *f, tabla, lector.readTable(tabla), empresa, idEstOrigen, cuit));
+            const jet::Table datos = lector.readTable(tabla);
+            RefusaClaveRepetida(*f, tabla, datos);
+            plan.push_back(Convierte(ruta, *f, tabla, datos, empresa, idEstOrigen, cuit));
         };
         for (const QString& tabla : f->tablasFusionadas)
             lee(tabla, false);

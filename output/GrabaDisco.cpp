@@ -36,12 +36,36 @@ QString CausaDeGrabacion(jet::JetError::Kind tipo) {
     }
 }
 
+// A hidden name beside a file of the disk, for the new file while it is built
+// ("tmp") or the old one while it is being replaced ("ant").
+QString Oculto(const QString& ruta, const QString& uso) {
+    const QFileInfo destino(ruta);
+    return destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
+           QStringLiteral(".%1.%2").arg(QCoreApplication::applicationPid()).arg(uso);
+}
+
+// Renames within the folder; false (and the cause in `error`) when it fails.
+bool Renombra(const QString& de, const QString& a, int& error) {
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0)
+        return true;
+    error = errno;
+    return false;
+}
+
+// The message of a disk that could not be written because of `ruta`.
+QString NoGrabado(const QString& ruta, const QString& causa) {
+    return QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") + QDir::toNativeSeparators(ruta) +
+           QStringLiteral(": ") + causa + QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.");
+}
+
 } // namespace
 
 GrabadorDisco::GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta)
     : progreso_(progreso), carpeta_(carpeta) {}
 
-GrabadorDisco::~GrabadorDisco() = default;
+GrabadorDisco::~GrabadorDisco() {
+    Descarta();
+}
 
 void GrabadorDisco::Progreso(const QString& texto) {
     if (!progreso_)
@@ -51,7 +75,7 @@ void GrabadorDisco::Progreso(const QString& texto) {
 }
 
 QString GrabadorDisco::GrabaBase(const QString& Formulario) {
-    Descarta();
+    OlvidaBase();
     Progreso(QStringLiteral("Creando Base de Datos para el FORMULARIO \"") + Formulario +
              QLatin1Char('"'));
     const QString codigo = Formulario.trimmed();
@@ -94,38 +118,107 @@ void GrabadorDisco::CierraBase() {
     if (ruta_.isEmpty())
         return;
     const QString ruta = ruta_;
+    const QString formulario = formulario_;
     const std::vector<jet::Table> tablas = std::move(tablas_);
     const QString noAdmitido = noAdmitido_;
-    Descarta();
-    if (!noAdmitido.isEmpty())
+    OlvidaBase();
+    if (!noAdmitido.isEmpty()) {
+        Descarta();
         throw ErrorGrabacion{noAdmitido};
+    }
 
-    // Written whole under a temporary name beside the file, then renamed over it.
-    const QFileInfo destino(ruta);
-    const QString temporal = destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
-                             QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    const QString temporal = Oculto(ruta, QStringLiteral("tmp"));
     QFile::remove(temporal);
+    for (const Pendiente& p : pendientes_)
+        if (p.destino == ruta)
+            QFile::remove(p.temporal); // the same form written again: the later one counts
+    std::erase_if(pendientes_, [&](const Pendiente& p) { return p.destino == ruta; });
     const auto falla = [&](const QString& causa) {
         QFile::remove(temporal);
-        return ErrorGrabacion{QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") +
-                              QDir::toNativeSeparators(ruta) + QStringLiteral(": ") + causa};
+        Descarta();
+        return ErrorGrabacion{NoGrabado(ruta, causa)};
     };
     try {
         jet::writeJet3Database(temporal, ClaveIntercambio(), tablas);
+    } catch (const jet::JetValueError& e) {
+        if (e.problem().kind == jet::ValueProblem::Kind::RowTooLarge) {
+            QFile::remove(temporal);
+            Descarta();
+            throw ErrorGrabacion{
+                FilaNoCabe(formulario, PaginaDeTabla(e.problem().table), e.problem().excess)};
+        }
+        throw falla(CausaDeGrabacion(e.kind()));
     } catch (const jet::JetError& e) {
         throw falla(CausaDeGrabacion(e.kind()));
     }
-    if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) !=
-        0)
-        throw falla(CausaDeGrabacion(errno == ENOSPC ? jet::JetError::Kind::NoSpace
-                                                     : jet::JetError::Kind::CannotWrite));
+    pendientes_.push_back({temporal, ruta});
 }
 
-void GrabadorDisco::Descarta() {
+void GrabadorDisco::CierraDisco() {
+    OlvidaBase();
+    std::vector<Pendiente> pendientes = std::move(pendientes_);
+    pendientes_.clear();
+    // First the old files go aside under temporary names, then the new ones
+    // take their names; a step that fails undoes the ones before it.
+    std::vector<QString> apartados(pendientes.size()); // the old file's temporary name, if any
+    size_t apartadosHechos = 0;
+    size_t puestos = 0;
+    QString fallido;
+    int error = 0;
+    for (; apartadosHechos < pendientes.size(); ++apartadosHechos) {
+        const Pendiente& p = pendientes[apartadosHechos];
+        const QFileInfo viejo(p.destino);
+        if (!viejo.exists() && !viejo.isSymLink())
+            continue;
+        const QString aparte = Oculto(p.destino, QStringLiteral("ant"));
+        QFile::remove(aparte);
+        // A folder in the file's place is not an old file to replace.
+        if (viejo.isDir() || !Renombra(p.destino, aparte, error)) {
+            fallido = p.destino;
+            break;
+        }
+        apartados[apartadosHechos] = aparte;
+    }
+    if (fallido.isEmpty()) {
+        for (; puestos < pendientes.size(); ++puestos) {
+            const Pendiente& p = pendientes[puestos];
+            if (!Renombra(p.temporal, p.destino, error)) {
+                fallido = p.destino;
+                break;
+            }
+        }
+    }
+    if (fallido.isEmpty()) {
+        for (const QString& aparte : apartados)
+            if (!aparte.isEmpty())
+                QFile::remove(aparte);
+        return;
+    }
+    // Back as it was: the new files go, the old ones return to their names.
+    for (size_t i = 0; i < puestos; ++i)
+        QFile::remove(pendientes[i].destino);
+    for (const Pendiente& p : pendientes)
+        QFile::remove(p.temporal);
+    for (size_t i = 0; i < apartadosHechos; ++i)
+        if (!apartados[i].isEmpty())
+            Renombra(apartados[i], pendientes[i].destino, error);
+    throw ErrorGrabacion{
+        NoGrabado(fallido, CausaDeGrabacion(error == ENOSPC ? jet::JetError::Kind::NoSpace
+                                                            : jet::JetError::Kind::CannotWrite))};
+}
+
+void GrabadorDisco::OlvidaBase() {
     ruta_.clear();
     formulario_.clear();
     tablas_.clear();
     noAdmitido_.clear();
+}
+
+void GrabadorDisco::Descarta() {
+    OlvidaBase();
+    for (const Pendiente& p : pendientes_)
+        QFile::remove(p.temporal);
+    pendientes_.clear();
 }
 
 QString CarpetaNoGrabable(const QString& carpeta) {

@@ -26,16 +26,19 @@ struct ErrorGrabacion {
 // The exchange-file writer of a screen: creates one file per form in the folder
 // of the screen's chooser and shows its progress in the screen's label.
 //
-//     const QString salida = grabador.GrabaBase("B");
-//     if (!salida.isEmpty()) {
+//     for (const QString& codigo : codigos) {
+//         const QString salida = grabador.GrabaBase(codigo);
+//         if (salida.isEmpty()) continue;
 //         for (const QString& tabla : tablas) grabador.GrabaTabla(salida, *m.BaseB, tabla);
-//         grabador.CierraBase();      // the file appears here, whole, or not at all
+//         grabador.CierraBase();      // built aside, under a temporary name
 //     }
+//     grabador.CierraDisco();         // every file in place, or none
 //
-// The file's tables are gathered by GrabaTabla and written by CierraBase under a
-// temporary name that is renamed to the file's own name once complete, so a
-// failure never leaves a partial file and never destroys the file it was to
-// replace.
+// Writing a disk is all or nothing: each file is built whole under a
+// temporary name in the chosen folder, and only when every file of the disk
+// is complete does CierraDisco put them in place of the old ones. A failure
+// at any step (CierraBase, CierraDisco) removes whatever it built and leaves
+// the folder as it was: no new file, no old one replaced, no temporary left.
 class GrabadorDisco {
 public:
     GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta);
@@ -56,16 +59,28 @@ public:
                        const QString& NombreTabla);
     // The rows of the company table of FA.mdb whose CUIT is CuitActual.
     void GrabaEmpresa(const QString& SalidaBase, const QString& NombreTabla);
-    // Writes the file begun by GrabaBase with the tables gathered since.
-    // Throws ErrorGrabacion; nothing is left of the new file then.
+    // Builds the file begun by GrabaBase, with the tables gathered since,
+    // under a temporary name beside it. Throws ErrorGrabacion; then nothing
+    // built for this disk is left.
     void CierraBase();
-    // Forgets the file begun, writing nothing.
+    // Puts every file built since the last CierraDisco in place of the old
+    // ones. Throws ErrorGrabacion; then the old files are back as they were
+    // and nothing new is left.
+    void CierraDisco();
+    // Forgets the file begun and removes every file built and not yet in place.
     void Descarta();
 
 private:
+    // A file built under its temporary name, waiting for CierraDisco.
+    struct Pendiente {
+        QString temporal;
+        QString destino;
+    };
     void Agrega(db::Database& base, const QString& tabla, const QString& condicion,
                 const db::Params& parametros);
     void Progreso(const QString& texto);
+    // Forgets the file begun (not the files built).
+    void OlvidaBase();
 
     QLabel* progreso_;
     ui::SelectorCarpeta* carpeta_;
@@ -73,6 +88,7 @@ private:
     QString formulario_;
     std::vector<jet::Table> tablas_;
     QString noAdmitido_;
+    std::vector<Pendiente> pendientes_;
 };
 
 // Empty when the folder can take the exchange files; otherwise the message that

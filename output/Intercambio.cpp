@@ -4,7 +4,11 @@
 #include "platform/db/Ajustes.h"
 #include "platform/db/Currency.h"
 #include "platform/jet/Cp1252.h"
+#include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Formato.h"
+
+#include <QHash>
+#include <QMap>
 
 #include <cmath>
 #include <limits>
@@ -190,6 +194,52 @@ QString ClaveIntercambio() {
     return db::Ajustes(M().RutaApp).claveIntercambio();
 }
 
+QString PaginaDeTabla(const QString& tabla) {
+    // Tables whose fullest row is larger than an exchange file's page.
+    static const QHash<QString, QString> paginas = {
+        {QStringLiteral("cestablecimiento"), QStringLiteral("C-1")},
+    };
+    return paginas.value(tabla.toLower(), tabla);
+}
+
+QString FilaNoCabe(const QString& formulario, const QString& pagina, qsizetype caracteres) {
+    return QStringLiteral("LOS DATOS DE LA PÁGINA %1 DEL FORMULARIO %2 NO CABEN EN EL ARCHIVO DE "
+                          "INTERCAMBIO: DEBE QUITAR %3 CARACTERES DE SUS TEXTOS.")
+        .arg(pagina, formulario)
+        .arg(caracteres);
+}
+
+QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {
+    const db::Database* base = fila.database();
+    if (!base)
+        return {};
+    std::vector<jet::Column> columnas;
+    std::vector<jet::Value> valores;
+    for (const db::Column& c : base->columns(fila.tableName())) {
+        const jet::ColumnType tipo = TipoIntercambio(c);
+        columnas.push_back({c.name, tipo, tipo == jet::ColumnType::Text ? c.size : 255});
+        valores.push_back(ValorIntercambio(fila.field(c.name), tipo).valor);
+    }
+    const qsizetype sobran = jet::rowExcess(columnas, valores);
+    if (sobran == 0)
+        return {};
+    return FilaNoCabe(formulario, PaginaDeTabla(fila.tableName().section(u'.', -1)), sobran);
+}
+
+QStringList ColumnasClave(db::Database& base, const QString& tabla) {
+    // The key index is named after its table; a pragma takes no parameters, so
+    // the name goes in quoted.
+    QString indice = tabla + QStringLiteral("_key");
+    indice.replace(u'"', QStringLiteral("\"\""));
+    db::Statement st(base, QStringLiteral("PRAGMA index_info(\"%1\")").arg(indice));
+    // seqno, cid, name
+    QMap<qint64, QString> columnas;
+    while (st.step())
+        columnas.insert(st.value(0, db::ColumnType::Long).toLong(),
+                        st.value(2, db::ColumnType::Text).toText());
+    return columnas.values();
+}
+
 static QString Lugar(const QString& formulario, const QString& tabla, const QString& campo) {
     return QStringLiteral("EL FORMULARIO %1, TABLA %2, CAMPO %3").arg(formulario, tabla, campo);
 }
@@ -268,6 +318,8 @@ QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla) {
                            .arg(col.size) +
                        kCierre;
         }
+        if (const qsizetype sobran = jet::rowExcess(tabla.columns, fila))
+            return FilaNoCabe(formulario, PaginaDeTabla(tabla.name), sobran);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/jet/JetTypes.h"
 
 #include <QString>
@@ -51,9 +52,31 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
                          const QString& formulario, QString& noAdmitido);
 
 // Empty when the exchange format can hold every text of the table as it is
-// (code page 1252, no longer than its column); otherwise the message that
-// refuses it, naming the form, the table, the field and the character.
+// (code page 1252, no longer than its column) and every row within a page;
+// otherwise the message that refuses it, naming the form, the table, the field
+// and the character, or for a row too large the page and the characters that
+// must go (FilaNoCabe).
 QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla);
+
+// The page of a form whose fields fill a table ("C-1" for CEstablecimiento),
+// for the message that refuses a row too large; the table's name for a table
+// no row of which can outgrow the exchange file's page.
+QString PaginaDeTabla(const QString& tabla);
+
+// The message that refuses a row of the page `pagina` of form `formulario`
+// that the exchange file could not hold, and the `caracteres` that must go.
+QString FilaNoCabe(const QString& formulario, const QString& pagina, qsizetype caracteres);
+
+// Empty when the exchange file can hold the row being written through `fila`
+// (a recordset over one local table, in AddNew or Edit, or on its current
+// row); otherwise FilaNoCabe's message for the page of its table. The pages
+// that save a row larger than a page might take check it so; the disk writer
+// refuses the same row with the same message. Throws db::DbError.
+QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila);
+
+// The columns of the local table's key index, the key by which the program
+// finds its rows, in index order; empty when it has none. Throws db::DbError.
+QStringList ColumnasClave(db::Database& base, const QString& tabla);
 
 // An exchange value as the local column of that type stores it; nothing when
 // the value does not fit the column.

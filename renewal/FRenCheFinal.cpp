@@ -148,6 +148,7 @@ void FRenCheFinal::Command2_Click() {
         const QString establecimiento = grabador_->GrabaBase(QStringLiteral("X"));
         grabador_->GrabaTabla(establecimiento, base, QStringLiteral("Establecimiento"));
         grabador_->CierraBase();
+        grabador_->CierraDisco();
         Label4_0->clear();
     } catch (const ErrorGrabacion& e) {
         rechazo = e.mensaje;

@@ -4,8 +4,11 @@
 #include "app/ModuloSQL.h"
 #include "forms/impact/Comun.h"
 #include "forms/impact/FC2.h"
+#include "output/Intercambio.h"
 #include "pages/Diseno.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Geometria.h"
+#include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 
 #include <QComboBox>
@@ -125,6 +128,33 @@ FC1::FC1(const QString& titulo, const QString& banda, const QString& articulo, c
 
     boton(0, QStringLiteral("Siguiente >>"), Accion::Graba, [] { return std::make_unique<FC2>(); });
     boton(1, QStringLiteral("Salir"), Accion::Cierra);
+}
+
+bool FC1::AntesDeGrabar() {
+    // The row as this save would leave it: the other checklist's columns as
+    // they are stored, this page's as they are typed. Nothing is written.
+    Module1& m = M();
+    db::Recordset fila;
+    fila.open(*m.BaseC, QStringLiteral("SELECT * FROM CEstablecimiento WHERE IdEst = ?"),
+              {db::Value(int(m.IdEstActual))});
+    const bool agrega = fila.RecordCount() == 0;
+    if (agrega)
+        fila.AddNew();
+    else
+        fila.Edit();
+    EscribeCampos(fila, {}, agrega);
+    const QString rechazo = FilaNoAdmitida(QStringLiteral("C"), fila);
+    fila.Close();
+    if (rechazo.isEmpty())
+        return true;
+    ui::MuestraAviso(rechazo);
+    // The longest observation is where most can go.
+    QWidget* mayor = textos_.first();
+    for (QWidget* t : std::as_const(textos_))
+        if (TextoDe(t).size() > TextoDe(mayor).size())
+            mayor = t;
+    mayor->setFocus();
+    return false;
 }
 
 FC1I::FC1I()

@@ -35,6 +35,10 @@ protected:
     FC1(const QString& titulo, const QString& banda, const QString& articulo, const QString& tipo,
         const Item* items, int cantidad, const QString& nombre);
 
+    // The exchange file holds both checklists' row in one page of its own: a
+    // row it could not hold is refused here, with the disk writer's message.
+    bool AntesDeGrabar() override;
+
 private:
     QList<QComboBox*> combos_;
     QList<QWidget*> textos_;

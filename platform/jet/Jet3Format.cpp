@@ -363,6 +363,28 @@ TableDef parseTableDef(const QByteArray& stream) {
 
 // ---- Rows ----------------------------------------------------------------
 
+namespace {
+
+// The jump table's length for a row of `withoutJumps` bytes: the smallest n
+// with n = (rowLength - 1) / 256, the jump table counted in the row's length.
+int jumpCount(int withoutJumps) {
+    int jumps = 0;
+    while (jumps != (withoutJumps + jumps - 1) / 256)
+        ++jumps;
+    return jumps;
+}
+
+} // namespace
+
+int rowSizeFor(const TableDef& def, int variableBytes) {
+    const int nullBytes = (def.maxColumns + 7) / 8;
+    const int nvar = def.variableColumnCount();
+    if (nvar == 0)
+        return 1 + def.fixedAreaSize() + nullBytes;
+    const int withoutJumps = 1 + def.fixedAreaSize() + variableBytes + 1 + nvar + 1 + nullBytes;
+    return withoutJumps + jumpCount(withoutJumps);
+}
+
 QByteArray encodeRow(const TableDef& def, const std::vector<Cell>& cells) {
     QByteArray row = buildRow(def, cells);
     if (row.size() > kMaxRowSize)
@@ -409,10 +431,7 @@ QByteArray buildRow(const TableDef& def, const std::vector<Cell>& cells) {
     const int eod = static_cast<int>(row.size());
     offsets.push_back(eod);
     const int nvar = static_cast<int>(variable.size());
-    const int withoutJumps = eod + 1 + nvar + 1 + nullBytes;
-    int jumps = 0;
-    while (jumps != (withoutJumps + jumps - 1) / 256)
-        ++jumps;
+    const int jumps = jumpCount(eod + 1 + nvar + 1 + nullBytes);
 
     row.append(static_cast<char>(eod & 0xFF));
     for (int i = nvar - 1; i >= 0; --i)

@@ -160,6 +160,10 @@ struct Cell {
     bool flag = false; // a Boolean's value
     QByteArray bytes;
 };
+// The bytes a row of `def` takes when its variable fields hold
+// `variableBytes` in all: column count, fixed area, variable data, offsets,
+// jump table, variable count and null mask. buildRow() lays rows out so.
+int rowSizeFor(const TableDef& def, int variableBytes);
 // Throws JetError when the row exceeds the largest row a page holds.
 QByteArray encodeRow(const TableDef& def, const std::vector<Cell>& cells);
 // The same without the size check.

@@ -522,6 +522,86 @@ std::optional<ValueProblem> checkValue(const Table& table, size_t row, size_t co
                        .arg(row + 1));
 }
 
+// ---- Row sizes -------------------------------------------------------------------
+
+static_assert(kLargestRow == kMaxRowSize);
+
+// How a row's variable fields go onto its page: its size, and whether its
+// short long values leave the row for pages of their own to make room.
+struct RowPlan {
+    int size = 0;
+    bool spill = false;
+    int variableBytes = 0; // with the long values that spill moved out
+};
+
+// `lengths[c]`: the bytes of column c's value, -1 for Null; only variable
+// columns count. Short long values stay in the row unless that makes the row
+// too big; a long-value header has the same 12 bytes wherever the data goes.
+RowPlan planRow(const TableDef& def, const std::vector<qsizetype>& lengths) {
+    qsizetype plain = 0;
+    qsizetype inlineData = 0;
+    bool anyInline = false;
+    for (size_t c = 0; c < def.columns.size(); ++c) {
+        const ColumnDef& col = def.columns[c];
+        if (col.isFixed() || lengths[c] < 0)
+            continue;
+        if (!col.isLongValue()) {
+            plain += lengths[c];
+            continue;
+        }
+        plain += 12;
+        if (lengths[c] <= kInlineMemoMax) {
+            inlineData += lengths[c];
+            anyInline = anyInline || lengths[c] > 0;
+        }
+    }
+    RowPlan plan;
+    plan.variableBytes = static_cast<int>(plain);
+    plan.size = rowSizeFor(def, static_cast<int>(plain + inlineData));
+    if (anyInline && plan.size > kMaxRowSize) {
+        plan.spill = true;
+        plan.size = rowSizeFor(def, plan.variableBytes);
+    } else {
+        plan.variableBytes = static_cast<int>(plain + inlineData);
+    }
+    return plan;
+}
+
+// The fewest bytes of plain variable data that must go for the row to fit.
+qsizetype excessOf(const TableDef& def, const RowPlan& plan) {
+    if (plan.size <= kMaxRowSize)
+        return 0;
+    // Shorter data never needs a longer jump table, so this many always suffice.
+    qsizetype k = plan.size - kMaxRowSize;
+    while (k > 1 && rowSizeFor(def, plan.variableBytes - static_cast<int>(k - 1)) <= kMaxRowSize)
+        --k;
+    return k;
+}
+
+// What each value of a row takes, as the writer stores it (see rowSizeOnPage).
+std::vector<qsizetype> valueLengths(const std::vector<Column>& columns,
+                                    const std::vector<Value>& row) {
+    std::vector<qsizetype> lengths(columns.size(), -1);
+    for (size_t c = 0; c < columns.size() && c < row.size(); ++c) {
+        if (const auto* s = std::get_if<QString>(&row[c]))
+            lengths[c] = s->size();
+        else if (const auto* b = std::get_if<QByteArray>(&row[c]))
+            lengths[c] = b->size();
+    }
+    return lengths;
+}
+
+ValueProblem rowTooLarge(const Table& table, size_t row, const TableDef& def, const RowPlan& plan) {
+    ValueProblem p;
+    p.kind = ValueProblem::Kind::RowTooLarge;
+    p.table = table.name;
+    p.row = row;
+    p.length = plan.size;
+    p.maxLength = kMaxRowSize;
+    p.excess = excessOf(def, plan);
+    return p;
+}
+
 QByteArray inlineLongValue(const QByteArray& data) {
     QByteArray field(12, '\0');
     put32(field.data(), static_cast<std::uint32_t>(data.size()) | 0x80000000u);
@@ -552,11 +632,11 @@ std::uint32_t writeUserTable(Pages& out, UsageMaps& maps, const Table& table) {
     std::vector<Cell> cells(columns);
     std::vector<QByteArray> longData(columns);
     std::vector<bool> isLong(columns);
+    std::vector<qsizetype> lengths(columns);
     for (size_t r = 0; r < table.rows.size(); ++r) {
         const std::vector<Value>& values = table.rows[r];
         if (values.size() != columns)
             throw JetValueError(problemAt(table, r, columns, ValueProblem::Kind::RowShape));
-        bool anyInline = false;
         for (size_t c = 0; c < columns; ++c) {
             const Column& col = table.columns[c];
             const Value& v = values[c];
@@ -605,26 +685,16 @@ std::uint32_t writeUserTable(Pages& out, UsageMaps& maps, const Table& table) {
                 else
                     refuseValue(table, r, c);
             }
-            if (isLong[c] && !longData[c].isEmpty() && longData[c].size() <= kInlineMemoMax)
-                anyInline = true;
+            lengths[c] = isLong[c] ? longData[c].size() : cell.null ? -1 : cell.bytes.size();
         }
-        // Short long values stay in the row unless that makes the row too big;
-        // a long-value header has the same 12 bytes wherever the data goes.
-        bool spill = false;
-        if (anyInline) {
-            std::vector<Cell> trial = cells;
-            for (size_t c = 0; c < columns; ++c)
-                if (isLong[c])
-                    trial[c].bytes = longData[c].size() <= kInlineMemoMax
-                                         ? inlineLongValue(longData[c])
-                                         : QByteArray(12, '\0');
-            spill = buildRow(def, trial).size() > kMaxRowSize;
-        }
+        const RowPlan plan = planRow(def, lengths);
+        if (plan.size > kMaxRowSize)
+            throw JetValueError(rowTooLarge(table, r, def, plan));
         for (size_t c = 0; c < columns; ++c) {
             if (!isLong[c])
                 continue;
             const bool keepInline =
-                longData[c].size() <= kInlineMemoMax && !(spill && !longData[c].isEmpty());
+                longData[c].size() <= kInlineMemoMax && !(plan.spill && !longData[c].isEmpty());
             cells[c].bytes =
                 keepInline
                     ? inlineLongValue(longData[c])
@@ -914,7 +984,7 @@ std::uint32_t writeDatabase(PageSink& sink, const QString& password,
 } // namespace
 
 QString ValueProblem::message() const {
-    const QString where = kind == Kind::RowShape
+    const QString where = kind == Kind::RowShape || kind == Kind::RowTooLarge
                               ? QStringLiteral("table \"%1\", row %2").arg(table).arg(row + 1)
                               : QStringLiteral("table \"%1\", row %2, column \"%3\"")
                                     .arg(table)
@@ -936,6 +1006,13 @@ QString ValueProblem::message() const {
         return QStringLiteral("%1: the value does not fit its type").arg(where);
     case Kind::RowShape:
         return QStringLiteral("%1 does not have one value per column").arg(where);
+    case Kind::RowTooLarge:
+        return QStringLiteral("%1: a row of %2 bytes is larger than a page holds (%3); %4 "
+                              "characters of its texts must go")
+            .arg(where)
+            .arg(length)
+            .arg(maxLength)
+            .arg(excess);
     }
     return where;
 }
@@ -947,6 +1024,26 @@ std::optional<ValueProblem> checkTable(const Table& table) {
         for (size_t c = 0; c < table.columns.size(); ++c)
             if (auto problem = checkValue(table, r, c))
                 return problem;
+    }
+    return std::nullopt;
+}
+
+int rowSizeOnPage(const std::vector<Column>& columns, const std::vector<Value>& row) {
+    const TableDef def = userTableDef(Table{QStringLiteral("Fila"), columns, {}});
+    return planRow(def, valueLengths(columns, row)).size;
+}
+
+qsizetype rowExcess(const std::vector<Column>& columns, const std::vector<Value>& row) {
+    const TableDef def = userTableDef(Table{QStringLiteral("Fila"), columns, {}});
+    return excessOf(def, planRow(def, valueLengths(columns, row)));
+}
+
+std::optional<ValueProblem> checkRowSizes(const Table& table) {
+    const TableDef def = userTableDef(table);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const RowPlan plan = planRow(def, valueLengths(table.columns, table.rows[r]));
+        if (plan.size > kMaxRowSize)
+            return rowTooLarge(table, r, def, plan);
     }
     return std::nullopt;
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace quorvel::test {
 
 // A text with accents, the euro sign and both kinds of quotes.
@@ -64,9 +66,13 @@ inline db::Value ValorDePrueba(const db::Column& c, int r, int idEst) {
 
 // `renglones` rows (cycling through the three kinds) in every table of every
 // form's file, for the establishment; the company row of `cuit` and the
-// establishment's master row besides. The checks of forms D, E and E1 are
-// made to pass: one fuel of 100% per equipment, kilos equal to constituents.
-inline void LlenaEstablecimiento(int idEst, const QString& cuit, int renglones = 3) {
+// establishment's master row besides. A table of one row per establishment
+// (its key is IdEst alone) gets one row, of typical values, or with
+// `mezcla` its columns cycling through the three kinds. The checks of forms
+// D, E and E1 are made to pass: one fuel of 100% per equipment, kilos equal to
+// constituents.
+inline void LlenaEstablecimiento(int idEst, const QString& cuit, int renglones = 3,
+                                 bool mezcla = false) {
     Module1& m = M();
     for (const FormularioIntercambio& f : FormulariosIntercambio()) {
         db::Database& base = BaseLocal(f.base);
@@ -89,15 +95,28 @@ inline void LlenaEstablecimiento(int idEst, const QString& cuit, int renglones =
             }
             db::Statement st(base, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                        .arg(tabla, nombres.join(u','), marcas.join(u',')));
-            for (int r = 0; r < renglones; ++r) {
+            // The rows' keys stay distinct, as the program keeps them: past the
+            // three kinds only a key with a row number can take more rows.
+            QStringList clave = ColumnasClave(base, tabla);
+            clave.removeIf(
+                [](const QString& k) { return k.compare(u"IdEst", Qt::CaseInsensitive) == 0; });
+            bool numerada = false;
+            for (const db::Column& c : columnas)
+                numerada = numerada ||
+                           (clave.contains(c.name, Qt::CaseInsensitive) &&
+                            (c.type == db::ColumnType::Short || c.type == db::ColumnType::Long));
+            const bool unaFila = clave.isEmpty();
+            const int filas = unaFila ? 1 : numerada ? renglones : std::min(renglones, 3);
+            for (int r = 0; r < filas; ++r) {
                 db::Params p;
-                for (const db::Column& c : columnas)
-                    if (c.type != db::ColumnType::Counter) {
-                        db::Value v = ValorDePrueba(c, r % 3, idEst);
+                for (int k = 0; k < columnas.size(); ++k)
+                    if (const db::Column& c = columnas[k]; c.type != db::ColumnType::Counter) {
+                        db::Value v = ValorDePrueba(c, unaFila && mezcla ? k % 3 : r % 3, idEst);
                         // Row numbers stay distinct beyond the first three rows.
-                        if (r >= 3 &&
-                            (c.type == db::ColumnType::Short || c.type == db::ColumnType::Long) &&
-                            !v.isNull() &&
+                        const bool numero =
+                            c.type == db::ColumnType::Short || c.type == db::ColumnType::Long;
+                        if (r >= 3 && numero &&
+                            (!v.isNull() || clave.contains(c.name, Qt::CaseInsensitive)) &&
                             c.name.compare(QStringLiteral("IdEst"), Qt::CaseInsensitive) != 0)
                             v = db::Value(r + 1);
                         p.append(v);

@@ -30,12 +30,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPair>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace quorvel;
 
@@ -187,7 +192,7 @@ private slots:
     // databases under another number row by row as it was.
     void idaYVuelta() {
         Actual(12);
-        test::LlenaEstablecimiento(12, kCuit);
+        test::LlenaEstablecimiento(12, kCuit, 3, true);
         test::LlenaEstablecimiento(7, QStringLiteral("27-00000000-0")); // must not travel
         const QMap<QString, test::Filas> original = test::Declaracion(12);
         const test::Filas empresa = test::LeeFilas(*M().BaseA, QStringLiteral("Empresas"),
@@ -334,7 +339,7 @@ private slots:
         QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("AEstablecimiento"),
                               QStringLiteral("IdEst = 4 AND Planta = ? AND IdIndustria = 30000010"),
                               {QStringLiteral("PLANTA ÑANDÚ")}),
-                 3);
+                 1);
     }
 
     // An existing form file is replaced only when the user says so, with the
@@ -604,7 +609,7 @@ private slots:
         QCOMPARE(captions.first(), QStringLiteral("Grabando ACertificados del Formulario A"));
         QCOMPARE(captions[4], QStringLiteral("Grabando Empresas del Formulario A"));
         QCOMPARE(captions.last(), QStringLiteral("Grabando Transporte del Formulario E"));
-        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 3);
+        QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BNotas"), QStringLiteral("IdEst = 1")), 1);
         QCOMPARE(test::Cuenta(*m.BaseE, QStringLiteral("Establecimiento"),
                               QStringLiteral("IdEst = 1 AND Planta = 'PLANTA' AND IdIndustria = "
                                              "30000010 AND CUIT = ?"),
@@ -674,7 +679,7 @@ private slots:
             QVERIFY2(c.ok(), qPrintable(c.informe()));
             QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
                                   QStringLiteral("IdEst = ?"), {esperado}),
-                     3);
+                     1);
         }
         // Only form B into establishment 2: its form C row stays, its B rows are the file's.
         Selecciona(p, ArchivoEstablecimiento(12));
@@ -689,7 +694,7 @@ private slots:
             test::Cuenta(*m.BaseC, QStringLiteral("CEstablecimiento"), QStringLiteral("IdEst = 2")),
             1);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"), QStringLiteral("IdEst = 2")),
-                 3);
+                 1);
         QCOMPARE(test::Cuenta(*m.BaseB, QStringLiteral("BGenerales"),
                               QStringLiteral("IdEst = 2 AND Zona = 5")),
                  0);
@@ -779,6 +784,307 @@ private slots:
                  0);
     }
 
+    // Every table of a form file whose fullest row (each text at its column's
+    // size) would outgrow the exchange file's page is known by its page, and
+    // every merged table has the key index by which the merge finds repeats.
+    void tablasQueNoCaben() {
+        QStringList grandes;
+        for (const FormularioIntercambio& f : FormulariosIntercambio()) {
+            db::Database& base = BaseLocal(f.base);
+            for (const QString& tabla : f.tablasEscritas) {
+                db::Recordset rs;
+                rs.open(tabla == u"Empresas" ? *M().BaseA : base,
+                        QStringLiteral("SELECT * FROM %1").arg(tabla));
+                rs.AddNew();
+                for (const db::Column& c : rs.database()->columns(tabla))
+                    if (c.type == db::ColumnType::Text)
+                        rs.setField(c.name, QString(c.size, u'x'));
+                    else if (c.type == db::ColumnType::Memo)
+                        rs.setField(c.name, QString(40, u'x'));
+                const QString rechazo = FilaNoAdmitida(f.codigo, rs);
+                if (!rechazo.isEmpty()) {
+                    grandes << tabla;
+                    QVERIFY2(PaginaDeTabla(tabla) != tabla, qPrintable(tabla));
+                    QVERIFY2(rechazo.contains(QStringLiteral("PÁGINA ") + PaginaDeTabla(tabla)),
+                             qPrintable(rechazo));
+                }
+            }
+            for (const QString& tabla : f.tablasFusionadas)
+                QVERIFY2(!ColumnasClave(base, tabla).isEmpty(), qPrintable(tabla));
+        }
+        QCOMPARE(grandes, QStringList{QStringLiteral("CEstablecimiento")});
+        QCOMPARE(ColumnasClave(*M().BaseE, QStringLiteral("Constituyentes")),
+                 (QStringList{"IdEst", "IdResiduo", "IdConstituyente"}));
+    }
+
+    // C-1's fourteen observations at their 200 characters make a row larger
+    // than a page of the exchange file: the disk is refused before anything is
+    // written, naming the form, the page and what must go; that much less and it goes.
+    void observacionesLlenas() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "C"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : Archivos(carpeta->path()))
+            antes.insert(n, Huella(carpeta->filePath(n)));
+        QStringList observaciones;
+        for (const db::Column& c : M().BaseC->columns(QStringLiteral("CEstablecimiento")))
+            if (c.name.startsWith(u"Observa"))
+                observaciones << c.name;
+        QCOMPARE(observaciones.size(), 14);
+        for (const QString& o : observaciones)
+            M().BaseC->exec(
+                QStringLiteral("UPDATE CEstablecimiento SET %1 = ? WHERE IdEst = 12").arg(o),
+                {QString(200, u'O')});
+        const QString mensaje = QStringLiteral(
+            "LOS DATOS DE LA PÁGINA C-1 DEL FORMULARIO C NO CABEN EN EL ARCHIVO DE INTERCAMBIO: "
+            "DEBE QUITAR 850 CARACTERES DE SUS TEXTOS.");
+        {
+            ui::CapturaMensajes c;
+            c.espera(mensaje);
+            QCOMPARE(Graba({"A", "C"}, carpeta->path()), QString());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QCOMPARE(Archivos(carpeta->path()), antes.keys());
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            QCOMPARE(Huella(carpeta->filePath(it.key())), it.value());
+
+        // The writer itself, for a disk whose first file is already built.
+        {
+            QLabel etiqueta;
+            ui::SelectorCarpeta cf1;
+            QTemporaryDir otra;
+            cf1.setValor(otra.path());
+            GrabadorDisco grabador(&etiqueta, &cf1);
+            const QString a = grabador.GrabaBase(QStringLiteral("A"));
+            grabador.GrabaTabla(a, *M().BaseA, QStringLiteral("AEstablecimiento"));
+            grabador.CierraBase();
+            QCOMPARE(Archivos(otra.path()).size(), 1); // built aside, hidden
+            const QString c = grabador.GrabaBase(QStringLiteral("C"));
+            for (const QString& t : FormularioDeCodigo(QStringLiteral("C"))->tablasEscritas)
+                grabador.GrabaTabla(c, *M().BaseC, t);
+            try {
+                grabador.CierraBase();
+                QFAIL("a row larger than a page was written");
+            } catch (const ErrorGrabacion& e) {
+                QCOMPARE(e.mensaje, mensaje);
+            }
+            QCOMPARE(Archivos(otra.path()), QStringList());
+            grabador.CierraDisco(); // nothing left to put in place
+            QCOMPARE(Archivos(otra.path()), QStringList());
+        }
+
+        // 850 characters less (the jump table shrinks too): four observations
+        // emptied and 50 characters off a fifth.
+        for (int i = 0; i < 4; ++i)
+            M().BaseC->exec(QStringLiteral("UPDATE CEstablecimiento SET %1 = '' WHERE IdEst = 12")
+                                .arg(observaciones[i]));
+        M().BaseC->exec(QStringLiteral("UPDATE CEstablecimiento SET %1 = ? WHERE IdEst = 12")
+                            .arg(observaciones[4]),
+                        {QString(150, u'O')});
+        ui::CapturaMensajes c;
+        for (const char* f : {"A", "C"})
+            c.esperaPregunta(
+                QStringLiteral("Mivra"),
+                QStringLiteral("Los Datos para el FORMULARIO '%1' ya existen.\r¿ Desea "
+                               "Reemplazarlos ?")
+                    .arg(QLatin1String(f)),
+                true);
+        QCOMPARE(Graba({"A", "C"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        const jet::Table escrita =
+            jet::Jet3Reader(carpeta->filePath(QStringLiteral("VLQFC-0000012.mdb")),
+                            ClaveIntercambio())
+                .readTable(QStringLiteral("CEstablecimiento"));
+        QCOMPARE(escrita.rows.size(), size_t(1));
+        QCOMPARE(jet::rowSizeOnPage(escrita.columns, escrita.rows[0]), jet::kLargestRow);
+    }
+
+    // A failure in the middle of a disk leaves the folder as it was: a file
+    // that cannot be written (the process may not write files past a size)
+    // while the files are built, and a folder in the place of the identity
+    // file while they are put in place.
+    void discoTodoONada() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        const QStringList todos{"A", "B", "C", "D", "E", "E1", "F"};
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba(todos, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        M().BaseB->exec(QStringLiteral("UPDATE BNotas SET Detalle = 'OTRA NOTA' WHERE IdEst = 12"));
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : Archivos(carpeta->path()))
+            antes.insert(n, Huella(carpeta->filePath(n)));
+        QCOMPARE(antes.size(), 8);
+        const auto tamano = [&](const QString& codigo) {
+            return QFileInfo(carpeta->filePath(ArchivoFormulario(codigo, 12))).size();
+        };
+        // The first file fits the limit, a later one does not.
+        const qint64 limite = tamano(QStringLiteral("A"));
+        const auto falla = std::find_if(todos.begin() + 1, todos.end(),
+                                        [&](const QString& f) { return tamano(f) > limite; });
+        QVERIFY(falla != todos.end());
+        const auto sinCambios = [&] {
+            QCOMPARE(Archivos(carpeta->path()), antes.keys());
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                QCOMPARE(Huella(carpeta->filePath(it.key())), it.value());
+        };
+        const auto pregunta = [](ui::CapturaMensajes& c, const QString& f) {
+            c.esperaPregunta(
+                QStringLiteral("Mivra"),
+                QStringLiteral("Los Datos para el FORMULARIO '%1' ya existen.\r¿ Desea "
+                               "Reemplazarlos ?")
+                    .arg(f),
+                true);
+        };
+        {
+            ui::CapturaMensajes c;
+            for (auto f = todos.begin(); f <= falla; ++f)
+                pregunta(c, *f);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                    "ESCRIBIR EN LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(carpeta->filePath(ArchivoFormulario(*falla, 12))));
+            rlimit anterior{};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+            rlimit tope = anterior;
+            tope.rlim_cur = static_cast<rlim_t>(limite);
+            const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &tope), 0);
+            const QString resultado = Graba(todos, carpeta->path());
+            setrlimit(RLIMIT_FSIZE, &anterior);
+            std::signal(SIGXFSZ, senal);
+            QCOMPARE(resultado, QString());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        sinCambios();
+
+        // Every file built; the identity file's name is taken by a folder.
+        const QString x = carpeta->filePath(ArchivoEstablecimiento(12));
+        QVERIFY(QFile::remove(x));
+        QVERIFY(QDir().mkdir(x));
+        antes.remove(ArchivoEstablecimiento(12));
+        {
+            ui::CapturaMensajes c;
+            for (const QString& f : todos)
+                pregunta(c, f);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                    "ESCRIBIR EN LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(x));
+            QCOMPARE(Graba(todos, carpeta->path()), QString());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        sinCambios();
+        QVERIFY(QFileInfo(x).isDir());
+
+        // The folder gone, the disk goes in whole.
+        QVERIFY(QDir().rmdir(x));
+        {
+            ui::CapturaMensajes c;
+            for (const QString& f : todos)
+                pregunta(c, f);
+            QCOMPARE(Graba(todos, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QCOMPARE(Archivos(carpeta->path()).size(), 8);
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            QVERIFY(Huella(carpeta->filePath(it.key())) != it.value());
+        QCOMPARE(std::get<QString>(
+                     jet::Jet3Reader(carpeta->filePath(ArchivoFormulario(QStringLiteral("B"), 12)),
+                                     ClaveIntercambio())
+                         .readTable(QStringLiteral("BNotas"))
+                         .rows[0][1]),
+                 QStringLiteral("OTRA NOTA"));
+    }
+
+    // A data page copied over another page of the same table: the file reads
+    // back with as many rows as it should, some lost and as many repeated. The
+    // merge refuses it by the repeated key, as damaged, and writes nothing.
+    void paginaCopiada() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        Module1& m = M();
+        // Ninety constituents of the same size, five to a page.
+        m.BaseE->exec(QStringLiteral("DELETE FROM Constituyentes WHERE IdEst = 12"));
+        for (int i = 0; i < 90; ++i)
+            m.BaseE->exec(
+                QStringLiteral("INSERT INTO Constituyentes (IdEst, IdResiduo,"
+                               " IdConstituyente, Detalle, RProducto) VALUES (12, ?, ?, ?, ?)"),
+                {i / 15 + 1, i % 15 + 1, QString(150, u'D'), QString(200, u'R')});
+        QLabel etiqueta;
+        ui::SelectorCarpeta cf1;
+        cf1.setValor(carpeta->path());
+        GrabadorDisco grabador(&etiqueta, &cf1);
+        for (const QString& codigo : {QStringLiteral("E1"), QStringLiteral("X")}) {
+            const QString salida = grabador.GrabaBase(codigo);
+            for (const QString& t : FormularioDeCodigo(codigo)->tablasEscritas)
+                grabador.GrabaTabla(salida, *m.BaseE, t);
+            grabador.CierraBase();
+        }
+        grabador.CierraDisco();
+
+        const QString ruta = carpeta->filePath(ArchivoFormulario(QStringLiteral("E1"), 12));
+        std::uint32_t definicion = 0;
+        {
+            const jet::Jet3Reader r(ruta, ClaveIntercambio());
+            for (const auto& [puntero, fila] : r.rowsAt(2))
+                if (std::get<QString>(fila[2]) == u"Constituyentes")
+                    definicion = static_cast<std::uint32_t>(std::get<std::int32_t>(fila[0]));
+        }
+        constexpr qint64 kPagina = jet::detail::kPageSize;
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray imagen = f.readAll();
+        std::vector<qint64> paginas;
+        for (qint64 p = 0; p < imagen.size() / kPagina; ++p) {
+            const char* pg = imagen.constData() + p * kPagina;
+            if (pg[0] == 0x01 && pg[1] == 0x01 && jet::detail::get32(pg + 4) == definicion)
+                paginas.push_back(p);
+        }
+        QVERIFY(paginas.size() >= 2);
+        imagen.replace(paginas[1] * kPagina, kPagina, imagen.mid(paginas[0] * kPagina, kPagina));
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(imagen), imagen.size());
+        f.close();
+
+        const jet::Table leida =
+            jet::Jet3Reader(ruta, ClaveIntercambio()).readTable(QStringLiteral("Constituyentes"));
+        QCOMPARE(leida.rows.size(), size_t(90));
+        QSet<QPair<int, int>> claves;
+        for (const auto& fila : leida.rows)
+            claves.insert({std::get<std::int32_t>(fila[1]), std::get<std::int16_t>(fila[2])});
+        QCOMPARE(claves.size(), 85);
+
+        const QString mensaje =
+            QStringLiteral("EL ARCHIVO %1 NO SE PUEDE LEER: ESTÁ DAÑADO, NO ES UN ARCHIVO DE "
+                           "INTERCAMBIO O TIENE OTRA CLAVE (SU ESTRUCTURA ESTÁ DAÑADA). NO SE "
+                           "INCORPORÓ NINGÚN DATO.")
+                .arg(ruta);
+        try {
+            PreparaFusion(PorFusionar({"E1"}, 12), 12, kCuit);
+            QFAIL("a file with a repeated key was taken in");
+        } catch (const ErrorFusion& e) {
+            QCOMPARE(e.mensaje, mensaje);
+        }
+        // From the reader's screen, into a new establishment: nothing is written.
+        entorno.cierra();
+        QVERIFY(entorno.abre());
+        FLecturaDisco p;
+        Muestra(p, 12);
+        p.Command1_Click(0);
+        ui::CapturaMensajes c;
+        c.espera(mensaje);
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento")), 0);
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Constituyentes")), 0);
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("DatosRE1")), 0);
+    }
+
     // The writer's progress texts, and a file that cannot be completed leaves nothing.
     void progreso() {
         Actual(12);
@@ -800,8 +1106,10 @@ private slots:
                             {periodo});
         M().PeriodoActual = 2002;
         grabador.GrabaTablaRen(salida, *M().BaseE, QStringLiteral("Calculo"));
-        QVERIFY(!QFile::exists(salida)); // written whole by CierraBase
+        QVERIFY(!QFile::exists(salida)); // built whole by CierraBase, put in place by CierraDisco
         grabador.CierraBase();
+        QVERIFY(!QFile::exists(salida));
+        grabador.CierraDisco();
         const jet::Jet3Reader escrito(salida, ClaveIntercambio());
         QCOMPARE(escrito.tableNames(), (QStringList{"AEstablecimiento", "Empresas", "Calculo"}));
         QCOMPARE(escrito.readTable(QStringLiteral("Calculo")).rows.size(), size_t(2));
@@ -817,9 +1125,11 @@ private slots:
             grabador.CierraBase();
             QFAIL("a file was written into a folder that is gone");
         } catch (const ErrorGrabacion& e) {
-            QCOMPARE(e.mensaje, QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
-                                               "ESCRIBIR EN LA CARPETA ELEGIDA")
-                                    .arg(QDir::toNativeSeparators(perdida)));
+            QCOMPARE(e.mensaje,
+                     QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                    "ESCRIBIR EN LA CARPETA ELEGIDA. NO SE GRABÓ "
+                                    "NINGÚN ARCHIVO.")
+                         .arg(QDir::toNativeSeparators(perdida)));
         }
         QVERIFY(!QFileInfo::exists(otra.path()));
     }

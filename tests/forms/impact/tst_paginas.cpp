@@ -12,6 +12,8 @@
 #include "forms/impact/FC7.h"
 #include "forms/impact/FC8.h"
 #include "forms/impact/RegistraPantallas.h"
+#include "output/Intercambio.h"
+#include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
 
@@ -68,6 +70,7 @@ private slots:
     void c1SegundaVisitaYOtraLista();
     void c1RespuestaFueraDeRango();
     void c1Esc();
+    void c1FilaQueNoCabeEnElDisco();
     void c2GuardaYRelee();
     void c2AnilloEnterYEsc();
     void c2AgregaLineaFaltante();
@@ -161,6 +164,58 @@ void TstPaginasC::c1SegundaVisitaYOtraLista() {
     QCOMPARE(Lee("CEstablecimiento", "Aparatos").toLong(), 1);
     QCOMPARE(Lee("CEstablecimiento", "Descripcion").toLong(), 1);
     QCOMPARE(Lee("CEstablecimiento", "ObservaDes").toText(), QStringLiteral("NUEVE"));
+}
+
+// Both checklists fill one row of the exchange file: C-1-P's observations
+// full on top of C-1-I's make it larger than the file's page holds, and the
+// save is refused with the disk writer's message; exactly that much less goes.
+void TstPaginasC::c1FilaQueNoCabeEnElDisco() {
+    {
+        FC1I p;
+        QVERIFY(p.Carga());
+        for (int i = 0; i < p.items(); ++i)
+            PaginaRegistro::FijaTexto(p.Text1(i), QString(200, u'I'));
+        p.Command1_Click(0);
+        QVERIFY(p.cerrada());
+    }
+    FC1P p;
+    QVERIFY(p.Carga());
+    // Its own five observations (the first three are C-1-I's), `total`
+    // characters among them.
+    const auto llena = [&](int total) {
+        for (int i = 3; i < p.items(); ++i) {
+            const int n = std::min(total, 200);
+            PaginaRegistro::FijaTexto(p.Text1(i), QString(n, u'P'));
+            total -= n;
+        }
+    };
+    const QString mensaje = QStringLiteral(
+        "LOS DATOS DE LA PÁGINA C-1 DEL FORMULARIO C NO CABEN EN EL ARCHIVO DE INTERCAMBIO: "
+        "DEBE QUITAR %1 CARACTERES DE SUS TEXTOS.");
+    ui::CapturaMensajes c;
+    llena(1000);
+    c.espera(mensaje.arg(850));
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(!p.cerrada());
+    QVERIFY(Lee("CEstablecimiento", "ObservaAnexo").isNull());
+    // One character more than a page holds.
+    llena(1000 - 849);
+    c.espera(mensaje.arg(1));
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(!p.cerrada());
+    llena(1000 - 850);
+    p.Command1_Click(0);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(p.cerrada());
+    // The row saved is one the disk writer takes, filling the page to the byte.
+    QString rechazo;
+    const jet::Table tabla =
+        LeeTablaLocal(C(), QStringLiteral("CEstablecimiento"), QStringLiteral("CEstablecimiento"),
+                      QStringLiteral("IdEst = ?"), {Value(Id)}, QStringLiteral("C"), rechazo);
+    QCOMPARE(rechazo, QString());
+    QCOMPARE(jet::rowSizeOnPage(tabla.columns, tabla.rows.at(0)), jet::kLargestRow);
 }
 
 void TstPaginasC::c1RespuestaFueraDeRango() {

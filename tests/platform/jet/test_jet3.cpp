@@ -774,40 +774,111 @@ void TestJet3::roundTripsEdgeValues() {
 void TestJet3::rowsAtPageAndSizeLimits_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("widths"); // text lengths of the row's text columns
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("255 short rows: one full page") << 255 << QList<int>{0} << true;
-    QTest::newRow("256 short rows: a second page") << 256 << QList<int>{0} << true;
-    QTest::newRow("a row over 256 bytes: jump table") << 40 << QList<int>{250, 40} << true;
-    QTest::newRow("variable data ends just past 256") << 30 << QList<int>{247, 5} << true;
-    QTest::newRow("dummy jump entry") << 30 << QList<int>{200, 40} << true;
+    QTest::addColumn<QList<int>>("memos");  // lengths of its memo columns (-1 Null)
+    QTest::addColumn<int>("widest");        // bytes of its largest row on a page
+    QTest::newRow("255 short rows: one full page") << 255 << QList<int>{0} << QList<int>{} << 9;
+    QTest::newRow("256 short rows: a second page") << 256 << QList<int>{0} << QList<int>{} << 9;
+    QTest::newRow("a row over 256 bytes: jump table")
+        << 40 << QList<int>{250, 40} << QList<int>{} << 301;
+    QTest::newRow("variable data ends just past 256")
+        << 30 << QList<int>{247, 5} << QList<int>{} << 263;
+    QTest::newRow("dummy jump entry") << 30 << QList<int>{200, 40} << QList<int>{} << 250;
     QTest::newRow("rows of 2012 bytes")
-        << 20 << QList<int>{248, 248, 248, 248, 248, 248, 248, 252} << true;
+        << 20 << QList<int>{248, 248, 248, 248, 248, 248, 248, 252} << QList<int>{} << 2012;
     QTest::newRow("a row of 2013 bytes")
-        << 1 << QList<int>{248, 248, 248, 248, 248, 248, 248, 253} << false;
+        << 1 << QList<int>{248, 248, 248, 248, 248, 248, 248, 253} << QList<int>{} << 2013;
+    // Fourteen observations of 200 characters: more than a page holds.
+    QTest::newRow("fourteen texts of 200") << 3 << QList<int>(14, 200) << QList<int>{} << 2834;
+    // Short memos stay in a row with room and leave a full one.
+    QTest::newRow("short memos in the row")
+        << 5 << QList<int>{200, 200} << QList<int>{0, 30, -1, 500} << 481;
+    QTest::newRow("short memos leave a full row")
+        << 5 << QList<int>{248, 248, 248, 248, 248, 248, 248, 180} << QList<int>{0, 30, 32, 500}
+        << 1992;
+    QTest::newRow("too large even without its memos in it")
+        << 2 << QList<int>(8, 248) << QList<int>{30, 30, 5000} << 2047;
 }
 
 void TestJet3::rowsAtPageAndSizeLimits() {
     QFETCH(int, rows);
     QFETCH(QList<int>, widths);
-    QFETCH(bool, fits);
+    QFETCH(QList<int>, memos);
+    QFETCH(int, widest);
     Table t;
     t.name = QStringLiteral("Limites");
     t.columns = {{QStringLiteral("IdEst"), ColumnType::Long, 0}};
     for (int k = 0; k < widths.size(); ++k)
         t.columns.push_back({QStringLiteral("T%1").arg(k), ColumnType::Text, 255});
+    for (int k = 0; k < memos.size(); ++k)
+        t.columns.push_back({QStringLiteral("M%1").arg(k), ColumnType::Memo, 0});
     for (int i = 0; i < rows; ++i) {
         std::vector<Value> r{static_cast<std::int32_t>(i)};
         for (int w : widths)
             r.push_back(QString(w, QChar(u'a' + i % 26)));
+        for (int m : memos)
+            r.push_back(m < 0 ? Value{} : Value{QString(m, QChar(u'm'))});
         t.rows.push_back(r);
     }
-    if (!fits) {
-        QVERIFY_THROWS_EXCEPTION(JetError, buildJet3Database(QString(), {t}, kCreated));
+    int largest = 0;
+    for (const auto& r : t.rows)
+        largest = std::max(largest, rowSizeOnPage(t.columns, r));
+    QCOMPARE(largest, widest);
+    if (widest > kLargestRow) {
+        // The writer refuses the first row too large, naming it and how many
+        // characters must go; that many less and it goes in, one less is not enough.
+        const auto problem = checkRowSizes(t);
+        QVERIFY(problem);
+        QCOMPARE(problem->kind, ValueProblem::Kind::RowTooLarge);
+        QCOMPARE(problem->row, size_t(0));
+        QCOMPARE(problem->length, qsizetype(widest));
+        QCOMPARE(problem->maxLength, qsizetype(kLargestRow));
+        QCOMPARE(problem->excess, rowExcess(t.columns, t.rows[0]));
+        QVERIFY(problem->excess > 0);
+        QVERIFY(!checkTable(t)); // every value on its own is fine
+        try {
+            buildJet3Database(QString(), {t}, kCreated);
+            QFAIL("a row larger than a page was written");
+        } catch (const JetValueError& e) {
+            QCOMPARE(e.message(), problem->message());
+        }
+        for (const qsizetype less : {problem->excess - 1, problem->excess}) {
+            Table cut = t;
+            for (auto& r : cut.rows) {
+                qsizetype left = less; // taken from the texts, the last first
+                for (auto k = widths.size(); k > 0 && left > 0; --k) {
+                    auto& text = std::get<QString>(r[static_cast<size_t>(k)]);
+                    const qsizetype n = std::min(left, text.size());
+                    text.chop(n);
+                    left -= n;
+                }
+            }
+            QCOMPARE(rowExcess(cut.columns, cut.rows[0]), problem->excess - less);
+            if (less < problem->excess)
+                QVERIFY_THROWS_EXCEPTION(JetValueError,
+                                         buildJet3Database(QString(), {cut}, kCreated));
+            else
+                compareTables(cut, Jet3Reader::fromImage(
+                                       buildJet3Database(QString(), {cut}, kCreated), QString())
+                                       .readTable(cut.name));
+        }
         return;
     }
+    QVERIFY(!checkRowSizes(t));
+    QCOMPARE(rowExcess(t.columns, t.rows[0]), qsizetype(0));
     const QByteArray image = buildJet3Database(QString(), {t}, kCreated);
     const Jet3Reader reader = Jet3Reader::fromImage(image, QString());
     compareTables(t, reader.readTable(t.name));
+    // Each row takes on its page what was measured for it beforehand.
+    std::uint32_t tablePage = 0;
+    for (const auto& [pointer, v] : reader.rowsAt(2))
+        if (std::get<QString>(v[2]) == t.name)
+            tablePage = static_cast<std::uint32_t>(std::get<std::int32_t>(v[0]));
+    const auto stored = reader.rowsAt(tablePage);
+    QCOMPARE(stored.size(), t.rows.size());
+    for (const auto& [pointer, v] : stored) {
+        const auto i = static_cast<size_t>(std::get<std::int32_t>(v[0]));
+        QCOMPARE(rawRow(image, pointer).size(), qsizetype(rowSizeOnPage(t.columns, t.rows[i])));
+    }
     const QString path = saveSample(QStringLiteral("limits-%1.mdb")
                                         .arg(QString::fromLatin1(QTest::currentDataTag())
                                                  .replace(QLatin1Char(' '), QLatin1Char('-'))
