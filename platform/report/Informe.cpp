@@ -294,6 +294,7 @@ int Informe::imprime(QPrinter& impresora) {
         doc->setTextWidth(ancho);
         PreparaPalabrasEnteras(*doc);
         doc->setHtml(html);
+        UnePalabras(*doc);
         EncogeTablasAnchas(*doc);
         return doc;
     };
@@ -350,7 +351,8 @@ int Informe::imprime(QPrinter& impresora) {
 
     auto cuerpo = documento(datos_->cuerpo);
     std::vector<Regla> reglas;
-    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo, &reglas);
+    std::vector<BloqueUbicado> bloques;
+    const std::vector<Pagina> paginas = Compagina(*cuerpo, altoCuerpo, &reglas, &bloques);
     const QString total = QString::number(paginas.size());
 
     for (std::size_t i = 0; i < paginas.size(); ++i) {
@@ -365,14 +367,14 @@ int Informe::imprime(QPrinter& impresora) {
             // The heading rows of the list that goes on from the page before.
             p.save();
             p.translate(0, y - pag.encabezadoDesde);
-            cuerpo->drawContents(&p, QRectF(0, pag.encabezadoDesde, ancho, pag.altoEncabezado()));
+            PintaFranja(p, *cuerpo, bloques, pag.encabezadoDesde, pag.encabezadoHasta);
             PintaReglas(p, reglas, pag.encabezadoDesde, pag.encabezadoHasta);
             p.restore();
             y += pag.altoEncabezado();
         }
         p.save();
         p.translate(0, y - pag.desde);
-        cuerpo->drawContents(&p, QRectF(0, pag.desde, ancho, pag.hasta - pag.desde));
+        PintaFranja(p, *cuerpo, bloques, pag.desde, pag.hasta);
         PintaReglas(p, reglas, pag.desde, pag.hasta);
         p.restore();
         if (altoPie > 0) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 // Qt's own reference resolution, by which the text layout scales the lengths of the HTML.
 Q_GUI_EXPORT int qt_defaultDpiY();
@@ -54,9 +56,11 @@ public:
 
     std::vector<double> cortes;        // places where a page may end
     std::vector<Intervalo> prohibidos; // strips no page may end inside
+    std::vector<Intervalo> lineas;     // lines of text a page had better not end inside
     std::vector<double> forzados;      // page breaks the document asks for
     std::vector<Lista> listas;
     std::vector<Regla> reglas;
+    std::vector<BloqueUbicado> bloques;
 
 private:
     QRectF rect(const QTextBlock& b) const { return lay_->blockBoundingRect(b); }
@@ -81,6 +85,7 @@ private:
     void mideBloque(const QTextBlock& b, bool cortable) { mideBloque(b, rect(b), cortable); }
 
     void mideBloque(const QTextBlock& b, const QRectF& r, bool cortable) {
+        bloques.push_back({b, r});
         const auto politica = b.blockFormat().pageBreakPolicy();
         if (politica & QTextFormat::PageBreak_AlwaysBefore)
             forzados.push_back(r.top());
@@ -93,6 +98,9 @@ private:
         for (int i = 0; i < l->lineCount(); ++i) {
             const QTextLine linea = l->lineAt(i);
             cortes.push_back(origen + linea.y() + linea.height());
+            // Where a row is taller than a page, the lines of its other cells lie across the
+            // places where this cell's lines end.
+            lineas.push_back({origen + linea.y(), origen + linea.y() + linea.height()});
         }
         cortes.push_back(r.bottom());
     }
@@ -239,33 +247,50 @@ private:
 
 } // namespace
 
-std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla>* reglas) {
+namespace {
+
+// Strips merged into disjoint ones, in order, to ask whether a place lies inside one.
+class Franjas {
+public:
+    explicit Franjas(std::vector<Intervalo> intervalos) {
+        std::sort(intervalos.begin(), intervalos.end(),
+                  [](const Intervalo& a, const Intervalo& b) { return a.desde < b.desde; });
+        for (const auto& i : intervalos) {
+            if (!franjas_.empty() && i.desde < franjas_.back().hasta)
+                franjas_.back().hasta = std::max(franjas_.back().hasta, i.hasta);
+            else
+                franjas_.push_back(i);
+        }
+    }
+    bool dentro(double y) const {
+        auto it = std::upper_bound(franjas_.begin(), franjas_.end(), y,
+                                   [](double v, const Intervalo& i) { return v < i.desde; });
+        if (it == franjas_.begin())
+            return false;
+        --it;
+        return y > it->desde && y < it->hasta;
+    }
+
+private:
+    std::vector<Intervalo> franjas_;
+};
+
+} // namespace
+
+std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla>* reglas,
+                              std::vector<BloqueUbicado>* bloques) {
     const double total = doc.documentLayout()->documentSize().height();
     Medidor m(doc, alto);
     m.recorre(doc.rootFrame());
     if (reglas)
         *reglas = std::move(m.reglas);
+    if (bloques)
+        *bloques = std::move(m.bloques);
 
     std::sort(m.cortes.begin(), m.cortes.end());
     std::sort(m.forzados.begin(), m.forzados.end());
-    // The forbidden strips, merged into disjoint ones in order.
-    std::sort(m.prohibidos.begin(), m.prohibidos.end(),
-              [](const Intervalo& a, const Intervalo& b) { return a.desde < b.desde; });
-    std::vector<Intervalo> franjas;
-    for (const auto& i : m.prohibidos) {
-        if (!franjas.empty() && i.desde < franjas.back().hasta)
-            franjas.back().hasta = std::max(franjas.back().hasta, i.hasta);
-        else
-            franjas.push_back(i);
-    }
-    auto permitido = [&](double y) {
-        auto it = std::upper_bound(franjas.begin(), franjas.end(), y,
-                                   [](double v, const Intervalo& i) { return v < i.desde; });
-        if (it == franjas.begin())
-            return true;
-        --it;
-        return !(y > it->desde && y < it->hasta);
-    };
+    const Franjas prohibidas(std::move(m.prohibidos));
+    const Franjas lineas(std::move(m.lineas));
 
     std::vector<Pagina> paginas;
     double desde = 0;
@@ -285,16 +310,23 @@ std::vector<Pagina> Compagina(QTextDocument& doc, double alto, std::vector<Regla
         if (forzado != m.forzados.end() && *forzado <= limite) {
             corte = *forzado;
         } else if (limite < total) {
-            auto it = std::upper_bound(m.cortes.begin(), m.cortes.end(), limite);
-            while (it != m.cortes.begin()) {
-                --it;
-                if (*it <= desde + 0.5)
-                    break;
-                if (permitido(*it)) {
-                    corte = *it;
-                    break;
+            // The last place that cuts no line of text; failing that (two cells side by side,
+            // both taller than a page, whose lines never end together), none of a row.
+            const auto busca = [&](bool entreLineas) {
+                auto it = std::upper_bound(m.cortes.begin(), m.cortes.end(), limite);
+                while (it != m.cortes.begin()) {
+                    --it;
+                    if (*it <= desde + 0.5)
+                        break;
+                    if (!prohibidas.dentro(*it) && !(entreLineas && lineas.dentro(*it)))
+                        return std::optional<double>(*it);
                 }
-            }
+                return std::optional<double>();
+            };
+            if (const auto c = busca(true))
+                corte = *c;
+            else if (const auto c2 = busca(false))
+                corte = *c2;
         }
         p.hasta = std::min(corte, std::max(total, desde + 1));
         paginas.push_back(p);
@@ -353,6 +385,27 @@ void PreparaPalabrasEnteras(QTextDocument& doc) {
     doc.setDefaultTextOption(opcion);
 }
 
+void UnePalabras(QTextDocument& doc) {
+    const QString union_(QChar(0x2060));
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString texto = b.text();
+        std::vector<int> dentro; // places where a line could end inside a word
+        QTextBoundaryFinder lineas(QTextBoundaryFinder::Line, texto);
+        for (qsizetype i = lineas.toNextBoundary(); i > 0 && i < texto.size();
+             i = lineas.toNextBoundary())
+            if (!texto[i - 1].isSpace())
+                dentro.push_back(int(i));
+        // From the end, so that the places before stay where they were.
+        for (auto it = dentro.rbegin(); it != dentro.rend(); ++it) {
+            c.setPosition(b.position() + *it);
+            c.insertText(union_);
+        }
+    }
+    c.endEditBlock();
+}
+
 void EncogeTablasAnchas(QTextDocument& doc) {
     auto* lay = doc.documentLayout();
     lay->documentSize();
@@ -371,6 +424,62 @@ void EncogeTablasAnchas(QTextDocument& doc) {
             Escala(doc, *tabla, 0.9);
             lay->documentSize();
         }
+}
+
+void PintaFranja(QPainter& p, QTextDocument& doc, const std::vector<BloqueUbicado>& bloques,
+                 double desde, double hasta) {
+    auto* lay = doc.documentLayout();
+    // Places are compared to a hundredth of a point: the layout rounds line heights up.
+    double holgura = 1;
+    if (const QPaintDevice* d = lay->paintDevice())
+        holgura = d->logicalDpiY() / 7200.0;
+    const QColor tinta = p.pen().color();
+    // Qt draws a block whose box reaches the strip, edges included; one that lies partly
+    // outside it is drawn here instead.
+    std::vector<const BloqueUbicado*> partidos;
+    for (const auto& b : bloques)
+        if (b.rect.bottom() >= desde - holgura && b.rect.top() <= hasta + holgura &&
+            (b.rect.top() < desde - holgura || b.rect.bottom() > hasta + holgura)) {
+            partidos.push_back(&b);
+            QTextBlock(b.bloque).setVisible(false);
+        }
+
+    const QRectF franja(0, desde, doc.textWidth(), hasta - desde);
+    p.save();
+    p.setClipRect(franja, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = franja;
+    contexto.palette.setColor(QPalette::Text, tinta);
+    lay->draw(&p, contexto);
+    p.restore();
+
+    for (const BloqueUbicado* b : partidos) {
+        QTextBlock bloque = b->bloque;
+        bloque.setVisible(true);
+        const QTextLayout* l = bloque.layout();
+        const QPointF origen = b->rect.topLeft(); // where the layout's lines are placed from
+        const QBrush fondo = bloque.blockFormat().background();
+        if (fondo.style() != Qt::NoBrush)
+            p.fillRect(b->rect & franja, fondo);
+        for (int i = 0; i < l->lineCount(); ++i) {
+            const QTextLine linea = l->lineAt(i);
+            const double arriba = origen.y() + linea.y();
+            const double abajo = arriba + linea.height();
+            if (abajo <= desde + holgura || arriba >= hasta - holgura)
+                continue; // a line of another page
+            p.save();
+            // A whole line keeps the accents that rise above it; a line longer than the page
+            // (nowhere to cut it) is cut by the page as before.
+            if (arriba >= desde - holgura && abajo <= hasta + holgura)
+                p.setClipRect(franja.adjusted(0, -linea.height() / 2, 0, linea.height() / 2),
+                              Qt::IntersectClip);
+            else
+                p.setClipRect(franja, Qt::IntersectClip);
+            p.setPen(tinta);
+            linea.draw(&p, origen);
+            p.restore();
+        }
+    }
 }
 
 void PintaReglas(QPainter& p, const std::vector<Regla>& reglas, double desde, double hasta) {

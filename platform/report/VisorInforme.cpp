@@ -6,13 +6,18 @@
 #include "platform/report/Informe.h"
 #include "platform/ui/Mensajes.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QGraphicsView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quorvel::report {
@@ -34,33 +39,72 @@ VisorInforme::VisorInforme(QWidget* padre)
     if (auto* paginas = vista_->findChild<QGraphicsView*>())
         paginas->setAccessibleName(vista_->accessibleName());
     lblPagina_ = new QLabel(this);
+    lblPagina_->setObjectName(QStringLiteral("lblPagina"));
 
-    barra_->addAction(QStringLiteral("Imprimir"), this, &VisorInforme::imprime);
-    barra_->addAction(QStringLiteral("Exportar a PDF"), this, &VisorInforme::exportaPdf);
+    // Every action has its keys, named in its tip; the window takes them wherever the focus is.
+    const auto accion = [this](const QString& texto, const QString& ayuda,
+                               const QList<QKeySequence>& teclas, auto hace) {
+        QAction* a = barra_->addAction(texto, this, hace);
+        a->setShortcuts(teclas);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(QStringLiteral("%1 (%2)").arg(
+            ayuda, teclas.value(0).toString(QKeySequence::NativeText)));
+        return a;
+    };
+    accion(QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
+           {QKeySequence(QKeySequence::Print)}, [this] { imprime(); });
+    accion(QStringLiteral("Exportar a PDF"), QStringLiteral("Exportar a PDF"),
+           {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { exportaPdf(); });
     barra_->addSeparator();
     // Turning pages, zooming or scrolling is the user's own move: from then on the view stays
     // where the user puts it.
-    const auto mueve = [this](auto accion) {
-        return [this, accion] {
+    const auto mueve = [this](auto hace) {
+        return [this, hace] {
             alPrincipio_ = false;
-            accion();
+            hace();
         };
     };
-    barra_->addAction(QStringLiteral("|<"), this, mueve([this] { vista_->setCurrentPage(1); }));
-    barra_->addAction(QStringLiteral("<"), this,
-                      mueve([this] { vista_->setCurrentPage(vista_->currentPage() - 1); }));
+    accion(QStringLiteral("|<"), QStringLiteral("Primera página"), {QKeySequence(Qt::Key_Home)},
+           mueve([this] { vista_->setCurrentPage(1); }));
+    accion(QStringLiteral("<"), QStringLiteral("Página anterior"), {QKeySequence(Qt::Key_PageUp)},
+           mueve([this] { vista_->setCurrentPage(vista_->currentPage() - 1); }));
     barra_->addWidget(lblPagina_);
-    barra_->addAction(QStringLiteral(">"), this,
-                      mueve([this] { vista_->setCurrentPage(vista_->currentPage() + 1); }));
-    barra_->addAction(QStringLiteral(">|"), this,
-                      mueve([this] { vista_->setCurrentPage(vista_->pageCount()); }));
+    accion(QStringLiteral(">"), QStringLiteral("Página siguiente"),
+           {QKeySequence(Qt::Key_PageDown)},
+           mueve([this] { vista_->setCurrentPage(vista_->currentPage() + 1); }));
+    accion(QStringLiteral(">|"), QStringLiteral("Última página"), {QKeySequence(Qt::Key_End)},
+           mueve([this] { vista_->setCurrentPage(vista_->pageCount()); }));
     barra_->addSeparator();
-    barra_->addAction(QStringLiteral("Ancho de página"), this,
-                      mueve([this] { vista_->fitToWidth(); }));
-    barra_->addAction(QStringLiteral("Página entera"), this,
-                      mueve([this] { vista_->fitInView(); }));
-    barra_->addAction(QStringLiteral("Acercar"), this, mueve([this] { vista_->zoomIn(); }));
-    barra_->addAction(QStringLiteral("Alejar"), this, mueve([this] { vista_->zoomOut(); }));
+    accion(QStringLiteral("Ancho de página"), QStringLiteral("Ancho de página"),
+           {QKeySequence(Qt::CTRL | Qt::Key_2)}, mueve([this] { vista_->fitToWidth(); }));
+    accion(QStringLiteral("Página entera"), QStringLiteral("Página entera"),
+           {QKeySequence(Qt::CTRL | Qt::Key_0)}, mueve([this] { vista_->fitInView(); }));
+    // Ctrl and "+" is Ctrl+Shift+"=" on many keyboards, and "+" of the keypad.
+    accion(QStringLiteral("Acercar"), QStringLiteral("Acercar"),
+           {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+           mueve([this] { vista_->zoomIn(); }));
+    accion(QStringLiteral("Alejar"), QStringLiteral("Alejar"),
+           {QKeySequence(QKeySequence::ZoomOut)}, mueve([this] { vista_->zoomOut(); }));
+
+    // The tool bar is reached by Tab, after the pages: the window opens with the focus on the
+    // pages, so that the arrows scroll them.
+    QWidget* anterior = vista_->findChild<QGraphicsView*>();
+    for (QAction* a : barra_->actions())
+        if (QWidget* boton = barra_->widgetForAction(a);
+            boton && !a->isSeparator() && qobject_cast<QToolButton*>(boton)) {
+            boton->setFocusPolicy(Qt::TabFocus);
+            if (anterior)
+                QWidget::setTabOrder(anterior, boton);
+            anterior = boton;
+        }
+    // Alt+F4 closes the window as Esc does, also where no window manager gives it that key.
+    auto* cierra = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(cierra, &QShortcut::activated, this, [this] {
+        if (auto* dialogo = qobject_cast<QDialog*>(window()))
+            dialogo->reject();
+        else
+            window()->close();
+    });
 
     capa->addWidget(barra_);
     capa->addWidget(vista_, 1);
@@ -74,9 +118,15 @@ VisorInforme::VisorInforme(QWidget* padre)
             vaAlPrincipio();
     });
     connect(vista_, &QPrintPreviewWidget::previewChanged, this, &VisorInforme::actualizaPagina);
-    if (auto* vista = vista_->findChild<QGraphicsView*>())
+    if (auto* vista = vista_->findChild<QGraphicsView*>()) {
         for (QScrollBar* barra : {vista->verticalScrollBar(), vista->horizontalScrollBar()})
             connect(barra, &QScrollBar::actionTriggered, this, [this] { alPrincipio_ = false; });
+        // The page shown is the one the view has scrolled to, by any means.
+        connect(vista->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &VisorInforme::actualizaPagina);
+        connect(vista->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                &VisorInforme::actualizaPagina);
+    }
 }
 
 VisorInforme::~VisorInforme() = default;

@@ -7,12 +7,17 @@
 #include "platform/ui/Mensajes.h"
 #include "tests/support/BasesPrueba.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -28,6 +33,18 @@ class TstExhibeReporte : public QObject {
         M().NombreReporte = nombre;
         M().TablaReporte = QStringLiteral("AEstablecimiento");
         M().DestinoImpresion = destino;
+    }
+
+    // 200 raw materials: form B4 of establishment 7 runs over several pages.
+    void MuchasMateriasPrimas() {
+        db::Database fb;
+        fb.open(bases->ruta(QStringLiteral("FB.mdb")), bases->clave());
+        db::Transaction t(fb);
+        for (int r = 1; r <= 200; ++r)
+            fb.exec(QStringLiteral("INSERT INTO BMatPrimas (IdEst, Renglon, NComercial) "
+                                   "VALUES (7, ?, 'MATERIA PRIMA')"),
+                    {r});
+        t.commit();
     }
 
 private slots:
@@ -180,16 +197,7 @@ private slots:
     // A report of many pages opens at the top of its first page, and is still there once the
     // window is shown at its size; where the user scrolls to, it stays.
     void abreEnLaPrimeraPagina() {
-        {
-            db::Database fb;
-            fb.open(bases->ruta(QStringLiteral("FB.mdb")), bases->clave());
-            db::Transaction t(fb);
-            for (int r = 1; r <= 200; ++r)
-                fb.exec(QStringLiteral("INSERT INTO BMatPrimas (IdEst, Renglon, NComercial) "
-                                       "VALUES (7, ?, 'MATERIA PRIMA')"),
-                        {r});
-            t.commit();
-        }
+        MuchasMateriasPrimas();
         Solicita(QStringLiteral("B4"), 0);
         FExhibeReporte v;
         QVERIFY(v.Form_Load());
@@ -214,6 +222,118 @@ private slots:
         QVERIFY(donde > vista->verticalScrollBar()->minimum());
         v.CRV1()->vistaPrevia()->fitToWidth();
         QCOMPARE(vista->verticalScrollBar()->value(), donde);
+    }
+
+    // The viewer is used by keyboard: the window opens with the focus on the pages; Page Up and
+    // Down, Home and End turn them, and "Página n de m" follows the page shown, however it was
+    // reached; the zoom keys zoom; Tab goes round every button of the tool bar and back to the
+    // pages, and Space presses the button that has the focus; each action has its keys, named
+    // in its tip.
+    void teclado() {
+        MuchasMateriasPrimas();
+        int archivos = 0;
+        report::InstalaDialogoArchivo([&](QWidget*, const QString&, const QString&) {
+            ++archivos;
+            return QString();
+        });
+        Solicita(QStringLiteral("B4"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        v.show();
+        v.activateWindow();
+        QApplication::setActiveWindow(&v);
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        auto* vista = v.CRV1()->vistaPrevia()->findChild<QGraphicsView*>();
+        auto* etiqueta = v.CRV1()->findChild<QLabel*>(QStringLiteral("lblPagina"));
+        auto* barra = v.CRV1()->findChild<QToolBar*>(QStringLiteral("BarraVisor"));
+        QVERIFY(vista && etiqueta && barra);
+        QTRY_COMPARE(QApplication::focusWidget(), vista);
+        const int paginas = v.CRV1()->vistaPrevia()->pageCount();
+        QVERIFY(paginas > 4);
+        const auto muestra = [&](int pagina) {
+            return QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas);
+        };
+        QCOMPARE(etiqueta->text().trimmed(), muestra(1));
+
+        const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        tecla(Qt::Key_PageDown);
+        QCOMPARE(etiqueta->text().trimmed(), muestra(2));
+        tecla(Qt::Key_PageDown);
+        QCOMPARE(etiqueta->text().trimmed(), muestra(3));
+        tecla(Qt::Key_PageUp);
+        QCOMPARE(etiqueta->text().trimmed(), muestra(2));
+        tecla(Qt::Key_End);
+        QCOMPARE(etiqueta->text().trimmed(), muestra(paginas));
+        tecla(Qt::Key_Home);
+        QCOMPARE(etiqueta->text().trimmed(), muestra(1));
+        QCOMPARE(v.CRV1()->vistaPrevia()->currentPage(), 1);
+        // The user scrolls down a page of the view.
+        vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->maximum());
+        QCOMPARE(etiqueta->text().trimmed(), muestra(paginas));
+        tecla(Qt::Key_Home);
+
+        const qreal zoom = v.CRV1()->vistaPrevia()->zoomFactor();
+        tecla(Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(v.CRV1()->vistaPrevia()->zoomFactor() > zoom);
+        tecla(Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(v.CRV1()->vistaPrevia()->zoomFactor(), zoom);
+        tecla(Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY(v.CRV1()->vistaPrevia()->zoomFactor() > zoom);
+
+        tecla(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(dialogosImpresora, 1);
+        tecla(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(archivos, 1);
+
+        // Tab: every button in the order of the bar, then the pages again; Shift+Tab back.
+        QList<QWidget*> botones;
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator() || !qobject_cast<QToolButton*>(barra->widgetForAction(a)))
+                continue;
+            botones << barra->widgetForAction(a);
+            QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->text()));
+            QVERIFY2(a->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)),
+                     qPrintable(a->toolTip()));
+        }
+        QCOMPARE(botones.size(), 10);
+        for (QWidget* b : botones) {
+            tecla(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), b);
+        }
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), vista);
+        tecla(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), botones.last());
+
+        botones.first()->setFocus(); // "Imprimir"
+        tecla(Qt::Key_Space);
+        QCOMPARE(dialogosImpresora, 2);
+        report::InstalaDialogoArchivo({});
+    }
+
+    // Esc and Alt+F4 close the viewer; the requester goes on.
+    void cierraConTeclado_data() {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier);
+    }
+    void cierraConTeclado() {
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        Solicita(QStringLiteral("B1"), 0);
+        FExhibeReporte v;
+        QVERIFY(v.Form_Load());
+        v.show();
+        v.activateWindow();
+        QApplication::setActiveWindow(&v);
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla),
+                        Qt::KeyboardModifiers(modificadores));
+        QVERIFY(!v.isVisible());
+        QCOMPARE(v.result(), int(QDialog::Rejected));
     }
 
     // The window stays maximized and the viewer covers all of it.

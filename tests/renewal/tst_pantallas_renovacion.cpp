@@ -3,16 +3,23 @@
 #include "renewal/FRenChe5.h"
 #include "renewal/FRenCheFinal.h"
 
+#include "output/FExhibeReporte.h"
 #include "platform/db/Database.h"
+#include "platform/report/Dialogos.h"
+#include "platform/report/Informe.h"
+#include "platform/report/VisorInforme.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
 #include "tests/support/Entorno.h"
+#include "tests/support/InformePrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace quorvel;
@@ -363,10 +370,86 @@ private slots:
         QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Calculo")), 1);
     }
 
-    void reportesYTablas() {
-        QCOMPARE(ReportesRenovacion(true),
-                 (QStringList{"RenChe1NoInd", "RenChe2NoInd", "RenChe3"}));
-        QCOMPARE(ReportesRenovacion(false), (QStringList{"RenChe1Ind", "RenChe2Ind", "RenChe3"}));
+    // "Imprimir" on the last screen asks the viewer for the three reports of the
+    // establishment's kind, in order, each selecting the establishment and the period; with
+    // "Impresora" each goes to the print dialog at once. Each request is served by the viewer
+    // as the program opens it, without waiting for a user to close it.
+    void imprimir_data() {
+        QTest::addColumn<int>("noIndustrial");
+        QTest::addColumn<bool>("impresora");
+        QTest::addColumn<QStringList>("reportes");
+        const QStringList industrial{"RenChe1Ind", "RenChe2Ind", "RenChe3"};
+        const QStringList noIndustrial{"RenChe1NoInd", "RenChe2NoInd", "RenChe3"};
+        QTest::newRow("industrial, pantalla") << 0 << false << industrial;
+        QTest::newRow("industrial, impresora") << 0 << true << industrial;
+        QTest::newRow("no industrial, pantalla") << -1 << false << noIndustrial;
+        QTest::newRow("no industrial, impresora") << -1 << true << noIndustrial;
+    }
+    void imprimir() {
+        QFETCH(int, noIndustrial);
+        QFETCH(bool, impresora);
+        QFETCH(QStringList, reportes);
+        M().PeriodoActual = kPeriodo;
+        M().NoIndustrial = noIndustrial;
+        // The fee computed for this period and the year before.
+        for (const int periodo : {kPeriodo - 1, kPeriodo})
+            M().BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (?, ?)"),
+                            {kEst, periodo});
+        struct Mostrado {
+            QString reporte, tabla, formula;
+            bool imprimeAlMostrar;
+            int paginas;
+        };
+        QList<Mostrado> mostrados;
+        QStringList impresos; // PDFs the print dialog sent the pages to
+        report::InstalaDialogoImpresora([&](QPrinter& p, QWidget*) {
+            impresos << entorno.bases->ruta(p.docName() + QStringLiteral(".pdf"));
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(impresos.last());
+            return true;
+        });
+        ObservaReportes([&](const SolicitudReporte& s) {
+            FExhibeReporte visor;
+            const bool cargado = visor.Form_Load();
+            mostrados.append({s.nombre, s.tabla,
+                              cargado ? visor.Report()->formula() : QStringLiteral("(no cargó)"),
+                              visor.CRV1()->imprimirAlMostrar(), visor.CRV1()->paginas()});
+        });
+        FRenCheFinal f;
+        (impresora ? f.Option1_1 : f.Option1_0)->setChecked(true);
+        ui::CapturaMensajes c;
+        f.Command1->click();
+        ObservaReportes({});
+        report::InstalaDialogoImpresora({});
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+
+        QStringList pedidos;
+        for (const Mostrado& m : mostrados) {
+            pedidos << m.reporte;
+            QCOMPARE(m.tabla, QStringLiteral("AEstablecimiento"));
+            QCOMPARE(m.formula,
+                     QStringLiteral("{AEstablecimiento.IdEst}=%1 AND {Calculo.Periodo} = %2")
+                         .arg(kEst)
+                         .arg(kPeriodo));
+            QCOMPARE(m.imprimeAlMostrar, impresora);
+            QVERIFY(m.paginas > 0);
+        }
+        QCOMPARE(pedidos, reportes);
+        // On paper, the pages of each report are this establishment's for this period.
+        QCOMPARE(impresos.size(), impresora ? reportes.size() : 0);
+        for (int i = 0; i < impresos.size(); ++i) {
+            QVERIFY2(impresos[i].endsWith(reportes[i] + QStringLiteral(".pdf")),
+                     qPrintable(impresos[i]));
+            const QStringList paginas = test::TextoPdf(impresos[i]);
+            QVERIFY(!paginas.isEmpty());
+            QVERIFY2(paginas.first().contains(QStringLiteral("Razón Social: LACTEOS DEL SUR SA")) &&
+                         paginas.first().contains(QStringLiteral("Período: %1").arg(kPeriodo)),
+                     qPrintable(paginas.first().left(300)));
+        }
+        QCOMPARE(M().DestinoImpresion, impresora ? 1 : 0);
+    }
+
+    void tablasDelDisco() {
         const QStringList e1 = TablasRenovacion(true);
         QCOMPARE(e1.size(), 11);
         QCOMPARE(e1.first(), QStringLiteral("NCA1"));

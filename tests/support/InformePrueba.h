@@ -2,14 +2,19 @@
 
 #include "platform/report/Informe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
+#include <cmath>
 #include <memory>
 
 namespace quorvel::test {
@@ -91,6 +96,7 @@ struct PalabraEnPagina {
     QString texto;
     int pagina = 0;
     double izquierda = 0, derecha = 0, alto = 0;
+    double arriba = 0; // from the top of the page
     double anchoPagina = 0;
 };
 
@@ -114,10 +120,83 @@ inline QList<PalabraEnPagina> PalabrasConCaja(const QString& pdf) {
         } else if (const auto w = palabra.match(linea); w.hasMatch()) {
             palabras.append({QTextDocumentFragment::fromHtml(w.captured(5)).toPlainText(), numero,
                              w.captured(1).toDouble(), w.captured(3).toDouble(),
-                             w.captured(4).toDouble() - w.captured(2).toDouble(), ancho});
+                             w.captured(4).toDouble() - w.captured(2).toDouble(),
+                             w.captured(2).toDouble(), ancho});
         }
     }
     return palabras;
+}
+
+// The words of a text as a line may hold them: what lies between blanks.
+inline QStringList Tramos(const QString& texto) {
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    return texto.split(blancos, Qt::SkipEmptyParts);
+}
+
+// The words of printed pages cut in two at the end of a line: "(Kg./" ending a line and "cm²)"
+// opening the next, where the texts `fuentes` (the template, the filled body, the data) hold
+// "(Kg./cm²)" and not "(Kg./". A line may end only at a blank, so no word of the sources is ever
+// found split over two lines. `paginas` is the pages' text in reading order, lines kept.
+inline QStringList PalabrasPartidas(const QStringList& paginas, const QStringList& fuentes) {
+    QSet<QString> enteras;
+    for (const QString& f : fuentes)
+        for (const QString& t : Tramos(f))
+            enteras.insert(t);
+    QStringList partidas;
+    for (const QString& pagina : paginas) {
+        QStringList lineas;
+        for (const QString& l : pagina.split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                lineas << l;
+        for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+            const QString a = Tramos(lineas[i]).constLast();
+            const QString b = Tramos(lineas[i + 1]).constFirst();
+            if (!enteras.contains(a) && enteras.contains(a + b))
+                partidas << a + u'|' + b;
+        }
+    }
+    partidas.removeDuplicates();
+    return partidas;
+}
+
+// The words of a PDF that pdftotext finds but the page does not show whole: the middle of the
+// word's line, where every letter and digit has ink, is blank. Such a word was drawn outside the
+// part of the page it belongs to and cut away (a line of the next page at the foot of this one,
+// only its accents left in sight), and search and copy find it where it cannot be seen.
+inline QStringList PalabrasInvisibles(const QString& pdf) {
+    constexpr int kPuntosPorPulgada = 100;
+    QTemporaryDir carpeta;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(kPuntosPorPulgada), pdf,
+             carpeta.filePath(QStringLiteral("p"))});
+    if (!carpeta.isValid() || !p.waitForFinished(120000) || p.exitCode() != 0)
+        return {QStringLiteral("(pdftoppm no pudo leer %1)").arg(pdf)};
+    // pdftoppm numbers the files "p-1.pgm" or "p-01.pgm", as the page count needs.
+    QHash<int, QImage> imagenes;
+    for (const QString& n : QDir(carpeta.path()).entryList({QStringLiteral("p-*.pgm")}))
+        imagenes.insert(n.mid(2, n.size() - 6).toInt(), QImage(carpeta.filePath(n)));
+    static const QRegularExpression letra(QStringLiteral("[\\p{L}\\p{N}]"));
+    const double escala = kPuntosPorPulgada / 72.0;
+    QStringList invisibles;
+    for (const auto& w : PalabrasConCaja(pdf)) {
+        if (!w.texto.contains(letra))
+            continue;
+        const QImage& img = imagenes[w.pagina];
+        if (img.isNull())
+            return {QStringLiteral("(falta la imagen de la página %1)").arg(w.pagina)};
+        const int x0 = qMax(0, int(w.izquierda * escala));
+        const int x1 = qMin(img.width() - 1, int(std::ceil(w.derecha * escala)));
+        const int y0 = qMax(0, int((w.arriba + 0.45 * w.alto) * escala));
+        const int y1 = qMin(img.height() - 1, int(std::ceil((w.arriba + 0.72 * w.alto) * escala)));
+        bool tinta = false;
+        for (int y = y0; y <= y1 && !tinta; ++y)
+            for (int x = x0; x <= x1 && !tinta; ++x)
+                tinta = qGray(img.pixel(x, y)) < 160;
+        if (!tinta)
+            invisibles << QStringLiteral("%1 (page %2)").arg(w.texto).arg(w.pagina);
+    }
+    return invisibles;
 }
 
 // A template of the program folder opened as the viewer opens it: every table of the report

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -298,7 +299,7 @@ int OpcionMasLarga(const QString& formato) {
 } // namespace
 
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
-                               const QStringList& plantillas, bool extremos) {
+                               const QStringList& plantillas, bool extremos, bool parrafos) {
     std::map<QString, UsoTabla> usos; // by lower-case table name
     for (const QString& ruta : plantillas) {
         const report::Plantilla p = report::Plantilla::Lee(ruta);
@@ -361,6 +362,23 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
         }
     }
 
+    // A text column: the long word, or with `parrafos` as many of them as it takes.
+    const auto textoLargo = [&](int largo) {
+        if (!parrafos || largo <= kPalabraLarga.size())
+            return kPalabraLarga.left(largo);
+        QString t = kPalabraLarga;
+        while (t.size() + 1 + kPalabraLarga.size() <= largo)
+            t += u' ' + kPalabraLarga;
+        return t;
+    };
+    int numeroPalabra = 0;
+    const auto parrafo = [&] {
+        QStringList palabras;
+        for (int i = 0; i < kPalabrasMemo; ++i)
+            palabras << kPalabraMemo + QString::number(++numeroPalabra);
+        return palabras.join(u' ');
+    };
+
     QStringList textos;
     QHash<QString, int> usados; // rows written with a key, by table
     for (const auto& [tabla, uso] : usos) {
@@ -383,8 +401,7 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
                 case db::ColumnType::Text:
                 case db::ColumnType::Memo:
                     v = TextosDeLista().value(uso.nombre.toLower() + u'.' + n,
-                                              c.size > 0 ? kPalabraLarga.left(c.size)
-                                                         : kPalabraLarga);
+                                              c.size > 0 ? textoLargo(c.size) : kPalabraLarga);
                     break;
                 case db::ColumnType::DateTime:
                     v = db::Value::fecha(QDate(2001, 12, 28));
@@ -447,14 +464,22 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
             }
             for (int r = 0; r < (uso.lista ? 2 : 1); ++r) {
                 // A key (the record number of the operations book) is told apart row by row.
-                for (const auto& c : columnas)
+                for (const auto& c : columnas) {
                     if (c.primaryKey)
                         fila[c.name] = fila[c.name].toLong() - (usados[uso.nombre]++);
+                    // A memo of a fixed list or of the selection keeps its value.
+                    if (parrafos && c.type == db::ColumnType::Memo &&
+                        !TextosDeLista().contains(uso.nombre.toLower() + u'.' + c.name.toLower()) &&
+                        std::none_of(seleccion.begin(), seleccion.end(), [&](const auto& s) {
+                            return s.columna.compare(c.name, Qt::CaseInsensitive) == 0;
+                        }))
+                        fila[c.name] = parrafo();
+                }
                 InsertaFila(db, uso.nombre, fila);
+                for (const auto& v : fila)
+                    if (v.kind() == db::Value::Kind::Text && !textos.contains(v.toText()))
+                        textos << v.toText();
             }
-            for (const auto& v : fila)
-                if (v.kind() == db::Value::Kind::Text && !textos.contains(v.toText()))
-                    textos << v.toText();
         }
     }
     return textos;

@@ -36,8 +36,13 @@ inline const QString kPalabraLarga = QStringLiteral("HIDROCARBUROS");
 //   a number printed as one of a list of words the one of the longest word, a yes/no "SI";
 // - the rubro and activity with the longest name, the last listed special substance, a date.
 // Each list gets two rows of each kind a template selects (solid and semi-solid wastes, special
-// or not, ...). Returns every text written.
+// or not, ...). With `parrafos`, a text holds as many long words as its column takes, and a memo
+// a paragraph of kPalabrasMemo words, each word of every memo written once ("Área1", "Área2",
+// ...), so that a report is many pages long and every line of a paragraph can be told apart.
+// Returns every text written.
+inline constexpr int kPalabrasMemo = 250;
+inline const QString kPalabraMemo = QStringLiteral("Área");
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
-                               const QStringList& plantillas, bool extremos);
+                               const QStringList& plantillas, bool extremos, bool parrafos = false);
 
 } // namespace quorvel::test
