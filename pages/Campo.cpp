@@ -5,8 +5,8 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
-#include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 

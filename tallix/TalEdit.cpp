@@ -789,8 +789,7 @@ void TalEdit::pega(bool deLaSeleccion) {
     const QClipboard* portapapeles = QGuiApplication::clipboard();
     // Blanks and a line break around a copied cell are no part of the number.
     const QString texto =
-        portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard)
-            .trimmed();
+        portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard).trimmed();
     const numero::Lectura lectura = numero::lee(texto);
     if (lectura.estado != numero::Estado::Valido)
         return;

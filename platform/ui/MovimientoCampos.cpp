@@ -106,9 +106,7 @@ protected:
 private:
     // A single- or multi-line text box; other fields (an editable list)
     // only have their typed characters upper-cased.
-    bool esCaja() const {
-        return qobject_cast<QLineEdit*>(campo_) || ComoMultilinea(campo_);
-    }
+    bool esCaja() const { return qobject_cast<QLineEdit*>(campo_) || ComoMultilinea(campo_); }
 
     bool soloLectura() const {
         if (auto* t = qobject_cast<QLineEdit*>(campo_))
@@ -144,8 +142,8 @@ private:
         r.reserve(texto.size());
         for (qsizetype i = 0; i < texto.size(); ++i) {
             const QChar c = texto.at(i);
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-                c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
                 // A line break is one, "\r\n" included; a single line takes a blank.
                 if (c == QLatin1Char('\r') && i + 1 < texto.size() &&
                     texto.at(i + 1) == QLatin1Char('\n'))
@@ -270,8 +268,8 @@ private:
             return false;
         QMimeData propios;
         propios.setText(texto);
-        QDropEvent otra(evento->position(), evento->possibleActions(), &propios,
-                        evento->buttons(), evento->modifiers());
+        QDropEvent otra(evento->position(), evento->possibleActions(), &propios, evento->buttons(),
+                        evento->modifiers());
         reenviando_ = true;
         QCoreApplication::sendEvent(watched, &otra);
         reenviando_ = false;

@@ -168,9 +168,7 @@ class TstTodasLasPantallas : public QObject {
     static constexpr int kEst = 7;
 
 private slots:
-    void initTestCase() {
-        test::RegistraTodasLasPantallas();
-    }
+    void initTestCase() { test::RegistraTodasLasPantallas(); }
     // Every registered chain screen is in the table, so a new one cannot
     // escape these checks.
     void todasEnLaTabla() {
@@ -179,7 +177,8 @@ private slots:
             enTabla << QString::fromLatin1(p.nombre);
         for (const QString& n : PantallasRegistradas())
             if (qobject_cast<ui::PantallaCadena*>(CreaVentana(n).get()))
-                QVERIFY2(enTabla.contains(n), qPrintable(n + QStringLiteral(" is not in the table")));
+                QVERIFY2(enTabla.contains(n),
+                         qPrintable(n + QStringLiteral(" is not in the table")));
     }
     void init() {
         M().Reinicia();

@@ -4,8 +4,8 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -49,8 +49,7 @@ int teclea(QWidget* destino, const QString& teclas) {
         }
         default:
             if (c.unicode() < 0x20) {
-                QTest::keyClick(destino, Qt::Key(Qt::Key_A + c.unicode() - 1),
-                                Qt::ControlModifier);
+                QTest::keyClick(destino, Qt::Key(Qt::Key_A + c.unicode() - 1), Qt::ControlModifier);
                 // Select-all and paste are commands, not characters.
                 if (c.unicode() == 0x01 || c.unicode() == 0x16)
                     continue;
@@ -301,7 +300,9 @@ private slots:
                                                            << "-0,03" << 5 << int('3');
 
         // Control+A selects the whole text.
-        QTest::newRow("select all, then a digit") << 2 << "12,50" << 2 << 0 << "\x01" "7"
+        QTest::newRow("select all, then a digit") << 2 << "12,50" << 2 << 0
+                                                  << "\x01"
+                                                     "7"
                                                   << "7,00" << 1 << int('7');
 
         // Paste puts in the clipboard's number with the box's decimals; a
@@ -408,10 +409,9 @@ private slots:
                                                 << "0,00" << QList<int>{};
         QTest::newRow("positive paste") << positiva << "«3»"
                                         << "3,00" << QList<int>{};
-        QTest::newRow("ten digits typed") << nueveDigitos << "1234567890"
-                                          << "123456789"
-                                          << QList<int>{'1', '2', '3', '4', '5', '6', '7', '8',
-                                                        '9', '0'};
+        QTest::newRow("ten digits typed")
+            << nueveDigitos << "1234567890"
+            << "123456789" << QList<int>{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
         QTest::newRow("ten digits pasted") << nueveDigitos << "«1234567890»"
                                            << "0" << QList<int>{};
         QTest::newRow("nine digits pasted") << nueveDigitos << "«123456789»"

@@ -65,7 +65,7 @@ void TstNumeros::tecleadoYGuardado_data() {
     QTest::addColumn<QString>("pagina");
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<bool>("segundoClic");
-    QTest::addColumn<QString>("mensaje");  // empty: the row is saved
+    QTest::addColumn<QString>("mensaje"); // empty: the row is saved
     QTest::addColumn<qint64>("guardado"); // in ten-thousandths
 
     const QString positivo = QStringLiteral("CANTIDAD O CAPACIDAD, DEBE SER UN VALOR POSITIVO");
@@ -85,9 +85,9 @@ void TstNumeros::tecleadoYGuardado_data() {
                                      << "-3,5" << false << "" << qint64(-35000);
     QTest::newRow("B-9 minus first, decimals") << "B-9"
                                                << "-,05" << false << "" << qint64(-500);
-    QTest::newRow("B-9 backspace among negative decimals") << "B-9"
-                                                           << "-,05\b3" << false << ""
-                                                           << qint64(-300);
+    QTest::newRow("B-9 backspace among negative decimals")
+        << "B-9"
+        << "-,05\b3" << false << "" << qint64(-300);
     QTest::newRow("B-9 pasted decimals") << "B-9"
                                          << "«12,5»" << false << "" << qint64(125000);
     QTest::newRow("B-9 pasted letters refused") << "B-9"
@@ -127,8 +127,9 @@ void TstNumeros::tecleadoYGuardado() {
             p.Command1_Click(1);
             QVERIFY2(c.ok(), qPrintable(c.informe()));
         }
-        QCOMPARE(LeeB(QStringLiteral("BLiquidos"), QStringLiteral("temperatura")).toCurrency().raw(),
-                 guardado);
+        QCOMPARE(
+            LeeB(QStringLiteral("BLiquidos"), QStringLiteral("temperatura")).toCurrency().raw(),
+            guardado);
     }
 }
 

@@ -15,14 +15,14 @@
 #include "platform/ui/SelectorCarpeta.h"
 
 #include <QApplication>
-#include <QMimeData>
-#include <QMenu>
-#include <QContextMenuEvent>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -600,41 +600,56 @@ void TestControles::pegadoComoTecleado_data() {
     QTest::addColumn<QString>("inicial");
     QTest::addColumn<QString>("entra");
     QTest::addColumn<QString>("esperado");
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");          // two UTF-16 units
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
     const QString pulgar = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"); // and a skin tone
     QTest::newRow("upper case") << false << true << 0 << "Control+V"
                                 << "" << QString::fromUtf8("peña á") << QString::fromUtf8("PEÑA Á");
     QTest::newRow("as it is") << false << false << 0 << "Control+V"
                               << "" << QString::fromUtf8("peña") << QString::fromUtf8("peña");
     QTest::newRow("line breaks and tabs as blanks") << false << true << 0 << "Control+V"
-                                                    << "" << "uno\r\ndos\ntres\tx\x07"
+                                                    << ""
+                                                    << "uno\r\ndos\ntres\tx\x07"
                                                     << "UNO DOS TRES X";
     QTest::newRow("cut at the limit") << false << true << 5 << "Control+V"
-                                      << "ABC" << "defgh" << "ABCDE";
+                                      << "ABC"
+                                      << "defgh"
+                                      << "ABCDE";
     QTest::newRow("emoji that fits") << false << false << 5 << "Control+V"
                                      << "abc" << emoji + emoji << "abc" + emoji;
     QTest::newRow("emoji never cut in half") << false << false << 4 << "Control+V"
-                                             << "abc" << emoji + "x" << "abc";
+                                             << "abc" << emoji + "x"
+                                             << "abc";
     QTest::newRow("emoji kept with its tone") << false << false << 6 << "Control+V"
-                                              << "ab" << "x" + pulgar << "abx";
+                                              << "ab"
+                                              << "x" + pulgar << "abx";
     QTest::newRow("context menu") << false << true << 5 << "menu"
                                   << "" << emoji + emoji + emoji << emoji + emoji;
     QTest::newRow("dropped") << false << true << 4 << "drop"
-                             << "" << "hola que tal" << "HOLA";
+                             << ""
+                             << "hola que tal"
+                             << "HOLA";
     QTest::newRow("input method") << false << true << 4 << "input method"
                                   << "abc" << emoji << "abc";
     QTest::newRow("key with two units") << false << false << 4 << "key"
                                         << "abc" << emoji << "abc";
     QTest::newRow("multi-line keeps its line breaks") << true << true << 0 << "Control+V"
-                                                      << "" << "uno\r\ndos" << "UNO\nDOS";
+                                                      << ""
+                                                      << "uno\r\ndos"
+                                                      << "UNO\nDOS";
     QTest::newRow("multi-line limit") << true << false << 5 << "Control+V"
-                                      << "" << "ab" + emoji + "cd" << "ab" + emoji + "c";
+                                      << ""
+                                      << "ab" + emoji + "cd"
+                                      << "ab" + emoji + "c";
     QTest::newRow("multi-line emoji never cut in half") << true << false << 3 << "Control+V"
                                                         << "ab" << emoji << "ab";
     QTest::newRow("multi-line context menu") << true << true << 0 << "menu"
-                                             << "" << "abc" << "ABC";
+                                             << ""
+                                             << "abc"
+                                             << "ABC";
     QTest::newRow("multi-line dropped") << true << true << 3 << "drop"
-                                        << "" << "hola" << "HOL";
+                                        << ""
+                                        << "hola"
+                                        << "HOL";
 }
 
 // Text that reaches a box without being typed key by key goes in as typed:
@@ -694,8 +709,7 @@ void TestControles::pegadoComoTecleado() {
     } else if (camino == QLatin1String("drop")) {
         QMimeData datos;
         datos.setText(entra);
-        QDragEnterEvent llega(QPoint(3, 3), Qt::CopyAction, &datos, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent llega(QPoint(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(raton, &llega);
         QDropEvent evento(QPointF(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(raton, &evento);
