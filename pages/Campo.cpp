@@ -6,6 +6,7 @@
 #include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
@@ -272,6 +273,8 @@ void LimitaCampos(const QList<Campo>& campos, const QString& tabla,
         } else if (auto* t = qobject_cast<QLineEdit*>(c.control)) {
             if (largo > 0 && t->maxLength() > largo)
                 t->setMaxLength(largo);
+            // A paste is cut to the limit as typing is, never inside a character.
+            ui::TomaComoTecleado(t);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(c.control)) {
             LimitaMultilinea(p, largo);
         } else {

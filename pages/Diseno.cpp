@@ -77,6 +77,7 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
         auto* t = new QLineEdit(padre);
         if (p.largo > 0)
             t->setMaxLength(p.largo);
+        ui::TomaComoTecleado(t);
         if (!(p.opciones & SinMayusculas))
             ui::ConvierteAMayusculas(t);
         w = t;
@@ -86,6 +87,7 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
         auto* t = new QPlainTextEdit(padre);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         t->setTabChangesFocus(true);
+        ui::TomaComoTecleado(t);
         if (!(p.opciones & SinMayusculas))
             ui::ConvierteAMayusculas(t);
         if (p.largo > 0)
@@ -249,6 +251,9 @@ void LimitaMultilinea(QPlainTextEdit* t, int largo) {
     if (largo <= 0 || (vigente > 0 && vigente <= largo))
         return;
     t->setProperty(propiedad, largo);
+    // What is pasted or dropped is cut before it goes in; the program's own
+    // texts are cut here, between two characters as well.
+    ui::TomaComoTecleado(t);
     if (vigente > 0)
         return; // the box already cuts its text at the limit it holds
     QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, propiedad] {
@@ -256,9 +261,10 @@ void LimitaMultilinea(QPlainTextEdit* t, int largo) {
         const QString texto = t->toPlainText();
         if (texto.size() <= limite)
             return;
+        const QString cortado = ui::CortaEnCaracter(texto, limite);
         QTextCursor c = t->textCursor();
-        const int pos = std::min(c.position(), limite);
-        t->setPlainText(texto.left(limite));
+        const int pos = std::min<int>(c.position(), int(cortado.size()));
+        t->setPlainText(cortado);
         c = t->textCursor();
         c.setPosition(pos);
         t->setTextCursor(c);

@@ -9,6 +9,7 @@
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "renewal/Periodo.h"
 #include "renewal/RegistraPantallas.h"
 
@@ -55,6 +56,7 @@ FRenChe3::FRenChe3(QWidget* parent) : ui::PantallaCadena(parent) {
     Text1_0 = new QLineEdit(this);
     Text1_0->setObjectName(QStringLiteral("Text1_0"));
     Text1_0->setMaxLength(200);
+    ui::TomaComoTecleado(Text1_0);
     Text1_0->setGeometry(ui::RectTwips(2160, 3780, kAncho - 2280, 345));
     connect(Text1_0, &QLineEdit::textEdited, this, [this](const QString& texto) {
         const int cursor = Text1_0->cursorPosition();

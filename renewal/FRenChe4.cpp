@@ -1,6 +1,7 @@
 #include "renewal/FRenChe4.h"
 
 #include "app/Module1.h"
+#include "pages/Campo.h"
 #include "pages/Diseno.h"
 #include "pages/Resguardo.h"
 #include "platform/db/Database.h"
@@ -175,6 +176,22 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
     Text1[0]->setFocus();
 }
 
+// Each box the note stores takes no more than its column of Calculo holds:
+// the texts their characters, the whole numbers the digits of a Long.
+void FRenChe4::LimitaALasColumnas() {
+    const QList<Campo> campos{
+        Campo::De(QStringLiteral("Cargo"), Text1[0]),
+        Campo::De(QStringLiteral("Apellido"), Text1[1]),
+        Campo::De(QStringLiteral("DNI"), IntText1[0]),
+        Campo::De(QStringLiteral("HP"), IntText1[1]),
+        Campo::De(QStringLiteral("PT"), IntText1[2]),
+        Campo::De(QStringLiteral("RegProf"), IntText1[12]),
+        Campo::De(QStringLiteral("NombreProf"), Text1[2]),
+    };
+    const QString tabla = QStringLiteral("Calculo");
+    LimitaCampos(campos, tabla, M().BaseE->columns(tabla));
+}
+
 qint64 FRenChe4::Entero(int i) const {
     return ui::LeeEntero(IntText1[i]->Text()).value_or(0);
 }
@@ -225,8 +242,10 @@ bool FRenChe4::Carga() {
     nroCHE_.clear();
     const Module1& m = M();
     std::optional<rv::NotaSolicitud> nota;
-    if (!Resguarda(Operacion::Lee, m.BaseE.get(),
-                   [&] { nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual); }))
+    if (!Resguarda(Operacion::Lee, m.BaseE.get(), [&] {
+            LimitaALasColumnas();
+            nota = rv::LeeNota(*m.BaseE, m.IdEstActual, m.PeriodoActual);
+        }))
         return false;
     if (!nota) {
         IntText1[4]->setText(m.NoIndustrial == -1 ? QStringLiteral("1") : QStringLiteral("5"));

@@ -57,6 +57,7 @@ private:
     db::Currency Moneda(int i) const;
     void EscribeMoneda(tallix::TalEdit* caja, db::Currency valor);
     void LimpiaCampos();
+    void LimitaALasColumnas();
     bool Verifica();
 
     qint16 cambiosMivra_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "renewal/Periodo.h"
 #include "renewal/RegistraPantallas.h"
 
@@ -47,6 +48,7 @@ FRenChe5::FRenChe5(QWidget* parent) : ui::PantallaCadena(parent) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setMaxLength(i == 0 ? 20 : 30);
+        ui::TomaComoTecleado(Text1[i]);
         QLineEdit* caja = Text1[i];
         connect(caja, &QLineEdit::textEdited, this, [caja](const QString& texto) {
             const int cursor = caja->cursorPosition();

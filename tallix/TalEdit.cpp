@@ -5,6 +5,7 @@
 #include "tallix/TextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -206,6 +207,24 @@ int codigoCaracter(const QKeyEvent* evento) {
 
 QChar caracter(qint16 KeyAscii) {
     return QChar(static_cast<char16_t>(static_cast<quint16>(KeyAscii)));
+}
+
+bool esDigito(qint16 KeyAscii) {
+    return KeyAscii >= '0' && KeyAscii <= '9';
+}
+
+// Where the integer part of a box's text is a lone zero ("0,00", "-0,00",
+// "0"), that zero's position; otherwise -1. The zero only holds the place of
+// the integer part: a digit typed next to it takes its place.
+int ceroDelEntero(const QString& texto) {
+    const int inicio = texto.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const auto coma = texto.indexOf(kComa);
+    const int fin = coma < 0 ? static_cast<int>(texto.size()) : static_cast<int>(coma);
+    return fin - inicio == 1 && texto.at(inicio) == QLatin1Char('0') ? inicio : -1;
+}
+
+bool esCero(const QString& texto) {
+    return numero::lee(texto).valorOCero() == 0;
 }
 
 qint16 acotaDecimales(int decimales) {
@@ -584,6 +603,18 @@ void TalEdit::teclaAbajo(QKeyEvent* evento) {
         return;
     }
 
+    // Paste and select-all are commands, not typed characters.
+    if (evento->matches(QKeySequence::Paste)) {
+        evento->accept();
+        pega(false);
+        return;
+    }
+    if (evento->matches(QKeySequence::SelectAll)) {
+        evento->accept();
+        textBox_->selectAll();
+        return;
+    }
+
     const int ascii = codigoCaracter(evento);
     if (ascii < 0) {
         textBox_->teclaPorDefecto(evento);
@@ -637,16 +668,31 @@ bool TalEdit::teclaPresionada(qint16& KeyAscii) {
         KeyAscii = 0;
     }
     if (KeyAscii != kEsc && KeyAscii != kEnter) {
-        limitTo(KeyAscii);
         // A locked box shows its number; the sign keys must not change it.
         const bool bloqueado = textBox_->isReadOnly();
+        // A second minus on a zero that shows the sign takes the sign away.
+        const bool quitaSigno = KeyAscii == '-' && limitText_.contains(QLatin1Char('-')) &&
+                                Text().startsWith(QLatin1Char('-')) && esCero(Text());
+        limitTo(KeyAscii);
+        if (quitaSigno)
+            KeyAscii = '+';
         if (KeyAscii == '-') {
             if (!bloqueado) {
                 const int c = caret();
+                const bool cero = esCero(Text());
+                const auto comaAntes = Text().indexOf(kComa);
+                const bool enElEntero = comaAntes < 0 || c <= comaAntes;
                 asignaTexto(QLatin1Char('-') + Text());
                 if (!vivo)
                     return false;
-                ponCaret(c + 1);
+                // On a zero the sign waits for the digits, with the caret
+                // where they go in: -0|,00.
+                if (cero && enElEntero) {
+                    const auto coma = Text().indexOf(kComa);
+                    ponCaret(coma < 0 ? static_cast<int>(Text().size()) : static_cast<int>(coma));
+                } else {
+                    ponCaret(c + 1);
+                }
             }
             KeyAscii = 0;
         }
@@ -670,22 +716,40 @@ bool TalEdit::teclaPresionada(qint16& KeyAscii) {
     return !vivo.isNull();
 }
 
+TalEdit::Edicion TalEdit::edicionDe(qint16 KeyAscii) const {
+    if (textBox_->hasSelectedText())
+        return {static_cast<int>(textBox_->selectionStart()),
+                static_cast<int>(textBox_->selectedText().size())};
+    const QString texto = Text();
+    int c = textBox_->cursorPosition();
+    const int cero = ceroDelEntero(texto);
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    if (KeyAscii == kBackspace) {
+        // Deleting the zero that holds the place of a signed zero's integer
+        // part takes the sign away instead: -0|,00 becomes 0|,00.
+        if (negativo && cero >= 0 && c == cero + 1)
+            return {0, 1};
+        return c > 0 ? Edicion{c - 1, 1} : Edicion{c, 0};
+    }
+    if (esDigito(KeyAscii)) {
+        // A digit never goes in front of the sign.
+        if (negativo && c == 0)
+            c = 1;
+        if (cero >= 0 && (c == cero || c == cero + 1))
+            return {cero, 1};
+    }
+    return {c, 0};
+}
+
 bool TalEdit::excedeRango(qint16 KeyAscii) const {
     QString texto = Text();
-    const int inicio = caret();
     const bool seleccion = textBox_->hasSelectedText();
-    const int largo = seleccion ? static_cast<int>(textBox_->selectedText().size()) : 0;
-    if (KeyAscii == kBackspace) {
-        if (seleccion)
-            texto.remove(inicio, largo);
-        else if (inicio > 0)
-            texto.remove(inicio - 1, 1);
-        else
-            return false;
-    } else {
-        texto.remove(inicio, largo);
-        texto.insert(inicio, caracter(KeyAscii));
-    }
+    const Edicion edicion = edicionDe(KeyAscii);
+    if (KeyAscii == kBackspace && edicion.largo == 0)
+        return false;
+    texto.remove(edicion.inicio, edicion.largo);
+    if (KeyAscii != kBackspace)
+        texto.insert(edicion.inicio, caracter(KeyAscii));
     // Read the text as the change handling will.
     numero::Lectura lectura;
     if (decimales_ != 0 && !texto.contains(kComa))
@@ -699,16 +763,66 @@ void TalEdit::insertaCaracter(qint16 KeyAscii) {
     if (KeyAscii == 0 || textBox_->isReadOnly())
         return;
     const char16_t codigo = caracter(KeyAscii).unicode();
+    const Edicion edicion = edicionDe(KeyAscii);
     if (codigo == kBackspace) {
-        textBox_->backspace();
+        if (edicion.largo > 0) {
+            textBox_->setSelection(edicion.inicio, edicion.largo);
+            textBox_->backspace();
+        }
         return;
     }
     if (codigo < 32 || codigo == 127)
         return;
     const int limite = textBox_->maxLength;
-    if (limite > 0 && Text().size() - textBox_->selectedText().size() + 1 > limite)
+    if (limite > 0 && Text().size() - edicion.largo + 1 > limite)
         return;
+    if (edicion.largo > 0)
+        textBox_->setSelection(edicion.inicio, edicion.largo);
+    else
+        textBox_->setCursorPosition(edicion.inicio);
     textBox_->insert(QString(QChar(codigo)));
+}
+
+void TalEdit::pega(bool deLaSeleccion) {
+    if (textBox_->isReadOnly())
+        return;
+    const QClipboard* portapapeles = QGuiApplication::clipboard();
+    // Blanks and a line break around a copied cell are no part of the number.
+    const QString texto =
+        portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard).trimmed();
+    const numero::Lectura lectura = numero::lee(texto);
+    if (lectura.estado != numero::Estado::Valido)
+        return;
+    // Only what this box would let a user type: its characters ("." aside,
+    // which reads as a digit-group separator), no more decimals than it
+    // shows, no more characters than it holds.
+    for (const QChar c : texto) {
+        if (c != QLatin1Char('.') && !limitText_.contains(c))
+            return;
+    }
+    const auto coma = texto.indexOf(kComa);
+    QString decimales = coma < 0 ? QString() : texto.mid(coma + 1);
+    const int tecleados = static_cast<int>(decimales.size());
+    while (decimales.endsWith(QLatin1Char('0')))
+        decimales.chop(1);
+    if (decimales.size() > qMin<int>(decimales_, 4))
+        return;
+    const QString nuevo = numero::escribe(lectura.diezmilesimos, decimales_);
+    if (textBox_->maxLength > 0 && nuevo.size() > textBox_->maxLength)
+        return;
+
+    QPointer<TalEdit> vivo(this);
+    asignaTexto(nuevo);
+    if (!vivo)
+        return;
+    // The caret stands where typing the same number would have left it.
+    const auto comaNueva = Text().indexOf(kComa);
+    if (comaNueva < 0)
+        ponCaret(static_cast<int>(Text().size()));
+    else if (coma < 0)
+        ponCaret(static_cast<int>(comaNueva));
+    else
+        ponCaret(static_cast<int>(comaNueva) + 1 + qMin<int>(tecleados, decimales_));
 }
 
 void TalEdit::alCambiarTexto() {
@@ -734,20 +848,24 @@ void TalEdit::alCambiarTexto() {
     }
 
     if (decimales_ != 0 && sinComa) {
-        FormatoText(numero::escribe(lectura.valorOCero(), 4));
+        QString valor = numero::escribe(lectura.valorOCero(), 4);
+        if (texto.startsWith(QLatin1Char('-')) && !valor.startsWith(QLatin1Char('-')))
+            valor.prepend(QLatin1Char('-'));
+        formatoEditado(valor);
         if (!vivo)
             return;
         ponCaret(static_cast<int>(Text().size()) - decimales_ - 1);
         return;
     }
     if (decimales_ == 0 && (texto.isEmpty() || texto == QLatin1String("-"))) {
-        asignaTexto(QStringLiteral("0"));
+        // A minus left alone by Backspace keeps its place once formatted.
+        asignaTexto(formateado_ && !texto.isEmpty() ? QStringLiteral("-0") : QStringLiteral("0"));
         if (!vivo)
             return;
     }
     const int c = caret();
     if (formateado_) {
-        FormatoText(Text());
+        formatoEditado(Text());
         if (!vivo)
             return;
     }
@@ -763,12 +881,24 @@ void TalEdit::alCambiarTexto() {
             if (coma >= 0 && c <= texto.indexOf(kComa))
                 ponCaret(static_cast<int>(coma));
         }
-        FormatoText(Text());
+        formatoEditado(Text());
         if (!vivo)
             return;
     }
     ultimoTexto_ = Text();
     emit Change();
+}
+
+void TalEdit::formatoEditado(const QString& texto) {
+    formateado_ = true;
+    const numero::Lectura lectura = numero::lee(texto);
+    if (lectura.estado == numero::Estado::FueraDeRango)
+        return;
+    QString nuevo = numero::escribe(lectura.valorOCero(), decimales_);
+    // The formatting writes a zero without sign; a minus typed on it stays.
+    if (texto.trimmed().startsWith(QLatin1Char('-')) && !nuevo.startsWith(QLatin1Char('-')))
+        nuevo.prepend(QLatin1Char('-'));
+    asignaTexto(nuevo);
 }
 
 void TalEdit::alRecibirFoco() {

@@ -223,6 +223,21 @@ private:
     void caracterCompuesto(QChar caracter);
     // True when the text left by the key would hold a value beyond the range.
     bool excedeRango(qint16 KeyAscii) const;
+    // The part of the text a key replaces: the selection, the character
+    // before the caret for Backspace, a zero that only holds the place of the
+    // integer part, or nothing at the caret (after the sign, never before it).
+    struct Edicion {
+        int inicio;
+        int largo;
+    };
+    Edicion edicionDe(qint16 KeyAscii) const;
+    // FormatoText for a text the user is editing: a minus typed on a zero
+    // value stays in sight, so that the digits that follow make a negative
+    // number.
+    void formatoEditado(const QString& texto);
+    // Puts in the number the clipboard (or the mouse selection) holds, when
+    // it is a number this box takes; otherwise the box keeps its value.
+    void pega(bool deLaSeleccion);
 
     // TextBox's own behaviour: assigning puts the caret at the start and, when
     // the text differs, runs the change handling before returning.

@@ -2,11 +2,15 @@
 
 #include "tallix/TalEdit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -215,10 +219,17 @@ void TextBox::mouseReleaseEvent(QMouseEvent* evento) {
     emit control_->MouseUp(boton, shift, x, y);
     if (!vivo)
         return;
-    if (clicDeFoco_ && evento->buttons() == Qt::NoButton)
+    if (clicDeFoco_ && evento->buttons() == Qt::NoButton) {
         clicDeFoco_ = false;
-    else
+    } else if (evento->button() == Qt::MiddleButton &&
+               QGuiApplication::clipboard()->supportsSelection()) {
+        // The middle button pastes the mouse selection: a number, as any paste.
+        control_->pega(true);
+        if (!vivo)
+            return;
+    } else {
         QLineEdit::mouseReleaseEvent(evento);
+    }
     if (vivo && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
         emit control_->Click();
 }
@@ -241,6 +252,25 @@ void TextBox::inputMethodEvent(QInputMethodEvent* evento) {
         if (!vivo)
             return;
     }
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    for (QAction* accion : menu->actions()) {
+        // The line edit connects its Paste by name.
+        if (disconnect(accion, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(accion, &QAction::triggered, this, &QLineEdit::paste)) {
+            QPointer<TalEdit> control = control_;
+            connect(accion, &QAction::triggered, this, [control] {
+                if (control)
+                    control->pega(false);
+            });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evento->globalPos());
 }
 
 } // namespace tallix

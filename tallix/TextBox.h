@@ -53,6 +53,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
+    // The line edit's own menu, whose Paste puts in a number as the keys do.
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     TalEdit* control_;

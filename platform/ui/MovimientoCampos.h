@@ -72,8 +72,26 @@ private:
 // Every character typed into the field is turned into its upper-case form
 // (Spanish letters included: ñ -> Ñ, á -> Á), whether it comes as a key
 // press or composed by the input method (dead keys). Works on QLineEdit,
-// QPlainTextEdit and QTextEdit (and on any widget taking key events); pasted
-// text is left as it is. The filter is owned by the field.
+// QPlainTextEdit and QTextEdit (and on any widget taking key events); on a
+// text box, text pasted or dropped into it is upper-cased too, taken as
+// typed (TomaComoTecleado). Text the program writes is left as it is.
 void ConvierteAMayusculas(QWidget* campo);
+
+// Text that reaches a text box (QLineEdit, QPlainTextEdit) without being
+// typed key by key - pasted with the keys, the box's menu or the middle
+// button, dropped, or composed by an input method - goes in as typed text:
+// a single-line box takes a line break or a tab as a blank and no control
+// character, a box that upper-cases typed characters upper-cases it, and a
+// box with a length limit takes what fits, cut between two characters,
+// never inside one (an emoji, a letter with its accent). The limit counts
+// UTF-16 units, as QLineEdit's maximum length and the database layer's
+// TEXT(n) check do. Calling it again changes nothing.
+void TomaComoTecleado(QWidget* campo);
+// Whether the box takes pasted text as typed.
+bool TomaComoTecleadoPuesto(const QWidget* campo);
+
+// The longest head of `texto` of at most `largo` UTF-16 units that ends
+// between two characters.
+QString CortaEnCaracter(const QString& texto, int largo);
 
 } // namespace quorvel::ui

@@ -7,6 +7,7 @@
 #include "platform/ui/Cadena.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/SelectorCarpeta.h"
 #include "tests/output/Llenado.h"
 #include "tests/support/TodasLasPantallas.h"
@@ -167,9 +168,7 @@ class TstTodasLasPantallas : public QObject {
     static constexpr int kEst = 7;
 
 private slots:
-    void initTestCase() {
-        test::RegistraTodasLasPantallas();
-    }
+    void initTestCase() { test::RegistraTodasLasPantallas(); }
     // Every registered chain screen is in the table, so a new one cannot
     // escape these checks.
     void todasEnLaTabla() {
@@ -178,7 +177,8 @@ private slots:
             enTabla << QString::fromLatin1(p.nombre);
         for (const QString& n : PantallasRegistradas())
             if (qobject_cast<ui::PantallaCadena*>(CreaVentana(n).get()))
-                QVERIFY2(enTabla.contains(n), qPrintable(n + QStringLiteral(" is not in the table")));
+                QVERIFY2(enTabla.contains(n),
+                         qPrintable(n + QStringLiteral(" is not in the table")));
     }
     void init() {
         M().Reinicia();
@@ -222,6 +222,8 @@ private slots:
     void largosSegunSusColumnas();
     void textosCargadosDesdeSuComienzo_data() { PorPantalla(); }
     void textosCargadosDesdeSuComienzo();
+    void pegadoComoTecleado_data() { PorPantalla(); }
+    void pegadoComoTecleado();
 
 private:
     // The screen, loaded; nullptr when it does not open.
@@ -297,6 +299,25 @@ void TstTodasLasPantallas::textosCargadosDesdeSuComienzo() {
     }
     for (QPlainTextEdit* t : p->findChildren<QPlainTextEdit*>())
         QVERIFY2(t->textCursor().position() == 0, qPrintable(t->objectName()));
+}
+
+// Every text box with a length limit takes pasted or dropped text as typed
+// text, cut to its limit between two characters: a paste cut by the line
+// edit itself could keep half of an emoji and store it.
+void TstTodasLasPantallas::pegadoComoTecleado() {
+    QFETCH(QString, pantalla);
+    auto p = Abierta(pantalla);
+    QVERIFY2(p, qPrintable(mensajes->informe()));
+    for (QLineEdit* t : p->findChildren<QLineEdit*>()) {
+        if (qobject_cast<ui::MaskEdBox*>(t) || qobject_cast<tallix::TalEdit*>(t->parentWidget()) ||
+            t->isReadOnly() || t->maxLength() >= QLineEdit().maxLength())
+            continue;
+        QVERIFY2(ui::TomaComoTecleadoPuesto(t), qPrintable(t->objectName()));
+    }
+    for (QPlainTextEdit* t : p->findChildren<QPlainTextEdit*>()) {
+        if (!t->isReadOnly() && t->property("largoMaximo").toInt() > 0)
+            QVERIFY2(ui::TomaComoTecleadoPuesto(t), qPrintable(t->objectName()));
+    }
 }
 
 // Where the focus stands once the screen is shown: a list page on its add

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -296,6 +297,33 @@ private slots:
             QVERIFY2(Foco() == caso.destino, qPrintable(nombre + QStringLiteral(" -> ") + Foco()));
             QVERIFY2(!p.cerrada(), qPrintable(nombre));
         }
+    }
+
+    // The whole numbers of the note take no more digits than a Long column
+    // holds, typed or pasted: an 11-digit D.N.I. is refused as it is typed,
+    // not at save.
+    void notaDigitosSegunSusColumnas_data() {
+        QTest::addColumn<int>("caja");
+        QTest::newRow("D.N.I.") << 0;
+        QTest::newRow("HP") << 1;
+        QTest::newRow("staff") << 2;
+        QTest::newRow("registry") << 12;
+    }
+    void notaDigitosSegunSusColumnas() {
+        QFETCH(int, caja);
+        Resumen();
+        FRenChe4 p;
+        QVERIFY(p.Carga());
+        p.VerCampos();
+        QVERIFY(test::Activa(&p));
+        tallix::TalEdit* numero = p.IntText1[caja];
+        numero->setFocus();
+        QVERIFY(TieneFoco(numero));
+        QTest::keyClicks(numero->textBox(), QStringLiteral("12345678901"));
+        QCOMPARE(numero->Text(), QStringLiteral("123456789"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("98765432101"));
+        QTest::keyClick(numero->textBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(numero->Text(), QStringLiteral("123456789"));
     }
 
     // Every number box is framed; the computed ones keep the control's grey,

@@ -2,8 +2,10 @@
 
 #include "tallix/TalEdit.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -17,9 +19,14 @@ using tallix::TalEdit;
 namespace {
 
 // Types `teclas` into `destino`: "\b" Backspace, "\r" Enter, "\x1b" Esc,
-// "\x7f" the Delete key, "\x16" Control+V; any other character as itself.
-void teclea(QWidget* destino, const QString& teclas) {
-    for (const QChar c : teclas) {
+// "\x7f" the Delete key, any other code below 32 Control and its letter
+// ("\x01" Control+A, "\x16" Control+V), "«12,5»" puts 12,5 on the clipboard
+// and pastes it with Control+V; any other character as itself. Returns how
+// many of the keys type a character (and so reach the host's KeyPress).
+int teclea(QWidget* destino, const QString& teclas) {
+    int tecleadas = 0;
+    for (qsizetype i = 0; i < teclas.size(); ++i) {
+        const QChar c = teclas.at(i);
         switch (c.unicode()) {
         case 0x08:
             QTest::keyClick(destino, Qt::Key_Backspace);
@@ -32,14 +39,27 @@ void teclea(QWidget* destino, const QString& teclas) {
             break;
         case 0x7F:
             QTest::keyClick(destino, Qt::Key_Delete);
-            break;
-        case 0x16:
+            continue; // types no character
+        case u'«': {
+            const auto fin = teclas.indexOf(u'»', i);
+            QGuiApplication::clipboard()->setText(teclas.mid(i + 1, fin - i - 1));
             QTest::keyClick(destino, Qt::Key_V, Qt::ControlModifier);
-            break;
-        default:
-            QTest::keyClick(destino, c.toLatin1());
+            i = fin;
+            continue;
         }
+        default:
+            if (c.unicode() < 0x20) {
+                QTest::keyClick(destino, Qt::Key(Qt::Key_A + c.unicode() - 1), Qt::ControlModifier);
+                // Select-all and paste are commands, not characters.
+                if (c.unicode() == 0x01 || c.unicode() == 0x16)
+                    continue;
+            } else {
+                QTest::keyClick(destino, c.toLatin1());
+            }
+        }
+        ++tecleadas;
     }
+    return tecleadas;
 }
 
 // What a host screen hears from one box.
@@ -170,8 +190,9 @@ private slots:
                                             << "123,45" << 6 << 0;
         QTest::newRow("point is a comma") << 2 << "" << 0 << 0 << "123.4"
                                           << "123,40" << 5 << int('4');
+        // A minus typed on zero shows at once and waits for the digits.
         QTest::newRow("minus on zero") << 2 << "" << 0 << 0 << "-"
-                                       << "0,00" << 1 << 0;
+                                       << "-0,00" << 2 << 0;
 
         // Editing a number the host wrote.
         QTest::newRow("digit inside the decimals") << 2 << "123,40" << 5 << 0 << "7"
@@ -192,10 +213,12 @@ private slots:
                                                << "5,00" << 0 << 0;
         QTest::newRow("backspace over the comma") << 2 << "12,00" << 3 << 0 << "\b"
                                                   << "12,00" << 2 << 8;
+        // A lone zero before the comma holds the place of the integer part:
+        // a digit typed next to it takes its place.
         QTest::newRow("leading zero goes") << 2 << "0,00" << 1 << 0 << "7"
-                                           << "7,00" << 2 << int('7');
-        QTest::newRow("then a decimal") << 2 << "0,00" << 1 << 0 << "73"
-                                        << "7,30" << 3 << int('3');
+                                           << "7,00" << 1 << int('7');
+        QTest::newRow("then another digit") << 2 << "0,00" << 1 << 0 << "73"
+                                            << "73,00" << 2 << int('3');
         QTest::newRow("last integer digit") << 2 << "5,00" << 1 << 0 << "\b"
                                             << "0,00" << 1 << 8;
         QTest::newRow("selection with the comma") << 2 << "23,45" << 1 << 3 << "9"
@@ -204,7 +227,7 @@ private slots:
                                         << "12,00" << 2 << 0;
         QTest::newRow("blank refused") << 2 << "12,00" << 2 << 0 << " "
                                        << "12,00" << 2 << 0;
-        QTest::newRow("control character refused") << 2 << "12,00" << 2 << 0 << "\x16"
+        QTest::newRow("control character refused") << 2 << "12,00" << 2 << 0 << "\x02"
                                                    << "12,00" << 2 << 0;
         QTest::newRow("Esc reaches the host") << 2 << "12,00" << 2 << 0 << "\x1b"
                                               << "12,00" << 2 << 27;
@@ -232,9 +255,87 @@ private slots:
         QTest::newRow("zero before the zero") << 3 << "0,000" << 0 << 0 << "0"
                                               << "0,000" << 1 << int('0');
         QTest::newRow("zero, then the integer part") << 2 << "" << 0 << 0 << "07"
-                                                     << "7,00" << 2 << int('7');
+                                                     << "7,00" << 1 << int('7');
         QTest::newRow("leading zero goes, three decimals") << 3 << "0,000" << 1 << 0 << "7"
-                                                           << "7,000" << 2 << int('7');
+                                                           << "7,000" << 1 << int('7');
+        QTest::newRow("a mistake taken back") << 2 << "" << 0 << 0 << "5\b73"
+                                              << "73,00" << 2 << int('3');
+        QTest::newRow("zero typed first") << 2 << "" << 0 << 0 << "012,5"
+                                          << "12,50" << 4 << int('5');
+        QTest::newRow("caret before the zero") << 2 << "0,00" << 0 << 0 << "20"
+                                               << "20,00" << 2 << int('0');
+        QTest::newRow("whole: caret before the zero") << 0 << "0" << 0 << 0 << "20"
+                                                      << "20" << 2 << int('0');
+        QTest::newRow("whole: caret after the zero") << 0 << "0" << 1 << 0 << "5"
+                                                     << "5" << 1 << int('5');
+
+        // The sign typed first stays, and the digits make a negative number.
+        QTest::newRow("minus, then a digit") << 2 << "" << 0 << 0 << "-3"
+                                             << "-3,00" << 2 << int('3');
+        QTest::newRow("minus, then decimals") << 2 << "" << 0 << 0 << "-,05"
+                                              << "-0,05" << 5 << int('5');
+        QTest::newRow("minus, then a number") << 2 << "" << 0 << 0 << "-12,5"
+                                              << "-12,50" << 5 << int('5');
+        QTest::newRow("minus on zero, whole") << 0 << "" << 0 << 0 << "-3"
+                                              << "-3" << 2 << int('3');
+        QTest::newRow("minus among the decimals of zero") << 2 << "0,00" << 3 << 0 << "-5"
+                                                          << "-0,05" << 5 << int('5');
+        QTest::newRow("second minus takes the sign away") << 2 << "" << 0 << 0 << "--"
+                                                          << "0,00" << 1 << 0;
+        QTest::newRow("second minus, whole") << 0 << "" << 0 << 0 << "--"
+                                             << "0" << 1 << 0;
+        QTest::newRow("plus takes the sign away") << 2 << "" << 0 << 0 << "-+"
+                                                  << "0,00" << 1 << 0;
+        QTest::newRow("backspace takes the sign away") << 2 << "" << 0 << 0 << "-\b"
+                                                       << "0,00" << 1 << 8;
+        QTest::newRow("backspace keeps the sign of a digit") << 2 << "" << 0 << 0 << "-5\b"
+                                                             << "-0,00" << 2 << 8;
+        QTest::newRow("a negative mistake taken back") << 2 << "" << 0 << 0 << "-5\b7"
+                                                       << "-7,00" << 2 << int('7');
+        QTest::newRow("whole: backspace keeps the sign") << 0 << "" << 0 << 0 << "-5\b"
+                                                         << "-0" << 2 << 8;
+        QTest::newRow("digit before the sign") << 3 << "-5,000" << 0 << 0 << "7"
+                                               << "-75,000" << 2 << int('7');
+        QTest::newRow("backspace among negative decimals") << 2 << "-0,05" << 5 << 0 << "\b3"
+                                                           << "-0,03" << 5 << int('3');
+
+        // Control+A selects the whole text.
+        QTest::newRow("select all, then a digit") << 2 << "12,50" << 2 << 0
+                                                  << "\x01"
+                                                     "7"
+                                                  << "7,00" << 1 << int('7');
+
+        // Paste puts in the clipboard's number with the box's decimals; a
+        // clipboard that is no number for the box leaves it as it was.
+        QTest::newRow("paste a whole number") << 2 << "5,00" << 1 << 0 << "«12»"
+                                              << "12,00" << 2 << -1;
+        QTest::newRow("paste into the focused box") << 2 << "" << 0 << 0 << "«12»"
+                                                    << "12,00" << 2 << -1;
+        QTest::newRow("paste decimals") << 2 << "5,00" << 1 << 0 << "«12,5»"
+                                        << "12,50" << 4 << -1;
+        QTest::newRow("paste, then type") << 2 << "5,00" << 1 << 0 << "«12»3"
+                                          << "123,00" << 3 << int('3');
+        QTest::newRow("paste grouped") << 3 << "5,000" << 1 << 0 << "«1.234,5»"
+                                       << "1234,500" << 6 << -1;
+        QTest::newRow("paste negative") << 2 << "5,00" << 1 << 0 << "«-3,25»"
+                                        << "-3,25" << 5 << -1;
+        QTest::newRow("paste a copied cell") << 2 << "5,00" << 1 << 0 << "« 12\n»"
+                                             << "12,00" << 2 << -1;
+        QTest::newRow("paste whole") << 0 << "5" << 1 << 0 << "«12»"
+                                     << "12" << 2 << -1;
+        QTest::newRow("paste letters refused") << 2 << "5,00" << 1 << 0 << "«12a»"
+                                               << "5,00" << 1 << -1;
+        QTest::newRow("paste empty refused") << 2 << "5,00" << 1 << 0 << "«»"
+                                             << "5,00" << 1 << -1;
+        QTest::newRow("paste more decimals refused") << 2 << "5,00" << 1 << 0 << "«1,234»"
+                                                     << "5,00" << 1 << -1;
+        QTest::newRow("paste decimals, whole box refused") << 0 << "5" << 1 << 0 << "«12,5»"
+                                                           << "5" << 1 << -1;
+        QTest::newRow("paste beyond the range refused")
+            << 2 << "5,00" << 1 << 0 << "«9999999999999999»"
+            << "5,00" << 1 << -1;
+        QTest::newRow("paste trailing zeros") << 1 << "5,0" << 1 << 0 << "«2,500»"
+                                              << "2,5" << 3 << -1;
 
         // Whole numbers.
         QTest::newRow("whole: typing at the end") << 0 << "" << 0 << 0 << "75"
@@ -280,7 +381,7 @@ private slots:
         }
         Oyente oyente;
         oyente.escucha(caja);
-        teclea(caja->textBox(), teclas);
+        const int tecleadas = teclea(caja->textBox(), teclas);
 
         QCOMPARE(caja->Text(), esperado);
         QCOMPARE(caja->property("Text").toString(), esperado); // what the screens read
@@ -288,8 +389,84 @@ private slots:
         // Only a refused key leaves a selection in place.
         const bool quedaSeleccion = seleccion > 0 && esperado == inicial;
         QCOMPARE(caja->textBox()->hasSelectedText(), quedaSeleccion);
-        QCOMPARE(oyente.keyPress.size(), teclas.size());
-        QCOMPARE(oyente.keyPress.last(), ultimoKeyPress);
+        QCOMPARE(oyente.keyPress.size(), tecleadas);
+        QCOMPARE(oyente.keyPress.isEmpty() ? -1 : oyente.keyPress.last(), ultimoKeyPress);
+    }
+
+    // What a box takes follows its design: without "-" among its characters
+    // it takes no negative value, typed or pasted; with a length, no longer
+    // number.
+    void segunElDiseno_data() {
+        QTest::addColumn<QVariantMap>("propias");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QList<int>>("keyPress");
+        const QVariantMap positiva{{"limittext", "0123456789,+"}};
+        const QVariantMap nueveDigitos{{"maxlength", 9}, {"decimales", 0}, {"text", "0"}};
+        QTest::newRow("minus refused") << positiva << "-3"
+                                       << "3,00" << QList<int>{0, '3'};
+        QTest::newRow("negative paste refused") << positiva << "«-3»"
+                                                << "0,00" << QList<int>{};
+        QTest::newRow("positive paste") << positiva << "«3»"
+                                        << "3,00" << QList<int>{};
+        QTest::newRow("ten digits typed")
+            << nueveDigitos << "1234567890"
+            << "123456789" << QList<int>{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
+        QTest::newRow("ten digits pasted") << nueveDigitos << "«1234567890»"
+                                           << "0" << QList<int>{};
+        QTest::newRow("nine digits pasted") << nueveDigitos << "«123456789»"
+                                            << "123456789" << QList<int>{};
+    }
+
+    void segunElDiseno() {
+        QFETCH(QVariantMap, propias);
+        QFETCH(QString, teclas);
+        QFETCH(QString, esperado);
+        QFETCH(QList<int>, keyPress);
+        QVariantMap diseno = disenoCon(2);
+        diseno.insert(propias);
+        TalEdit* caja = pantalla(diseno);
+        enfoca(caja);
+        Oyente oyente;
+        oyente.escucha(caja);
+        teclea(caja->textBox(), teclas);
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(oyente.keyPress, keyPress);
+    }
+
+    // Shift+Insert and the Paste of the box's own menu put in a number as
+    // Control+V does.
+    void pegaPorOtrosCaminos_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("Shift+Insert") << false;
+        QTest::newRow("context menu") << true;
+    }
+
+    void pegaPorOtrosCaminos() {
+        QFETCH(bool, menu);
+        TalEdit* caja = pantalla(disenoCon(2));
+        prepara(caja, QStringLiteral("5,00"), 1, 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+        QLineEdit* box = caja->textBox();
+        if (!menu) {
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     box->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(box, &evento);
+            auto* abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(abierto);
+            const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+            QAction* accion = nullptr;
+            for (QAction* a : abierto->actions())
+                if (a->text().startsWith(pegar))
+                    accion = a;
+            QVERIFY(accion);
+            QVERIFY(accion->isEnabled());
+            abierto->close();
+            accion->trigger();
+        }
+        QCOMPARE(caja->Text(), QStringLiteral("12,00"));
     }
 
     // A key press notes whether it replaced a selection; Esc and Enter leave

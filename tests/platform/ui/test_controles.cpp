@@ -15,10 +15,14 @@
 #include "platform/ui/SelectorCarpeta.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -84,6 +88,8 @@ private slots:
     void parSiNoCarga();
     void movimientoCampos();
     void mayusculas();
+    void pegadoComoTecleado_data();
+    void pegadoComoTecleado();
     void focoEntreControles();
     void cursorEspera();
     void selectorCarpeta();
@@ -580,10 +586,142 @@ void TestControles::mayusculas() {
     m->setFocus();
     Teclea(m, QString::fromUtf8("río"));
     QCOMPARE(m->toPlainText(), QString::fromUtf8("RÍO"));
-    // Pasted text is left as it is.
+    // Text the program writes is left as it is.
     t->clear();
     t->insert("abc");
     QCOMPARE(t->text(), QString("abc"));
+}
+
+void TestControles::pegadoComoTecleado_data() {
+    QTest::addColumn<bool>("multilinea");
+    QTest::addColumn<bool>("mayusculas");
+    QTest::addColumn<int>("largo"); // 0: no limit
+    QTest::addColumn<QString>("camino");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<QString>("entra");
+    QTest::addColumn<QString>("esperado");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString pulgar = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"); // and a skin tone
+    QTest::newRow("upper case") << false << true << 0 << "Control+V"
+                                << "" << QString::fromUtf8("peña á") << QString::fromUtf8("PEÑA Á");
+    QTest::newRow("as it is") << false << false << 0 << "Control+V"
+                              << "" << QString::fromUtf8("peña") << QString::fromUtf8("peña");
+    QTest::newRow("line breaks and tabs as blanks") << false << true << 0 << "Control+V"
+                                                    << ""
+                                                    << "uno\r\ndos\ntres\tx\x07"
+                                                    << "UNO DOS TRES X";
+    QTest::newRow("cut at the limit") << false << true << 5 << "Control+V"
+                                      << "ABC"
+                                      << "defgh"
+                                      << "ABCDE";
+    QTest::newRow("emoji that fits") << false << false << 5 << "Control+V"
+                                     << "abc" << emoji + emoji << "abc" + emoji;
+    QTest::newRow("emoji never cut in half") << false << false << 4 << "Control+V"
+                                             << "abc" << emoji + "x"
+                                             << "abc";
+    QTest::newRow("emoji kept with its tone") << false << false << 6 << "Control+V"
+                                              << "ab"
+                                              << "x" + pulgar << "abx";
+    QTest::newRow("context menu") << false << true << 5 << "menu"
+                                  << "" << emoji + emoji + emoji << emoji + emoji;
+    QTest::newRow("dropped") << false << true << 4 << "drop"
+                             << ""
+                             << "hola que tal"
+                             << "HOLA";
+    QTest::newRow("input method") << false << true << 4 << "input method"
+                                  << "abc" << emoji << "abc";
+    QTest::newRow("key with two units") << false << false << 4 << "key"
+                                        << "abc" << emoji << "abc";
+    QTest::newRow("multi-line keeps its line breaks") << true << true << 0 << "Control+V"
+                                                      << ""
+                                                      << "uno\r\ndos"
+                                                      << "UNO\nDOS";
+    QTest::newRow("multi-line limit") << true << false << 5 << "Control+V"
+                                      << ""
+                                      << "ab" + emoji + "cd"
+                                      << "ab" + emoji + "c";
+    QTest::newRow("multi-line emoji never cut in half") << true << false << 3 << "Control+V"
+                                                        << "ab" << emoji << "ab";
+    QTest::newRow("multi-line context menu") << true << true << 0 << "menu"
+                                             << ""
+                                             << "abc"
+                                             << "ABC";
+    QTest::newRow("multi-line dropped") << true << true << 3 << "drop"
+                                        << ""
+                                        << "hola"
+                                        << "HOL";
+}
+
+// Text that reaches a box without being typed key by key goes in as typed:
+// upper case where typing gives it, line breaks a single line cannot hold
+// as blanks, and no more than the box's limit, cut between two characters.
+void TestControles::pegadoComoTecleado() {
+    QFETCH(bool, multilinea);
+    QFETCH(bool, mayusculas);
+    QFETCH(int, largo);
+    QFETCH(QString, camino);
+    QFETCH(QString, inicial);
+    QFETCH(QString, entra);
+    QFETCH(QString, esperado);
+    Ventana v;
+    QLineEdit* linea = nullptr;
+    QPlainTextEdit* multi = nullptr;
+    QWidget* caja = nullptr;
+    if (multilinea) {
+        multi = v.agrega<QPlainTextEdit>("Text1_1");
+        multi->setProperty("largoMaximo", largo);
+        multi->setPlainText(inicial);
+        multi->moveCursor(QTextCursor::End);
+        caja = multi;
+    } else {
+        linea = v.agrega<QLineEdit>("Text1_0");
+        if (largo > 0)
+            linea->setMaxLength(largo);
+        linea->setText(inicial);
+        caja = linea;
+    }
+    TomaComoTecleado(caja);
+    if (mayusculas)
+        ConvierteAMayusculas(caja);
+    QVERIFY(TomaComoTecleadoPuesto(caja));
+    QVERIFY(v.muestra());
+    caja->setFocus();
+    // Mouse events of a multi-line box go to its viewport.
+    QWidget* raton = multi ? multi->viewport() : caja;
+
+    if (camino == QLatin1String("Control+V")) {
+        QGuiApplication::clipboard()->setText(entra);
+        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    } else if (camino == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(entra);
+        QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                 raton->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(raton, &evento);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* pegar = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(QLatin1String("&Paste")))
+                pegar = a;
+        QVERIFY(pegar);
+        menu->close();
+        pegar->trigger();
+    } else if (camino == QLatin1String("drop")) {
+        QMimeData datos;
+        datos.setText(entra);
+        QDragEnterEvent llega(QPoint(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(raton, &llega);
+        QDropEvent evento(QPointF(3, 3), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(raton, &evento);
+    } else if (camino == QLatin1String("input method")) {
+        QInputMethodEvent evento;
+        evento.setCommitString(entra);
+        QApplication::sendEvent(caja, &evento);
+    } else {
+        QKeyEvent evento(QEvent::KeyPress, 0, Qt::NoModifier, entra);
+        QApplication::sendEvent(caja, &evento);
+    }
+    QCOMPARE(multi ? multi->toPlainText() : linea->text(), esperado);
 }
 
 void TestControles::focoEntreControles() {
