@@ -7,6 +7,7 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -335,10 +336,17 @@ void Rotula(QWidget* control, QLabel* etiqueta) {
             casilla->setAccessibleDescription(texto);
         return;
     }
-    for (QWidget* w = control; w; w = w->focusProxy())
-        w->setAccessibleName(texto);
+    Nombra(control, texto);
+    // The list a drop-down opens takes the focus while it is open: it is read by the same caption.
+    if (auto* lista = qobject_cast<QComboBox*>(control))
+        lista->view()->setAccessibleName(texto);
     if (!etiqueta->buddy() || qobject_cast<QComboBox*>(control))
         etiqueta->setBuddy(control);
+}
+
+void Nombra(QWidget* control, const QString& nombre) {
+    for (QWidget* w = control; w; w = w->focusProxy())
+        w->setAccessibleName(nombre);
 }
 
 void Rotula(ui::ParSiNo* par, QLabel* etiqueta) {

@@ -72,6 +72,8 @@ FC7::FC7()
             caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             FondoBoton(caja);
             Rotula(caja, rotulo);
+            // A box of the grid is read by its line and its column.
+            Nombra(caja, rotulo->text().simplified() + QStringLiteral(" - ") + encabezados[j + 1]);
             cajas_[j][i] = caja;
             campo(Campo::De(QString::fromLatin1(kColumnas[j]), caja).en(nombre));
         }

@@ -66,6 +66,7 @@ FEC24::FEC24(QWidget* parent) : EditorRenglones(parent) {
     insumo_ = new ui::ParSiNo(Control<QCheckBox>(this, QStringLiteral("Check1_1")),
                               Control<QCheckBox>(this, QStringLiteral("Check1_0")),
                               ui::ParSiNo::Regla::Alterna);
+    Rotula(insumo_, Control<QLabel>(this, QStringLiteral("Label1_1")));
     fecha_ = Control<ui::DateBox>(this, QStringLiteral("DateText1"));
     auto* autorizacion = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
     auto* empresa = Control<QLineEdit>(this, QStringLiteral("Text1"));
