@@ -34,7 +34,8 @@ const char* const kColumnas[3] = {"ParametrosM", "ParametrosE", "Frecuencia"};
 constexpr int Ancho = 11700;
 constexpr int PrimeraFila = 1020;
 constexpr int AltoFila = 780;
-constexpr int AnchoCaja = 2940;
+// Three columns of boxes that keep the captions' left margin at the right edge.
+constexpr int AnchoCaja = 2900;
 
 } // namespace
 
