@@ -34,11 +34,11 @@ const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_1", 180, 1095, 1200, 255, "Razon Social:", 0, nullptr, Negrita},
     {Tipo::Texto, "Text1_0", 1440, 1080, 7890, 285, nullptr, 80, "Label1_1"},
     {Tipo::Marco, "Shape1", 180, 1500, 9195, 1110},
-    {Tipo::Etiqueta, "Label1_2", 195, 1650, 1965, 255, "Establecimiento Nro:"},
+    {Tipo::Etiqueta, "Label1_2", 300, 1650, 1800, 255, "Establecimiento Nro:"},
     {Tipo::Numero, "IntText1_0", 2160, 1620, 1575, 315, nullptr, 0, "Label1_2", FondoVentana},
     {Tipo::Etiqueta, "Label1_3", 5100, 1650, 1440, 255, "Industria Nro:"},
     {Tipo::Numero, "IntText1_1", 6600, 1620, 1575, 315, nullptr, 0, "Label1_3", FondoVentana},
-    {Tipo::Etiqueta, "Label1_4", 195, 2055, 1965, 255, "Planta / Establecimiento"},
+    {Tipo::Etiqueta, "Label1_4", 300, 2055, 1800, 255, "Planta / Establecimiento"},
     {Tipo::Texto, "Text1_1", 2160, 2040, 7110, 285, nullptr, 80, "Label1_4"},
 };
 

@@ -16,6 +16,8 @@ HabilitaEstab::HabilitaEstab(QWidget* parent) : ui::PantallaCadena(parent) {
     setObjectName(QStringLiteral("HabilitaEstab"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(ui::TamanoTwips(8235, 4770));
+    // Without caption or title band, the window is named as the menu entry that opens it.
+    setAccessibleName(QStringLiteral("Seleccionar Establecimiento"));
     setStyleSheet(QStringLiteral("quorvel--HabilitaEstab { border: 2px outset palette(mid); }"));
 
     FuenteDialogo(this);

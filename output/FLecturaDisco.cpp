@@ -6,6 +6,7 @@
 #include "app/ModuloSQL.h"
 #include "output/ArmaListaFormularios.h"
 #include "output/Intercambio.h"
+#include "pages/Diseno.h"
 #include "platform/db/DbError.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/ui/CursorEspera.h"
@@ -159,9 +160,9 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     for (int i = 0; i < 5; ++i) {
         Label5[i] =
             etiqueta(Frame1, QStringLiteral("Label5_%1").arg(i), QString::fromUtf8(titulos[i]),
-                     ui::RectTwips(120, 300 + i * 440, 2200, 285));
+                     ui::RectTwips(120, 300 + i * 440, 2460, 285));
         Label2[i] = etiqueta(Frame1, QStringLiteral("Label2_%1").arg(i), QString(),
-                             ui::RectTwips(2340, 300 + i * 440, 2235, 285));
+                             ui::RectTwips(2640, 300 + i * 440, 1935, 285));
         Label2[i]->setFont(negrita);
         Label2[i]->setStyleSheet(QStringLiteral("color: #0000FF;"));
     }
@@ -196,12 +197,12 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     LblExplica->setStyleSheet(QStringLiteral("color: #0000FF;"));
 
     Label1[0] = etiqueta(nullptr, QStringLiteral("Label1_0"), QStringLiteral("CUIT:"),
-                         ui::RectTwips(180, 4620, 600, 285));
+                         ui::RectTwips(180, 4635, 600, 285));
     MaskEdBox1 = new ui::MaskEdBox(kMascaraCuit, this);
     MaskEdBox1->setObjectName(QStringLiteral("MaskEdBox1"));
-    MaskEdBox1->setGeometry(ui::RectTwips(780, 4590, 1500, 315));
+    MaskEdBox1->setGeometry(ui::RectTwips(780, 4620, 1500, 300));
     Label1[1] = etiqueta(nullptr, QStringLiteral("Label1_1"), QStringLiteral("Razon Social:"),
-                         ui::RectTwips(2400, 4620, 1100, 285));
+                         ui::RectTwips(2400, 4635, 1100, 285));
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -209,23 +210,23 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
         Text1[i]->setStyleSheet(QStringLiteral("background: palette(button);"));
         ui::ConvierteAMayusculas(Text1[i]);
     }
-    Text1[0]->setGeometry(ui::RectTwips(3500, 4590, 5900, 315));
+    Text1[0]->setGeometry(ui::RectTwips(3500, 4620, 5900, 300));
     Label1[2] =
         etiqueta(nullptr, QStringLiteral("Label1_2"), QStringLiteral("Establecimiento Nro:"),
-                 ui::RectTwips(180, 5040, 1600, 285));
+                 ui::RectTwips(180, 4980, 1600, 285));
     Label1[3] = etiqueta(nullptr, QStringLiteral("Label1_3"), QStringLiteral("Industria Nro:"),
-                         ui::RectTwips(3400, 5040, 1100, 285));
+                         ui::RectTwips(3400, 4980, 1100, 285));
     Label1[4] =
         etiqueta(nullptr, QStringLiteral("Label1_4"), QStringLiteral("Planta / Establecimiento"),
-                 ui::RectTwips(180, 5400, 1900, 285));
-    Text1[1]->setGeometry(ui::RectTwips(2100, 5370, 7300, 315));
+                 ui::RectTwips(180, 5325, 1900, 285));
+    Text1[1]->setGeometry(ui::RectTwips(2100, 5310, 7300, 300));
     for (int i = 0; i < 2; ++i) {
         IntText1[i] = new tallix::TalEdit(this);
         IntText1[i]->setObjectName(QStringLiteral("IntText1_%1").arg(i));
         IntText1[i]->cargaPropiedades(kDisenoNumero);
     }
-    IntText1[0]->setGeometry(ui::RectTwips(1800, 5010, 1200, 315));
-    IntText1[1]->setGeometry(ui::RectTwips(4500, 5010, 1500, 315));
+    IntText1[0]->setGeometry(ui::RectTwips(1800, 4965, 1200, 300));
+    IntText1[1]->setGeometry(ui::RectTwips(4500, 4965, 1500, 300));
 
     const char* textos1[5] = {"Nuevo Establecimiento", "Agrega al Establecimiento",
                               "Elimina Establecimiento", "Grabar Formularios Seleccionados",
@@ -271,6 +272,21 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     LV5->hide();
     for (int i = 1; i < 5; ++i)
         Command1[i]->hide();
+
+    // The folder is read, not written: its box is not named by the writer's
+    // dialog title it shares.
+    for (QWidget* w = CF1; w; w = w->focusProxy())
+        w->setAccessibleName(QStringLiteral("Carpeta del disco por leer"));
+    Rotula(MaskEdBox1, Label1[0]);
+    Rotula(Text1[0], Label1[1]);
+    Rotula(IntText1[0], Label1[2]);
+    Rotula(IntText1[1], Label1[3]);
+    Rotula(Text1[1], Label1[4]);
+    Rotula(LV5, Label5[5]);
+    LV1->setAccessibleName(QStringLiteral("Establecimientos de la empresa"));
+    // Two "Cancelar" may stand at once: each says what it goes back from.
+    Command5[1]->setAccessibleDescription(QStringLiteral("Vuelve a la elección del archivo"));
+    Command1[4]->setAccessibleDescription(QStringLiteral("Vuelve a la elección del destino"));
 
     connect(CF1, &ui::SelectorCarpeta::Cambio, this, [this] { CF1_Change(); });
     for (tallix::TalEdit* caja : IntText1)
@@ -365,7 +381,8 @@ void FLecturaDisco::File1_GotFocus() {
 // --- Field groups -------------------------------------------------------------
 
 void FLecturaDisco::VerCampos() {
-    for (int i = 1; i < 5; ++i)
+    // "CUIT:" goes with its box: alone it would caption the help text.
+    for (int i = 0; i < 5; ++i)
         Label1[i]->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Text1[0], Text1[1], IntText1[0], IntText1[1],
                                                       MaskEdBox1, Shape1})
@@ -374,7 +391,7 @@ void FLecturaDisco::VerCampos() {
 }
 
 void FLecturaDisco::EscondeCampos() {
-    for (int i = 1; i < 5; ++i)
+    for (int i = 0; i < 5; ++i)
         Label1[i]->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Text1[0], Text1[1], IntText1[0], IntText1[1],
                                                       MaskEdBox1, Shape1})

@@ -7,6 +7,7 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -215,11 +216,26 @@ private:
 // asked, an empty title bar across its top that nothing can drag.
 class Borde : public QObject {
 public:
-    Borde(QObject* ventana, bool conBarra) : QObject(ventana), conBarra_(conBarra) {}
+    // The width in pixels of the border drawn (a sunken-raised window panel).
+    static constexpr int Ancho = 2;
+
+    Borde(QWidget* ventana, bool conBarra) : QObject(ventana), conBarra_(conBarra) {
+        ventana->setProperty("anchoBorde", Ancho);
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
+        if (evento->type() == QEvent::Show) {
+            // A title band laid across the whole page would cover the border:
+            // it keeps inside it, as the bar above it does.
+            auto* w = static_cast<QWidget*>(objeto);
+            const QRect dentro = w->rect().adjusted(Ancho, Ancho, -Ancho, -Ancho);
+            for (QLabel* banda : w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (banda->objectName().startsWith(QLatin1String("LabelTitulo")) &&
+                    !dentro.contains(banda->geometry()))
+                    banda->setGeometry(banda->geometry().intersected(dentro));
+            }
+        } else if (evento->type() == QEvent::Paint) {
             auto* w = static_cast<QWidget*>(objeto);
             QPainter p(w);
             if (conBarra_) {
@@ -341,10 +357,17 @@ void Rotula(QWidget* control, QLabel* etiqueta) {
             casilla->setAccessibleDescription(texto);
         return;
     }
-    for (QWidget* w = control; w; w = w->focusProxy())
-        w->setAccessibleName(texto);
+    Nombra(control, texto);
+    // The list a drop-down opens takes the focus while it is open: it is read by the same caption.
+    if (auto* lista = qobject_cast<QComboBox*>(control))
+        lista->view()->setAccessibleName(texto);
     if (!etiqueta->buddy() || qobject_cast<QComboBox*>(control))
         etiqueta->setBuddy(control);
+}
+
+void Nombra(QWidget* control, const QString& nombre) {
+    for (QWidget* w = control; w; w = w->focusProxy())
+        w->setAccessibleName(nombre);
 }
 
 void Rotula(ui::ParSiNo* par, QLabel* etiqueta) {

@@ -115,6 +115,10 @@ void LimitaMultilinea(QPlainTextEdit* caja, int largo);
 void Rotula(QWidget* control, QLabel* etiqueta);
 // Both boxes of a yes/no pair answer the question `etiqueta` asks.
 void Rotula(ui::ParSiNo* par, QLabel* etiqueta);
+// Names `control` for assistive tools by a text of its own where no one label
+// names it alone (a box of a grid: its line and its column), on the control
+// and the widget that takes its focus.
+void Nombra(QWidget* control, const QString& nombre);
 
 // ---- One look for every screen ------------------------------------------------
 

@@ -25,6 +25,8 @@ const QString kFaltaCalculo = QStringLiteral("ERROR DE ARCHIVO DE CALCULO");
 
 FRenChe5::FRenChe5(QWidget* parent) : ui::PantallaCadena(parent) {
     PreparaPantallaRenovacion(this, QStringLiteral("FRenChe5"), kAncho, kAlto);
+    // The only screen of the renewal without a title band.
+    setAccessibleName(QStringLiteral("Declaración de Modificaciones"));
     Label3_0 = CreaEtiquetaPeriodo(this, kAncho);
     const char* const leyendas[4] = {
         "Manifiesto que las modificaciones producidas se encuentran detalladas en las planillas "

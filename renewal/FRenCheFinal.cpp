@@ -4,6 +4,7 @@
 #include "output/FExhibeReporte.h"
 #include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
+#include "pages/Diseno.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Geometria.h"
@@ -65,6 +66,7 @@ FRenCheFinal::FRenCheFinal(QWidget* parent) : ui::PantallaCadena(parent) {
     CF1->setTituloDialogo(QStringLiteral(
         "Seleccione la Unidad y el Directorio donde Grabará los Informes para Presentar"));
     CF1->setGeometry(ui::RectTwips(360, 1920, 4000, 345));
+    Rotula(CF1, Label1_1);
     Command2 = new QPushButton(QStringLiteral("Grabar Disco"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(ui::RectTwips(4440, 1875, 1935, 435));

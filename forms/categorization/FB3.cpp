@@ -42,6 +42,10 @@ FB3::FB3(QWidget* parent)
     for (int i = 0; i < 2; ++i)
         intText1_[i] = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_%1").arg(i));
     text1_ = Control<QPlainTextEdit>(this, QStringLiteral("Text1"));
+    // The description shares the caption of 3.3 with its number box.
+    Nombra(text1_,
+           QStringLiteral(
+               "3.3 Equipos Generadores Instalados o a Instalarse (estimados) - Descripción"));
 
     configura({&AbreBRiesgoAmb, &M().RsTrabajo, SiFalta::Fatal,
                QStringLiteral("ERROR, BASE DE DATOS BRiesgoAmbiental")});

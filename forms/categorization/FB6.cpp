@@ -101,6 +101,8 @@ FB6::FB6(QWidget* parent)
     LV2 = new ui::ListaVista(this);
     LV2->setObjectName(QStringLiteral("LV2"));
     LV2->setCasillas(true);
+    // The list stands for the fuels box: it is read by the box's caption.
+    LV2->setAccessibleName(Text1[5]->accessibleName());
     LV2->agregaColumna(QStringLiteral("Combustibles Utilizados"), 4200);
     LV2->agregaColumna(QStringLiteral("Tipo"), 0);
     LV2->setGeometry(ui::RectTwips(4800, 5160, 4575, 2295));

@@ -46,7 +46,7 @@ const Pieza kEdicion[] = {
     {Tipo::Etiqueta, "Label1_7", 5850, 2295, 1755, 240, "Tipo"},
     {Tipo::Texto, "Text1_5", 5850, 2535, 1755, 285, nullptr, 20, "Label1_7"},
     {Tipo::Etiqueta, "Label1_9", 7725, 2295, 1635, 240, "Cantidad"},
-    {Tipo::Numero, "IntText1_0", 7725, 2520, 1635, 315, nullptr, 3, "Label1_9"},
+    {Tipo::Numero, "IntText1_0", 7725, 2520, 1635, 300, nullptr, 3, "Label1_9"},
     {Tipo::Etiqueta, "Label1_10", 120, 2970, 3000, 240, "Observaciones"},
     {Tipo::Texto, "Text1_6", 120, 3210, 9255, 285, nullptr, 80, "Label1_10"},
 };

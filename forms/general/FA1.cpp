@@ -262,6 +262,10 @@ void FA1::Construye() {
     }
     // The description is read-only but still takes the focus (Enter does nothing there).
     qobject_cast<QLineEdit*>(text1_[1])->setReadOnly(true);
+    // Three boxes share the line of 1.2: each is read by what it holds.
+    Nombra(intText1_[0], QStringLiteral("1.2 Rubro General - Código de Rubro"));
+    Nombra(intText1_[1], QStringLiteral("1.2 Rubro General - Código de Actividad"));
+    Nombra(text1_[1], QStringLiteral("1.2 Rubro General - Descripción"));
 
     // Block 1.7: its frame, heading and rows, shown only for a pre-existing establishment.
     bloque17_ = {shape2_, Control<QLabel>(this, QStringLiteral("Label1_7"))};

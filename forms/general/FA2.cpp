@@ -4,6 +4,7 @@
 #include "app/ModuloSQL.h"
 #include "forms/general/Colores.h"
 #include "forms/general/FA21.h"
+#include "pages/Diseno.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
@@ -84,6 +85,10 @@ FA2::FA2(QWidget* parent)
     combo_->hide();
     combo_->installEventFilter(this);
     ui::ConvierteAMayusculas(combo_);
+    // It is read by the caption of the box it lies over.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == text1_[12])
+            Rotula(combo_, l);
     setTabOrder(text1_[12], combo_);
     setTabOrder(combo_, text1_[13]);
 

@@ -19,6 +19,8 @@ FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(ui::TamanoTwips(5400, 1800));
+    // Without caption or title band, the window is named by what it asks for.
+    setAccessibleName(QStringLiteral("Nombre de la Planta"));
     FuenteDialogo(this);
 
     auto* marco = new QLabel(this);

@@ -67,6 +67,8 @@ Selector::Selector(const QString& objectName, const QString& encabezado, QWidget
     // A fixed dialog frame without caption text or window buttons, centred on its owner.
     VentanaDialogo(this, QString(), 6600, 3900, false);
     setModal(true);
+    // Without caption or title band, the window is named by what it asks for.
+    setAccessibleName(encabezado);
 
     label3_ = new QLabel(this);
     label3_->setObjectName(QStringLiteral("Label3"));

@@ -113,6 +113,8 @@ FC1::FC1(const QString& titulo, const QString& banda, const QString& articulo, c
             texto = Texto(QStringLiteral("Text1_%1").arg(i), 7500, y, 4080, 315, LargoObservacion);
         FondoBoton(texto);
         Rotula(texto, caption);
+        // The answer and the remark share the item's caption: the remark is read with its column.
+        Nombra(texto, caption->text().simplified() + QStringLiteral(" - Observaciones"));
         textos_.append(texto);
 
         campo(Campo::De(QString::fromLatin1(it.respuesta), combo));

@@ -87,20 +87,34 @@ FC2::FC2() : PaginaRegistro(QStringLiteral("C-2 Medio Físico"), Ancho, 8900) {
             y += AltoFila - 60;
         }
         QLabel* rotulo = caption(l.caption, l.negrita);
+        // A box is named by its line and its column, as the eye reads the
+        // grid; the soil line's boxes by their own captions.
+        QString fila = rotulo->text().simplified();
+        QString filaDerecha = fila;
+        if (k == 16) {
+            fila = QStringLiteral("2.4.1 Natural");
+            filaDerecha = QStringLiteral("2.4.2 Modificado");
+        }
+        const QString columnaIzquierda = QStringLiteral(" - Información Preexistente");
+        const QString columnaDerecha = QStringLiteral(" - Información General Ad Hoc");
         if (k == 18) {
             check1_ = Par(QStringLiteral("Check1"), Izquierda, y, 700);
+            Rotula(check1_, rotulo);
             Etiqueta(QStringLiteral("Label3_2"), QStringLiteral("Cubicar (m3)"), Izquierda + 1560,
                      y + 30, 1500, 255);
+            filaDerecha = QStringLiteral("Cubicar (m3)");
         } else {
             text1_[izquierda] =
                 Texto(QStringLiteral("Text1_%1").arg(izquierda), Izquierda, y, AnchoCaja, 285);
             FondoBoton(text1_[izquierda]);
             Rotula(text1_[izquierda], rotulo);
+            Nombra(text1_[izquierda], fila + columnaIzquierda);
             ++izquierda;
         }
         text2_[k - 1] = Texto(QStringLiteral("Text2_%1").arg(k - 1), Derecha, y, AnchoCaja, 285);
         FondoBoton(text2_[k - 1]);
         Rotula(text2_[k - 1], rotulo);
+        Nombra(text2_[k - 1], filaDerecha + columnaDerecha);
         y += AltoFila;
     }
 

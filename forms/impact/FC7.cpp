@@ -34,7 +34,8 @@ const char* const kColumnas[3] = {"ParametrosM", "ParametrosE", "Frecuencia"};
 constexpr int Ancho = 11700;
 constexpr int PrimeraFila = 1020;
 constexpr int AltoFila = 780;
-constexpr int AnchoCaja = 2940;
+// Three columns of boxes that keep the captions' left margin at the right edge.
+constexpr int AnchoCaja = 2900;
 
 } // namespace
 
@@ -72,6 +73,8 @@ FC7::FC7()
             caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             FondoBoton(caja);
             Rotula(caja, rotulo);
+            // A box of the grid is read by its line and its column.
+            Nombra(caja, rotulo->text().simplified() + QStringLiteral(" - ") + encabezados[j + 1]);
             cajas_[j][i] = caja;
             campo(Campo::De(QString::fromLatin1(kColumnas[j]), caja).en(nombre));
         }

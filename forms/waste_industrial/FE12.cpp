@@ -33,7 +33,7 @@ const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_3", 2880, 1800, 5000, 255, "1.4.1.2 Constituyente"},
     {Tipo::Combo, "Combo2", 2880, 2055, 6000, 315, nullptr, 0, "Label1_3"},
     {Tipo::Etiqueta, "Label1_4", 9120, 1800, 2300, 255, "1.4.1.3 Alta Peligrosidad"},
-    {Tipo::Par, "Check1", 9120, 2085, 900, 255, "SI|NO", 0, nullptr, Alterno},
+    {Tipo::Par, "Check1", 9120, 2085, 900, 255, "SI|NO", 0, "Label1_4", Alterno},
     {Tipo::Etiqueta, "Label1_5", 240, 2520, 2400, 255, "1.4.1.4 Concentración"},
     {Tipo::Numero, "IntText1_0", 240, 2775, 2400, 315, "0,000", 3, "Label1_5"},
     {Tipo::Etiqueta, "Label1_6", 2880, 2520, 2400, 255, "1.4.1.5 Masa (Kg/Mes)"},

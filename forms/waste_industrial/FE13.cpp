@@ -75,6 +75,9 @@ FE13::FE13(QWidget* parent)
     auto* quien = Control<QLineEdit>(this, QStringLiteral("Text1_2"));
     auto* nombre = Control<QLineEdit>(this, QStringLiteral("Text1_3"));
     auto* numero = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
+    // One caption for two boxes: each is read by its half of it.
+    Nombra(numero, QStringLiteral("N° de Inscripción del Operador Autorizado"));
+    Nombra(nombre, QStringLiteral("Nombre del Operador Autorizado"));
     ui::ParSiNo* insumo = ParDe(this, QStringLiteral("Check1"));
     ui::ParSiNo* propio = ParDe(this, QStringLiteral("Check2"));
     ui::ParSiNo* terceros = ParDe(this, QStringLiteral("Check3"));

@@ -54,6 +54,8 @@ QStringList FH::Lee(const QString& texto) {
 FH::FH(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FH"));
     VentanaDialogo(this, QString(), 6300, 4500, false);
+    // Without caption or title band, the window is named by what it picks.
+    setAccessibleName(QStringLiteral("Códigos de Peligrosidad"));
     FuenteDialogo(this);
     for (int i = 0; i < Codigos().size(); ++i) {
         auto* c = new QCheckBox(Codigos()[i], this);

@@ -102,6 +102,9 @@ void ListaMarcable::ArmaLV2() {
 }
 
 void ListaMarcable::abre() {
+    // The list stands for its box: a screen reader names it by the box's caption.
+    if (lista_->accessibleName().isEmpty())
+        lista_->setAccessibleName(texto_->accessibleName());
     ArmaLV2();
     lista_->show();
     lista_->raise();
@@ -109,7 +112,12 @@ void ListaMarcable::abre() {
 }
 
 void ListaMarcable::cierra() {
+    // Whatever closes the list (another field taking the focus, the end of
+    // the edit) undoes what its opening did, as Enter and Esc do.
+    const bool estaba = abierta();
     lista_->hide();
+    if (estaba && alSalir_)
+        alSalir_();
 }
 
 bool ListaMarcable::abierta() const {

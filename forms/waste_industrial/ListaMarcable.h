@@ -58,8 +58,9 @@ public:
     void cierra();
     bool abierta() const;
 
-    // A step run when the list takes the focus and when Enter or Esc leaves
-    // it (form E1 hides and shows its number boxes there).
+    // A step run when the list takes the focus, and one run when Enter or
+    // Esc leaves it or it is closed (form E1 hides and shows its number
+    // boxes there).
     void alAbrir(std::function<void()> paso) { alAbrir_ = std::move(paso); }
     void alSalir(std::function<void()> paso) { alSalir_ = std::move(paso); }
 

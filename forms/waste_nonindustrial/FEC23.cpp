@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -96,6 +97,18 @@ FEC23::FEC23(QWidget* parent)
           parent) {
     setObjectName(QStringLiteral("FEC23"));
     Coloca(this, kPiezas);
+    // The boxes under column headings answer their line's item; the two
+    // amounts of 2.4.6 are read with their columns.
+    for (const char* casilla : {"Check2_0", "Check2_1"})
+        Rotula(Control<QCheckBox>(this, QString::fromLatin1(casilla)),
+               Control<QLabel>(this, QStringLiteral("Label1_5")));
+    for (int i = 0; i < 5; ++i)
+        Rotula(Control<QCheckBox>(this, QStringLiteral("Check3_%1").arg(i)),
+               Control<QLabel>(this, QStringLiteral("Label1_9")));
+    Nombra(ControlDe(this, QStringLiteral("IntText1_1")),
+           QStringLiteral("2.4.6 Cantidad de Kilos Tratados por Residuo declarado - In situ"));
+    Nombra(ControlDe(this, QStringLiteral("IntText1_2")),
+           QStringLiteral("2.4.6 Cantidad de Kilos Tratados por Residuo declarado - Ex situ"));
     QLineEdit* text1[4] = {Control<QLineEdit>(this, QStringLiteral("Text1_0")), nullptr,
                            Control<QLineEdit>(this, QStringLiteral("Text1_2")),
                            Control<QLineEdit>(this, QStringLiteral("Text1_3"))};

@@ -25,19 +25,19 @@ const QString kNumero = QStringLiteral("###,###,##0");
 
 // The edit area: labels 1 to 10, frames 1 to 5 and the entry controls.
 const Pieza kPiezas[] = {
-    {Tipo::Marco, "Shape1_1", 240, 1380, 3300, 840},
+    {Tipo::Marco, "Shape1_1", 240, 1380, 3300, 900},
     {Tipo::Etiqueta, "Label1_1", 300, 1420, 3180, 255, "Insumo para otro Proceso Res.643/96"},
     {Tipo::Etiqueta, "Label1_2", 900, 1680, 600, 255, "NO", 0, nullptr, Centrada},
     {Tipo::Etiqueta, "Label1_3", 1800, 1680, 600, 255, "SI", 0, nullptr, Centrada},
     {Tipo::Casilla, "Check1_0", 1080, 1920, 300, 255, "", 0, "Label1_2"},
     {Tipo::Casilla, "Check1_1", 1980, 1920, 300, 255, "", 0, "Label1_3"},
-    {Tipo::Marco, "Shape1_2", 3660, 1380, 3600, 840},
+    {Tipo::Marco, "Shape1_2", 3660, 1380, 3600, 900},
     {Tipo::Etiqueta, "Label1_4", 3720, 1420, 3480, 255, "Fecha de Autorización VLQ Res.643/96"},
     {Tipo::Etiqueta, "Label1_5", 3780, 1665, 420, 225, "Día", 0, nullptr, Centrada},
     {Tipo::Etiqueta, "Label1_6", 4200, 1665, 420, 225, "Mes", 0, nullptr, Centrada},
     {Tipo::Etiqueta, "Label1_7", 4620, 1665, 600, 225, "Año", 0, nullptr, Centrada},
     {Tipo::Fecha, "DateText1", 3780, 1890, 1500, 315, nullptr, 0, "Label1_4"},
-    {Tipo::Marco, "Shape1_3", 7380, 1380, 2400, 840},
+    {Tipo::Marco, "Shape1_3", 7380, 1380, 2400, 900},
     {Tipo::Etiqueta, "Label1_8", 7440, 1420, 2280, 255, "N° de Autorización"},
     {Tipo::Numero, "IntText1_0", 7440, 1830, 2100, 315, nullptr, 0, "Label1_8"},
     {Tipo::Marco, "Shape1_4", 240, 2340, 7800, 840},
@@ -66,6 +66,7 @@ FEC24::FEC24(QWidget* parent) : EditorRenglones(parent) {
     insumo_ = new ui::ParSiNo(Control<QCheckBox>(this, QStringLiteral("Check1_1")),
                               Control<QCheckBox>(this, QStringLiteral("Check1_0")),
                               ui::ParSiNo::Regla::Alterna);
+    Rotula(insumo_, Control<QLabel>(this, QStringLiteral("Label1_1")));
     fecha_ = Control<ui::DateBox>(this, QStringLiteral("DateText1"));
     auto* autorizacion = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
     auto* empresa = Control<QLineEdit>(this, QStringLiteral("Text1"));
@@ -156,7 +157,7 @@ FEC24::FEC24(QWidget* parent) : EditorRenglones(parent) {
                            "Insumo\". Para modificar o eliminar un insumo, selecciónelo de la "
                            "lista haciendo <click> sobre el renglón y luego haga <click> sobre "
                            "el botón correspondiente."),
-            120, 1260, 11460, 2040);
+            240, 1320, 11220, 1920);
 
     ui::MovimientoCampos* mov = movimiento();
     mov->alEnter(fecha_, autorizacion);

@@ -1,6 +1,8 @@
 #include "platform/ui/Cadena.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 namespace quorvel::ui {
@@ -10,6 +12,26 @@ namespace {
 Cadena::Muestra& Gancho() {
     static Cadena::Muestra gancho;
     return gancho;
+}
+
+// A screen reader says which page opened: a window the screen did not name
+// itself is named by the text of its title bands (the labels "LabelTitulo…"),
+// as they read when it is shown.
+void NombraPorTitulo(QWidget* ventana) {
+    const char* const propiedad = "nombreDeTitulo";
+    const QString actual = ventana->accessibleName();
+    if (!actual.isEmpty() && actual != ventana->property(propiedad).toString())
+        return;
+    QStringList bandas;
+    for (const QLabel* banda :
+         ventana->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelTitulo")))) {
+        const QString texto = banda->text().simplified();
+        if (!banda->isHidden() && !texto.isEmpty())
+            bandas << texto;
+    }
+    const QString nombre = bandas.join(QStringLiteral(" - "));
+    ventana->setProperty(propiedad, nombre);
+    ventana->setAccessibleName(nombre);
 }
 
 } // namespace
@@ -47,6 +69,7 @@ void PantallaCadena::keyPressEvent(QKeyEvent* event) {
 }
 
 void PantallaCadena::showEvent(QShowEvent* event) {
+    NombraPorTitulo(this);
     if (!focusWidget()) {
         if (QWidget* primero = PrimerFoco())
             primero->setFocus(Qt::OtherFocusReason);

@@ -1,9 +1,13 @@
 // One check over every window of the program: each registered screen is
 // opened on a small filled establishment and looked at as a user (and a
-// screen reader) meets it. A fault is a text cut by its control, a control a
-// click cannot reach because another covers it, a control that runs past the
-// window, a control a screen reader cannot name, or a number box without its
-// border. Every fault of every screen is listed in one run.
+// screen reader) meets it, in every state the user reaches: as opened, adding
+// a row, after the disk reader's buttons, and with each pop-up list open. A
+// fault is a text cut by its control, a control a click cannot reach because
+// another covers it, a control that runs past the window, a control or a
+// window a screen reader cannot name (or names as another), a yes/no box
+// without its question, a control on its frame's lines, a title band wider
+// than its window, or a number box without its border. Every fault of every
+// screen is listed in one run.
 
 #include "EntornoApp.h"
 
@@ -22,22 +26,26 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QApplication>
+#include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace quorvel;
@@ -47,6 +55,8 @@ namespace {
 constexpr int kIdEst = 7;
 // The least room, in pixels, between a caption's text and a control beside it.
 constexpr int kHolgura = 5;
+// The least room, in pixels, between a frame's line and what it holds.
+constexpr int kHolguraMarco = 3;
 
 // The room between two rectangles side by side on one line; a large number
 // when they do not share a line.
@@ -72,6 +82,25 @@ bool Interactivo(const QWidget* w) {
            qobject_cast<const tallix::TalEdit*>(w);
 }
 
+// A box whose name is its answer: one of a yes/no pair.
+bool EsSiNo(const QString& nombre) {
+    const QString n = nombre.trimmed().toLower();
+    return n == QLatin1String("si") || n == QStringLiteral("sí") || n == QLatin1String("no");
+}
+
+// Where a label draws its text, in its own coordinates.
+QRect TextoDibujado(const QLabel* l) {
+    const QFontMetrics fm(l->font());
+    const int m = l->margin();
+    const QRect zona = l->contentsRect().adjusted(m, m, -m, -m);
+    const QRect necesita =
+        fm.boundingRect(QRect(0, 0, l->wordWrap() ? zona.width() : 100000, 100000),
+                        l->wordWrap() ? Qt::TextWordWrap : 0, TextoVisible(l->text()));
+    return QStyle::alignedRect(l->layoutDirection(),
+                               QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                               necesita.size().boundedTo(zona.size()), zona);
+}
+
 class Revision {
 public:
     // Taken as the window is built: the captions are the labels' texts then.
@@ -82,8 +111,10 @@ public:
             captions_.insert(l, l->text());
     }
 
-    // Every fault of the window as it stands now.
-    QStringList faltas() {
+    // Every fault of the window as it stands now; `encima` is a pop-up list
+    // that lies over the others while it is open, as it is meant to.
+    QStringList faltas(const QWidget* encima = nullptr) {
+        encima_ = encima;
         controles_.clear();
         for (QWidget* w : ventana_->findChildren<QWidget*>()) {
             // Qt's own parts of a control (a tool bar's extension button) are left to Qt.
@@ -97,16 +128,22 @@ public:
                 controles_.append(w);
         }
         faltas_.clear();
+        Ventana();
         Etiquetas();
         Botones();
         Encabezados();
         Solapes();
         Nombres();
         Bordes();
+        Marcos();
         return faltas_;
     }
 
 private:
+    // Part of the pop-up list that stands open over the window.
+    bool Encima(const QWidget* w) const {
+        return encima_ && (w == encima_ || encima_->isAncestorOf(w));
+    }
     QString Ruta(const QWidget* w) const {
         QStringList partes;
         for (const QWidget* p = w; p && p != ventana_; p = p->parentWidget())
@@ -165,7 +202,7 @@ private:
             const QRect enVentana = EnVentana(l, dibujo);
             DentroDeVentana(l, dibujo);
             for (const QWidget* c : controles_) {
-                if (c->isAncestorOf(l))
+                if (c->isAncestorOf(l) || Encima(c))
                     continue;
                 if (enVentana.intersects(EnVentana(c)))
                     Falta(l,
@@ -239,6 +276,8 @@ private:
             DentroDeVentana(a, a->rect());
             for (qsizetype j = i + 1; j < controles_.size(); ++j) {
                 const QWidget* b = controles_[j];
+                if (Encima(a) || Encima(b))
+                    continue;
                 if (EnVentana(a).intersects(EnVentana(b)))
                     Falta(a, QStringLiteral("overlaps %1").arg(Ruta(b)));
             }
@@ -250,6 +289,7 @@ private:
     // question goes in its description); a drop-down list, whose name the
     // platform reports as its current text, is labelled by its caption.
     void Nombres() {
+        QMap<QString, QList<const QWidget*>> porNombre;
         for (const QWidget* w : ventana_->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(ventana_) || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
                 continue;
@@ -273,14 +313,20 @@ private:
                     Falta(
                         w,
                         QStringLiteral("drop-down list captioned by its value \"%1\"").arg(rotulo));
+                if (!rotulo.isEmpty())
+                    porNombre[rotulo + QLatin1Char('\n')].append(w);
                 continue;
             }
             if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
                 const QString propio = TextoVisible(b->text()).trimmed();
+                const QString pregunta = a->text(QAccessible::Description).trimmed();
                 if (nombre.isEmpty())
                     Falta(w, QStringLiteral("check box without a name"));
                 else if (!propio.isEmpty() && nombre != propio)
                     Falta(w, QStringLiteral("check box \"%1\" named \"%2\"").arg(propio, nombre));
+                else if (EsSiNo(nombre) && pregunta.isEmpty())
+                    Falta(w, QStringLiteral("yes/no box \"%1\" without its question").arg(nombre));
+                porNombre[nombre + QLatin1Char('\n') + pregunta].append(w);
                 continue;
             }
             QString valor;
@@ -292,6 +338,99 @@ private:
                 Falta(w, QStringLiteral("no accessible name"));
             else if (!valor.isEmpty() && nombre == valor)
                 Falta(w, QStringLiteral("named after its value \"%1\"").arg(valor));
+            if (!nombre.isEmpty())
+                porNombre[nombre + QLatin1Char('\n') + a->text(QAccessible::Description).trimmed()]
+                    .append(w);
+        }
+        // A name of its own: two controls a screen reader names alike cannot
+        // be told apart. A pop-up list stands for the box it opened from and
+        // is named by its caption.
+        for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it) {
+            if (std::any_of(it.value().cbegin(), it.value().cend(),
+                            [this](const QWidget* w) { return Encima(w); }))
+                continue;
+            for (qsizetype i = 1; i < it.value().size(); ++i)
+                Falta(it.value()[i],
+                      QStringLiteral("named \"%1\" as %2")
+                          .arg(it.key().section(QLatin1Char('\n'), 0, 0), Ruta(it.value()[0])));
+        }
+    }
+
+    // The window carries a name, the text of its title bands where it has
+    // them, and those bands stay inside it.
+    void Ventana() {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ventana_);
+        const QString nombre = a ? a->text(QAccessible::Name).simplified() : QString();
+        if (nombre.isEmpty())
+            faltas_.append(QStringLiteral("the window has no name"));
+        for (const QLabel* banda : ventana_->findChildren<QLabel*>()) {
+            if (!banda->isVisibleTo(ventana_) ||
+                !banda->objectName().startsWith(QLatin1String("LabelTitulo")))
+                continue;
+            const QString texto = TextoVisible(banda->text()).simplified();
+            if (!nombre.isEmpty() && !texto.isEmpty() && !nombre.contains(texto))
+                faltas_.append(
+                    QStringLiteral("the window is named \"%1\", its title band says \"%2\"")
+                        .arg(nombre, texto));
+            // A window that draws its own border keeps its bands inside it.
+            const int borde = ventana_->property("anchoBorde").toInt();
+            if (!ventana_->rect().adjusted(borde, borde, -borde, -borde).contains(EnVentana(banda)))
+                Falta(banda, QStringLiteral("title band wider than its window"));
+        }
+    }
+
+    // Inside a frame (a box drawn around fields, a titled group), every
+    // control and caption keeps clear of its lines, and none lies across them.
+    void Marcos() {
+        struct Linea {
+            const QWidget* marco;
+            QRect borde;
+            int grosor;
+        };
+        QList<Linea> marcos;
+        for (const QFrame* f : ventana_->findChildren<QFrame*>()) {
+            if (f->metaObject() != &QFrame::staticMetaObject || !f->isVisibleTo(ventana_) ||
+                f->frameWidth() <= 0 || f->frameShape() == QFrame::HLine ||
+                f->frameShape() == QFrame::VLine || f->frameShape() == QFrame::NoFrame)
+                continue;
+            marcos.append({f, EnVentana(f, f->frameRect()), f->frameWidth()});
+        }
+        for (const QGroupBox* g : ventana_->findChildren<QGroupBox*>()) {
+            if (!g->isVisibleTo(ventana_))
+                continue;
+            QStyleOptionGroupBox opcion;
+            opcion.initFrom(g);
+            opcion.text = g->title();
+            opcion.lineWidth = 1;
+            opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            opcion.textAlignment = g->alignment();
+            opcion.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+            const QRect borde = g->style()->subControlRect(QStyle::CC_GroupBox, &opcion,
+                                                           QStyle::SC_GroupBoxFrame, g);
+            marcos.append({g, EnVentana(g, borde),
+                           g->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, g)});
+        }
+        if (marcos.isEmpty())
+            return;
+        QList<QPair<const QWidget*, QRect>> piezas;
+        for (const QWidget* c : controles_)
+            piezas.append({c, EnVentana(c)});
+        for (const QLabel* l : ventana_->findChildren<QLabel*>()) {
+            if (l->isVisibleTo(ventana_) && !TextoVisible(l->text()).trimmed().isEmpty() &&
+                !l->autoFillBackground())
+                piezas.append({l, EnVentana(l, TextoDibujado(l))});
+        }
+        for (const Linea& m : marcos) {
+            const QRect exterior = m.borde.adjusted(-1, -1, 1, 1);
+            const QRect interior =
+                m.borde.adjusted(m.grosor + kHolguraMarco, m.grosor + kHolguraMarco,
+                                 -m.grosor - kHolguraMarco, -m.grosor - kHolguraMarco);
+            for (const auto& [w, r] : piezas) {
+                if (w == m.marco || w->isAncestorOf(m.marco) || Encima(w) ||
+                    !r.intersects(exterior) || interior.contains(r))
+                    continue;
+                Falta(w, QStringLiteral("touches or crosses the lines of %1").arg(Ruta(m.marco)));
+            }
         }
     }
 
@@ -304,6 +443,7 @@ private:
     }
 
     QWidget* ventana_;
+    const QWidget* encima_ = nullptr;
     QHash<const QLabel*, QString> captions_;
     QList<const QWidget*> controles_;
     QStringList faltas_;
@@ -314,6 +454,7 @@ private:
 class TstTodasPantallas : public QObject {
     Q_OBJECT
     test::EntornoApp entorno;
+    QTemporaryDir disco;
 
 private slots:
     void initTestCase() {
@@ -343,6 +484,13 @@ private slots:
                           {kIdEst});
         // No window opened from inside a screen may wait for a user.
         ui::Cadena::FijaMuestra([](QDialog&) { return int(QDialog::Rejected); });
+        // An exchange disk of the establishment, for the reader's states.
+        QVERIFY(disco.isValid());
+        {
+            ui::CapturaMensajes mensajes;
+            test::GrabaDiscoDePrueba(disco.path());
+        }
+        QVERIFY(!QDir(disco.path()).entryList({QStringLiteral("VLQFX*")}).isEmpty());
     }
     // Each screen starts from the same current rows (a screen may change them).
     void init() {
@@ -397,26 +545,42 @@ private slots:
     void pantalla() {
         QFETCH(QString, nombre);
         ui::CapturaMensajes mensajes; // a screen's messages never wait for a user
-        std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
-        QVERIFY(ventana);
-        Revision revision(ventana.get());
-        QStringList faltas;
-        auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
-        if (cadena && !cadena->Carga())
-            faltas << QStringLiteral("does not open: ") + mensajes.textos().join(u'|');
-        // Shown as a user meets it: the window active and its pending events
-        // handled (focus moves run the screens' own rules).
-        ventana->show();
-        QApplication::processEvents();
-        faltas << revision.faltas();
-        // A list page shows its edit area only while a row is added or changed.
-        if (auto* lista = qobject_cast<EditorRenglones*>(ventana.get())) {
-            lista->Agrega();
+        // Each fault once, with the states it shows in.
+        QMap<QString, QStringList> faltas;
+        const auto anota = [&faltas](const QString& estado, const QStringList& halladas) {
+            for (const QString& f : halladas)
+                if (!faltas[f].contains(estado))
+                    faltas[f].append(estado);
+        };
+        for (const test::EstadoPantalla& estado : test::EstadosDe(nombre, disco.path())) {
+            init();
+            std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
+            QVERIFY(ventana);
+            Revision revision(ventana.get());
+            auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
+            if (cadena && !cadena->Carga()) {
+                anota(estado.nombre,
+                      {QStringLiteral("does not open: ") + mensajes.textos().join(u'|')});
+                break;
+            }
+            test::Muestra(ventana.get());
+            if (!estado.entra(ventana.get())) {
+                anota(estado.nombre, {QStringLiteral("the state is not reached")});
+                continue;
+            }
             QApplication::processEvents();
-            faltas << revision.faltas();
+            anota(estado.nombre, revision.faltas());
+            test::RecorreEmergentes(ventana.get(), [&](const QString& que, QWidget* emergente) {
+                const QString donde = estado.nombre + QStringLiteral(", ") + que;
+                // A drop-down's list is a child of its box: the window's check reads it.
+                anota(donde, revision.faltas(emergente));
+            });
         }
-        faltas.removeDuplicates();
-        QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(u'\n')));
+        QStringList informe;
+        for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)
+            informe << it.key() + QStringLiteral(" [") + it.value().join(QStringLiteral("; ")) +
+                           QLatin1Char(']');
+        QVERIFY2(informe.isEmpty(), qPrintable(QLatin1Char('\n') + informe.join(u'\n')));
     }
 };
 

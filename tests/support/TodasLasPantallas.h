@@ -1,8 +1,11 @@
 #pragma once
 
 // Every library's screens registered by name, as the program's main does, for
-// the tests that walk every window.
+// the tests that walk every window; and the states of a screen a user reaches,
+// so that each of those tests looks at every screen as it is used, not only as
+// it opens.
 
+#include "app/Module1.h"
 #include "app/PantallasShell.h"
 #include "complexity/RegistraPantallas.h"
 #include "forms/categorization/RegistraPantallas.h"
@@ -12,8 +15,26 @@
 #include "forms/pressure/RegistraPantallas.h"
 #include "forms/waste_industrial/RegistraPantallas.h"
 #include "forms/waste_nonindustrial/RegistraPantallas.h"
+#include "output/FGeneraDisco.h"
+#include "output/FLecturaDisco.h"
 #include "output/RegistraPantallas.h"
+#include "pages/EditorRenglones.h"
+#include "platform/ui/ListaVista.h"
+#include "platform/ui/SelectorCarpeta.h"
 #include "renewal/RegistraPantallas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include <functional>
 
 namespace quorvel::test {
 
@@ -29,6 +50,179 @@ inline void RegistraTodasLasPantallas() {
     RegistraPantallasCategorizacion();
     RegistraPantallasPresion();
     RegistraPantallasRenovacion();
+}
+
+// ---- The states of a screen ---------------------------------------------------
+//
+// A test that looks at every screen as it is used goes, for each registered
+// name:
+//
+//     for (const test::EstadoPantalla& e : test::EstadosDe(nombre, carpetaDisco)) {
+//         auto w = CreaVentana(nombre);            // a new window for each state
+//         ... load it (a chain screen's Carga()) ...
+//         QVERIFY(test::Muestra(w.get()));
+//         QVERIFY2(e.entra(w.get()), qPrintable(e.nombre));
+//         ... look at it ...
+//         test::RecorreEmergentes(w.get(), [&](const QString& que, QWidget* emergente) {
+//             ... look at it again: a pop-up list stands open ...
+//         });
+//     }
+
+// One state a user reaches: its name and the steps that bring a window just
+// opened (loaded and shown) to it. `entra` returns false when the window does
+// not reach the state.
+struct EstadoPantalla {
+    QString nombre;
+    std::function<bool(QWidget* ventana)> entra;
+};
+
+// Shows a window as a user meets it: active, with its pending events handled
+// (focus moves run the screens' own rules).
+inline bool Muestra(QWidget* ventana) {
+    ventana->show();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    const bool activa = QTest::qWaitForWindowActive(ventana);
+    QApplication::processEvents();
+    return activa;
+}
+
+// Writes every form of the current establishment as an exchange disk into
+// `carpeta`, for the reader's states; the text the writer shows when done.
+inline QString GrabaDiscoDePrueba(const QString& carpeta) {
+    FGeneraDisco g;
+    if (!g.Carga())
+        return QStringLiteral("no carga");
+    for (int i = 0; i < g.LV1->cuenta(); ++i)
+        g.LV1->setMarcado(g.LV1->item(i), true);
+    g.CF1->setValor(carpeta);
+    g.Command1_Click(0);
+    return g.Label3->text();
+}
+
+namespace detalle {
+
+inline bool Pulsa(QPushButton* b) {
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    b->click();
+    QApplication::processEvents();
+    return true;
+}
+
+// The disk reader with the first identity file of `carpeta` shown.
+inline FLecturaDisco* DiscoLeido(QWidget* ventana, const QString& carpeta) {
+    auto* p = qobject_cast<FLecturaDisco*>(ventana);
+    if (!p)
+        return nullptr;
+    p->CF1->setValor(carpeta);
+    QApplication::processEvents();
+    if (p->File1->count() == 0)
+        return nullptr;
+    p->File1->setCurrentRow(0);
+    return Pulsa(p->Command5[0]) && !p->Frame1->isHidden() ? p : nullptr;
+}
+
+} // namespace detalle
+
+// The states of the window registered as `nombre`: as opened; a list page
+// adding a row; the disk reader after each of its buttons that changes what it
+// shows (on the exchange disk `carpetaDisco` holds; none without it). Pickers
+// and dialogs are registered windows and are looked at as they open.
+inline QList<EstadoPantalla> EstadosDe(const QString& nombre, const QString& carpetaDisco = {}) {
+    QList<EstadoPantalla> estados{{QStringLiteral("como se abre"), [](QWidget*) { return true; }}};
+    const std::unique_ptr<QWidget> muestra = CreaVentana(nombre);
+    if (qobject_cast<EditorRenglones*>(muestra.get())) {
+        estados.append({QStringLiteral("agregando un renglón"), [](QWidget* w) {
+                            auto* lista = qobject_cast<EditorRenglones*>(w);
+                            lista->Agrega();
+                            QApplication::processEvents();
+                            return lista->estado() == EditorRenglones::EnAlta;
+                        }});
+    }
+    if (qobject_cast<FLecturaDisco*>(muestra.get()) && !carpetaDisco.isEmpty()) {
+        estados.append({QStringLiteral("Ver Información"), [carpetaDisco](QWidget* w) {
+                            return detalle::DiscoLeido(w, carpetaDisco) != nullptr;
+                        }});
+        estados.append({QStringLiteral("Nuevo Establecimiento"), [carpetaDisco](QWidget* w) {
+                            FLecturaDisco* p = detalle::DiscoLeido(w, carpetaDisco);
+                            return p && detalle::Pulsa(p->Command1[0]) && p->Text1[0]->isVisible();
+                        }});
+        estados.append({QStringLiteral("un establecimiento elegido"), [carpetaDisco](QWidget* w) {
+                            FLecturaDisco* p = detalle::DiscoLeido(w, carpetaDisco);
+                            if (!p || p->LV1->cuenta() == 0)
+                                return false;
+                            p->LV1->setCurrentItem(p->LV1->item(0));
+                            p->LV1_ItemClick(p->LV1->item(0));
+                            QApplication::processEvents();
+                            return p->Command1[1]->isVisible();
+                        }});
+        estados.append({QStringLiteral("Agrega al Establecimiento"), [carpetaDisco](QWidget* w) {
+                            FLecturaDisco* p = detalle::DiscoLeido(w, carpetaDisco);
+                            if (!p || p->LV1->cuenta() == 0)
+                                return false;
+                            p->LV1_ItemClick(p->LV1->item(0));
+                            return detalle::Pulsa(p->Command1[1]) && p->Text1[0]->isVisible();
+                        }});
+        estados.append({QStringLiteral("Cancelar del destino"), [carpetaDisco](QWidget* w) {
+                            FLecturaDisco* p = detalle::DiscoLeido(w, carpetaDisco);
+                            return p && detalle::Pulsa(p->Command1[0]) &&
+                                   detalle::Pulsa(p->Command1[4]) && p->Command1[0]->isVisible();
+                        }});
+    }
+    return estados;
+}
+
+// The widgets of `ventana` a user sees now.
+inline QSet<const QWidget*> Visibles(const QWidget* ventana) {
+    QSet<const QWidget*> visibles;
+    for (const QWidget* w : ventana->findChildren<QWidget*>())
+        if (w->isVisibleTo(ventana))
+            visibles.insert(w);
+    return visibles;
+}
+
+// Runs `visita` once for each pop-up list of `ventana` in the state it stands
+// in, while that list stands open: the drop-down of each list box (`emergente`
+// is the drop-down's window), and whatever a control shows when it takes the
+// focus, as a click gives it (`emergente` is the widget that appeared). Each
+// control a user can focus takes the focus in turn, so the window ends in
+// another state than it started in.
+inline void
+RecorreEmergentes(QWidget* ventana,
+                  const std::function<void(const QString& que, QWidget* emergente)>& visita) {
+    QList<QPointer<QWidget>> controles;
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if (w->isVisibleTo(ventana) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            controles.append(w);
+    for (const QPointer<QWidget>& w : controles) {
+        auto* lista = qobject_cast<QComboBox*>(w.data());
+        if (!lista || !lista->isVisibleTo(ventana) || !lista->isEnabled() || lista->count() == 0)
+            continue;
+        lista->setFocus(Qt::MouseFocusReason);
+        lista->showPopup();
+        QApplication::processEvents();
+        if (lista->view()->isVisible())
+            visita(QStringLiteral("lista desplegable de ") + lista->objectName(),
+                   lista->view()->window());
+        lista->hidePopup();
+        QApplication::processEvents();
+    }
+    for (const QPointer<QWidget>& w : controles) {
+        if (!w || !w->isVisibleTo(ventana) || !w->isEnabled() || !ventana->isVisible())
+            continue;
+        const QSet<const QWidget*> antes = Visibles(ventana);
+        w->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QWidget* nuevo = nullptr;
+        for (QWidget* v : ventana->findChildren<QWidget*>()) {
+            if (!nuevo && v->isVisibleTo(ventana) && !antes.contains(v) && v != w &&
+                !w->isAncestorOf(v))
+                nuevo = v;
+        }
+        if (nuevo)
+            visita(QStringLiteral("foco en ") + w->objectName(), nuevo);
+    }
 }
 
 } // namespace quorvel::test

@@ -85,6 +85,8 @@ private slots:
     void navegacion_data();
     void navegacion();
     void teclasYCategorias();
+    void cajasTrasLaLista_data();
+    void cajasTrasLaLista();
     void cadenaDesdeNCA();
 };
 
@@ -485,6 +487,47 @@ void TstFEC2::teclasYCategorias() {
     QVERIFY(!p.Categorias()->abierta());
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(c.mensajes().isEmpty());
+}
+
+// The two number boxes the open category list hides come back however the
+// list closes: a click into a text box after it, or the end of the edit
+// (hidden with the edit area, shown with it again).
+void TstFEC2::cajasTrasLaLista_data() {
+    QTest::addColumn<int>("campo"); // Text1(i) clicked; 0: Cancelar
+    QTest::newRow("2.1.3 Identificación") << 1;
+    QTest::newRow("2.1.7 Sitio") << 2;
+    QTest::newRow("2.1.8 Contenedor") << 3;
+    QTest::newRow("2.1.9 Punto de Vertido") << 4;
+    QTest::newRow("Cancelar") << 0;
+}
+
+void TstFEC2::cajasTrasLaLista() {
+    QFETCH(int, campo);
+    FEC2 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    p.Command1_Click(0);
+    ui::CapturaMensajes c;
+    QTest::mouseClick(p.Text1_0(), Qt::LeftButton);
+    QVERIFY(p.Categorias()->abierta());
+    QVERIFY(p.IntText1(0)->isHidden());
+    QVERIFY(p.IntText1(1)->isHidden());
+    if (campo > 0) {
+        QWidget* caja = p.Text1(campo);
+        if (auto* m = qobject_cast<QPlainTextEdit*>(caja))
+            caja = m->viewport();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QVERIFY(!p.Categorias()->abierta());
+    } else {
+        p.Command1_Click(4);
+        QVERIFY(!p.Categorias()->abierta());
+        QVERIFY(p.IntText1(0)->isHidden());
+        QVERIFY(p.IntText1(1)->isHidden());
+        p.Command1_Click(0);
+    }
+    QVERIFY(p.IntText1(0)->isVisible());
+    QVERIFY(p.IntText1(1)->isVisible());
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
 }
 
 // From the second N.C.A. page into the residue list, a residue saved there
