@@ -1,5 +1,7 @@
 #include "platform/ui/Cadena.h"
 
+#include "platform/ui/Teclado.h"
+
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -16,6 +18,7 @@ Cadena::Muestra& Gancho() {
 
 PantallaCadena::PantallaCadena(QWidget* parent) : QDialog(parent) {
     setModal(true);
+    TecladoDeVentana(this);
 }
 
 void PantallaCadena::pasaA(Fabrica siguiente) {
