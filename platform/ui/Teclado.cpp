@@ -7,8 +7,11 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <QHash>
 #include <QList>
 #include <QRect>
+
+#include <algorithm>
 
 namespace quorvel::ui {
 
@@ -72,10 +75,53 @@ bool MismaLinea(const QRect& a, const QRect& b) {
     return aLaAltura(a.center().y(), b) && aLaAltura(b.center().y(), a);
 }
 
+// Where a control stands: its rectangle and the bottom of the column of
+// controls stacked with it (their widths overlapping, none farther below the
+// one above than the smaller's height).
+struct Lugar {
+    QRect rect;
+    int finColumna = 0;
+};
+
+QList<Lugar> Lugares(const QList<QWidget*>& controles, const QWidget* ventana) {
+    const qsizetype n = controles.size();
+    QList<Lugar> lugares;
+    for (QWidget* w : controles)
+        lugares.append({QRect(w->mapTo(ventana, QPoint(0, 0)), w->size()), 0});
+    QList<qsizetype> raiz(n);
+    for (qsizetype i = 0; i < n; ++i)
+        raiz[i] = i;
+    const auto busca = [&raiz](qsizetype i) {
+        while (raiz[i] != i)
+            i = raiz[i] = raiz[raiz[i]];
+        return i;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        for (qsizetype j = i + 1; j < n; ++j) {
+            const QRect& a = lugares[i].rect;
+            const QRect& b = lugares[j].rect;
+            const bool anchos = a.left() <= b.right() && b.left() <= a.right();
+            const int hueco = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom());
+            if (anchos && hueco <= std::min(a.height(), b.height()))
+                raiz[busca(i)] = busca(j);
+        }
+    }
+    QHash<qsizetype, int> fin;
+    for (qsizetype i = 0; i < n; ++i)
+        fin[busca(i)] =
+            std::max(fin.value(busca(i), lugares[i].rect.bottom()), lugares[i].rect.bottom());
+    for (qsizetype i = 0; i < n; ++i)
+        lugares[i].finColumna = fin.value(busca(i));
+    return lugares;
+}
+
 // True when `a` is read before `b`: on the same line and to its left (or,
-// piled over it, starting higher), or on an earlier line without standing in
-// a column to its right (columns side by side are read one after the other).
-bool SeLeeAntes(const QRect& a, const QRect& b) {
+// piled over it, starting higher), or on an earlier line; a column to the
+// right of `b` is read after the column `b` stands in, unless `b` lies below
+// it altogether.
+bool SeLeeAntes(const Lugar& la, const Lugar& lb) {
+    const QRect& a = la.rect;
+    const QRect& b = lb.rect;
     if (MismaLinea(a, b)) {
         if (a.right() < b.left())
             return true;
@@ -83,7 +129,9 @@ bool SeLeeAntes(const QRect& a, const QRect& b) {
             return false;
         return a.top() < b.top();
     }
-    return a.center().y() < b.center().y() && a.left() <= b.right();
+    if (a.center().y() >= b.center().y())
+        return false;
+    return a.left() <= b.right() || b.top() > la.finColumna;
 }
 
 } // namespace
@@ -107,9 +155,7 @@ void OrdenDeLectura(QWidget* ventana) {
         if (EsControl(w, ventana) && !controles.contains(w))
             controles.append(w);
     const qsizetype n = controles.size();
-    QList<QRect> lugares;
-    for (QWidget* w : controles)
-        lugares.append(QRect(w->mapTo(ventana, QPoint(0, 0)), w->size()));
+    const QList<Lugar> lugares = Lugares(controles, ventana);
     // Each control comes after every control read before it: the earliest
     // control of the present order that nothing still waiting must precede
     // goes next.
