@@ -7,10 +7,12 @@
 #include "pages/CajaCuit.h"
 #include "pages/Diseno.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
+#include "platform/ui/Teclado.h"
 #include "tallix/TalEdit.h"
 
 #include <QFocusEvent>
@@ -152,6 +154,7 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(parent) {
                       Command2(1), LV1(),       Command1(2), Command1(1)};
     for (std::size_t i = 0; i + 1 < std::size(tab); ++i)
         setTabOrder(tab[i], tab[i + 1]);
+    ui::ConservaOrdenPropio(this);
 
     ui::MovimientoCampos* mov = movimiento();
     mov->alEnter(cuit_, razonSocial_);
@@ -177,8 +180,12 @@ FEstable::FEstable(QWidget* parent) : EditorRenglones(parent) {
 
 bool FEstable::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn && objeto == numero_) {
-        // The establishment number is shown, never typed.
-        industria_->setFocus();
+        // The establishment number is shown, never typed: the focus passes
+        // on, back past it when the user comes with Shift+Tab.
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::BacktabFocusReason)
+            ui::PasaFoco(numero_, false);
+        else
+            industria_->setFocus();
     } else if (evento->type() == QEvent::FocusOut && (objeto == cuit_ || objeto == industria_)) {
         // Switching to another window is not leaving the field.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();

@@ -8,6 +8,7 @@
 #include "platform/report/VisorInforme.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Teclado.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ QString FormulaSeleccion(const QString& nombreReporte, const QString& tablaRepor
 
 FExhibeReporte::FExhibeReporte(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FExhibeReporte"));
+    ui::TecladoDeVentana(this);
     setWindowTitle(QStringLiteral("Form1"));
     // Close button only: the window cannot be minimized or restored.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -17,6 +17,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/SelectorCarpeta.h"
+#include "platform/ui/Teclado.h"
 #include "tallix/TalEdit.h"
 
 #include <QDir>
@@ -116,6 +117,9 @@ jet::Value Campo(const jet::Table& t, const QString& nombre) {
 FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     PreparaPantallaSalida(this, QStringLiteral("FLecturaDisco"),
                           QStringLiteral("Lectura de Discos"), kAncho, kAlto);
+    // The controls are built in the screen's own Tab order: the disk and its
+    // forms, the establishment fields, the buttons, the list, the number boxes.
+    ui::ConservaOrdenPropio(this);
     QFont negrita = font();
     negrita.setBold(true);
 

@@ -173,6 +173,9 @@ void FRenChe3::Command1_Click(int index) {
         return;
     }
     LV2->show();
+    // The list the button shows takes the focus, so that the keyboard reaches
+    // it: Tab on from the buttons would come round to LV1, which hides it.
+    LV2->setFocus(Qt::OtherFocusReason);
 }
 
 void FRenChe3::Text1_0_Enter() {

@@ -5,6 +5,7 @@
 #include "forms/categorization/FB5.h"
 #include "forms/categorization/FB7.h"
 #include "platform/ui/CursorEspera.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/Mensajes.h"
@@ -108,6 +109,7 @@ FB6::FB6(QWidget* parent)
     LV2->setGeometry(ui::RectTwips(4800, 5160, 4575, 2295));
     LV2->hide();
     LV2->installEventFilter(this);
+    ui::TabComoSuCaja(LV2, [this] { return Text1[5]; });
 
     auto* equipos = Control<QLineEdit>(this, QStringLiteral("Text1_0"));
     auto* ubicacion = Control<QLineEdit>(this, QStringLiteral("Text1_1"));

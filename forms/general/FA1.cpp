@@ -13,6 +13,7 @@
 #include "platform/ui/Cadena.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/MaskEdBox.h"
@@ -499,8 +500,9 @@ void FA1::SaleDeFecha(int k) {
 void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode) {
     if (KeyCode == 13 || KeyCode == 27)
         return;
-    // Tab and Shift+Tab move between fields; they are not a request for the list.
-    if (KeyCode == 9)
+    // Tab and Shift+Tab move between fields; they are not a request for the
+    // list, nor is Shift, Ctrl or Alt pressed on its own (Shift+Tab begins so).
+    if (KeyCode == 9 || KeyCode == 0x10 || KeyCode == 0x11 || KeyCode == 0x12)
         return;
     ui::CursorEspera cursor;
     if (i == 0) {
@@ -614,9 +616,17 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
     const bool entra = tipo == QEvent::FocusIn;
     Module1& m = M();
 
+    // A box the user may not change hands the focus on, backwards to the
+    // control before it when the user comes back with Shift+Tab.
+    const auto pasa = [evento](QWidget* caja, QWidget* siguiente) {
+        if (static_cast<QFocusEvent*>(evento)->reason() == Qt::BacktabFocusReason)
+            ui::PasaFoco(caja, false);
+        else
+            siguiente->setFocus(Qt::OtherFocusReason);
+    };
     if (objeto == cuit_) {
         if (entra && !m.CuitActual.isEmpty())
-            text1_[4]->setFocus(Qt::OtherFocusReason); // the selected company's CUIT stays
+            pasa(cuit_, text1_[4]); // the selected company's CUIT stays
         else if (!entra && DejaElCampo(evento))
             Protege([this] { SaleDeCuit(); });
     } else if (objeto == intText1_[0] || objeto == intText1_[1]) {
@@ -647,12 +657,15 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
             if (entra) {
                 if (i == 0 && !m.RazonSocialActual.isEmpty()) {
                     // The selected company's name cannot be changed here.
-                    intText1_[0]->setFocus(Qt::OtherFocusReason);
+                    pasa(text1_[0], intText1_[0]);
                     break;
                 }
                 SeleccionaTodo(text1_[i]);
             } else if (i >= 6 && i <= 9 && DejaElCampo(evento)) {
-                SaleDeNumero(i - 6);
+                // Going back with Shift+Tab leaves the date for later.
+                if (static_cast<QFocusEvent*>(evento)->reason() != Qt::BacktabFocusReason ||
+                    EnBlanco(text1_[i]))
+                    SaleDeNumero(i - 6);
             }
             break;
         }

@@ -6,6 +6,7 @@
 #include "forms/general/FA21.h"
 #include "pages/Diseno.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
@@ -91,6 +92,7 @@ FA2::FA2(QWidget* parent)
             Rotula(combo_, l);
     setTabOrder(text1_[12], combo_);
     setTabOrder(combo_, text1_[13]);
+    ui::TabComoSuCaja(combo_, [this] { return abiertaDesde_; });
 
     QList<QWidget*> orden;
     for (QLineEdit* t : text1_)
@@ -129,7 +131,8 @@ bool FA2::Cargado() {
     return true;
 }
 
-void FA2::MuestraLista() {
+void FA2::MuestraLista(QLineEdit* caja) {
+    abiertaDesde_ = caja;
     combo_->show();
     combo_->raise();
     combo_->setFocus(Qt::OtherFocusReason);
@@ -143,10 +146,10 @@ void FA2::CierraLista() {
 bool FA2::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn) {
         if (objeto == text1_[12]) {
-            MuestraLista();
+            MuestraLista(text1_[12]);
         } else if (objeto == text1_[10] && combo_->currentIndex() < 0) {
             // The district is asked for before the locality.
-            MuestraLista();
+            MuestraLista(text1_[10]);
         } else if (objeto != combo_) {
             combo_->hide();
         }

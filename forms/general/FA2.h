@@ -25,11 +25,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void MuestraLista();
+    // `caja` is the box whose focus opened the list: Tab goes on from it.
+    void MuestraLista(QLineEdit* caja);
     void CierraLista();
 
     QLineEdit* text1_[22] = {};
     QComboBox* combo_ = nullptr;
+    QLineEdit* abiertaDesde_ = nullptr;
 };
 
 } // namespace quorvel

@@ -5,6 +5,7 @@
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
+#include "platform/ui/Teclado.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@ namespace quorvel {
 
 FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPlanta"));
+    ui::TecladoDeVentana(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(ui::TamanoTwips(5400, 1800));

@@ -2,8 +2,10 @@
 
 #include "pages/Diseno.h"
 #include "platform/ui/Geometria.h"
+#include "platform/ui/Teclado.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,6 +53,43 @@ void Navegador::setCuenta(int cuenta) {
     mueveA(0);
 }
 
+void Navegador::atiendeTeclas(QWidget* w) {
+    w->installEventFilter(this);
+}
+
+bool Navegador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    constexpr int Pagina = 10;
+    switch (tecla->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MovePrevious();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveNext();
+        return true;
+    case Qt::Key_PageUp:
+        mueveA(posicion_ - Pagina);
+        return true;
+    case Qt::Key_PageDown:
+        mueveA(posicion_ + Pagina);
+        return true;
+    case Qt::Key_Home:
+        MoveFirst();
+        return true;
+    case Qt::Key_End:
+        MoveLast();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Navegador::mueveA(int fila) {
     if (cuenta_ == 0)
         return;
@@ -64,6 +103,7 @@ void Navegador::mueveA(int fila) {
 Selector::Selector(const QString& objectName, const QString& encabezado, QWidget* parent)
     : QDialog(parent) {
     setObjectName(objectName);
+    ui::TecladoDeVentana(this);
     // A fixed dialog frame without caption text or window buttons, centred on its owner.
     VentanaDialogo(this, QString(), 6600, 3900, false);
     setModal(true);
@@ -112,6 +152,10 @@ Selector::Selector(const QString& objectName, const QString& encabezado, QWidget
     }
     setTabOrder(command1_[0], command1_[1]);
     command1_[0]->setFocus();
+    // The navigator's buttons take no focus: its keys work wherever the focus stands.
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(command1_[0]),
+                       static_cast<QWidget*>(command1_[1])})
+        data1_->atiendeTeclas(w);
 }
 
 void Selector::Llena(QList<Fila> filas, std::int32_t codigo) {

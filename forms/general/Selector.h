@@ -37,9 +37,17 @@ public:
     void MoveNext() { mueveA(posicion_ + 1); }
     void MoveLast() { mueveA(cuenta_ - 1); }
 
+    // The keys move the current row while `w` has the focus, as the buttons
+    // do (their buttons take no focus): the arrows one row, Page Up and Page
+    // Down a page of rows, Home and End to the ends.
+    void atiendeTeclas(QWidget* w);
+
 signals:
     // The current row changed.
     void Reposition();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mueveA(int fila);

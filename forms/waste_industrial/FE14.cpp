@@ -106,8 +106,9 @@ bool FE14::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == caract_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape &&
-            (!tecla->text().isEmpty() || k == Qt::Key_Backspace)) {
+        // Tab and Shift+Tab carry a text too, but move on to the next field.
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Escape && k != Qt::Key_Tab &&
+            k != Qt::Key_Backtab && (!tecla->text().isEmpty() || k == Qt::Key_Backspace)) {
             AbrePicker();
             return true;
         }

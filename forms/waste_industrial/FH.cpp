@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Geometria.h"
+#include "platform/ui/Teclado.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -53,6 +54,7 @@ QStringList FH::Lee(const QString& texto) {
 
 FH::FH(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FH"));
+    ui::TecladoDeVentana(this);
     VentanaDialogo(this, QString(), 6300, 4500, false);
     // Without caption or title band, the window is named by what it picks.
     setAccessibleName(QStringLiteral("Códigos de Peligrosidad"));

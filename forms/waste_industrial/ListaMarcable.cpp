@@ -4,6 +4,7 @@
 #include "pages/Resguardo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
 
@@ -26,6 +27,8 @@ ListaMarcable::ListaMarcable(QLineEdit* texto, ui::ListaVista* lista, QWidget* s
     lista_->installEventFilter(this);
     lista_->setCasillas(true);
     lista_->hide();
+    ui::TabComoSuCaja(
+        lista_, [this] { return texto_; }, [this] { cierra(); });
 }
 
 void ListaMarcable::CargaCategorias() {
@@ -112,11 +115,10 @@ void ListaMarcable::abre() {
 }
 
 void ListaMarcable::cierra() {
-    // Whatever closes the list (another field taking the focus, the end of
-    // the edit) undoes what its opening did, as Enter and Esc do.
-    const bool estaba = abierta();
+    if (lista_->isHidden())
+        return;
     lista_->hide();
-    if (estaba && alSalir_)
+    if (alSalir_)
         alSalir_();
 }
 

@@ -52,15 +52,16 @@ public:
     // Text to ticks.
     void ArmaLV2();
 
-    // Opens the list on the box's text and gives it the focus.
+    // Opens the list on the box's text and gives it the focus. Tab and
+    // Shift+Tab leave it as they would leave the box.
     void abre();
-    // Hides the list (the text stays as the last leaving made it).
+    // Hides the list (the text stays as the last leaving made it); closing
+    // an open list runs the step of alSalir.
     void cierra();
     bool abierta() const;
 
-    // A step run when the list takes the focus, and one run when Enter or
-    // Esc leaves it or it is closed (form E1 hides and shows its number
-    // boxes there).
+    // A step run when the list takes the focus and when it is left by Enter
+    // or Esc or closed (form E1 hides and shows its number boxes there).
     void alAbrir(std::function<void()> paso) { alAbrir_ = std::move(paso); }
     void alSalir(std::function<void()> paso) { alSalir_ = std::move(paso); }
 

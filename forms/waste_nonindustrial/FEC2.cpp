@@ -83,14 +83,14 @@ FEC2::FEC2(QWidget* parent) : EditorRenglones(parent) {
     lv2_ = ListaMarcable::ListaCategorias(this, {4680, 1650, 6630, 1900});
     lista_ = new ListaMarcable(categorias_, lv2_, detalle_, this);
     // The open list would cover the two number boxes: they are hidden while
-    // it has the focus and shown again when it closes, as long as the edit
-    // area they belong to is shown.
+    // it has the focus and shown again when it is left or closed, unless the
+    // edit area itself was hidden meanwhile (Cancelar with the list open).
     lista_->alAbrir([this] {
         intText1_[0]->hide();
         intText1_[1]->hide();
     });
     lista_->alSalir([this] {
-        if (categorias_->isHidden())
+        if (categorias_->isHidden() || detalle_->isHidden())
             return;
         intText1_[0]->show();
         intText1_[1]->show();

@@ -1,5 +1,7 @@
 #include "platform/ui/Cadena.h"
 
+#include "platform/ui/Teclado.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -38,6 +40,7 @@ void NombraPorTitulo(QWidget* ventana) {
 
 PantallaCadena::PantallaCadena(QWidget* parent) : QDialog(parent) {
     setModal(true);
+    TecladoDeVentana(this);
 }
 
 void PantallaCadena::pasaA(Fabrica siguiente) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Foco.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace quorvel::ui {
 
@@ -35,6 +36,40 @@ void Instala(QWidget* control, QEvent::Type tipo, std::function<void()> manejado
     w->installEventFilter(filtro);
 }
 
+class FiltroTabLista : public QObject {
+public:
+    FiltroTabLista(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra)
+        : QObject(lista), lista_(lista), caja_(std::move(caja)), cierra_(std::move(cierra)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool atras =
+            tecla->key() == Qt::Key_Backtab ||
+            (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+        if (tecla->key() != Qt::Key_Tab && !atras)
+            return false;
+        QWidget* caja = caja_();
+        // The list loses the focus first (its leaving runs as on any loss of
+        // focus), so that hiding it does not pass the focus on by itself.
+        lista_->clearFocus();
+        if (cierra_)
+            cierra_();
+        else
+            lista_->hide();
+        if (caja)
+            PasaFoco(caja, !atras);
+        return true;
+    }
+
+private:
+    QWidget* lista_;
+    std::function<QWidget*()> caja_;
+    std::function<void()> cierra_;
+};
+
 } // namespace
 
 bool EsCambioDeFocoEntreControles(Qt::FocusReason razon) {
@@ -50,17 +85,27 @@ void AlPerderFoco(QWidget* control, std::function<void()> manejador) {
 }
 
 void NoRetieneFoco(QWidget* caja) {
-    // Taken by a click only, so that Tab and Shift+Tab run past it.
-    caja->setFocusPolicy(Qt::ClickFocus);
-    AlRecibirFoco(caja, [caja] {
-        for (QWidget* w = caja->nextInFocusChain(); w != caja; w = w->nextInFocusChain()) {
-            if (w->window() == caja->window() && (w->focusPolicy() & Qt::TabFocus) &&
-                w->isVisible() && w->isEnabled() && !w->focusProxy()) {
-                w->setFocus(Qt::TabFocusReason);
-                return;
-            }
+    // Taken by a click only (the box and the entry inside it), so that Tab
+    // and Shift+Tab run past it.
+    for (QWidget* w = caja; w; w = w->focusProxy() != w ? w->focusProxy() : nullptr)
+        w->setFocusPolicy(Qt::ClickFocus);
+    AlRecibirFoco(caja, [caja] { PasaFoco(caja, true); });
+}
+
+void PasaFoco(QWidget* desde, bool adelante) {
+    for (QWidget* w = adelante ? desde->nextInFocusChain() : desde->previousInFocusChain();
+         w && w != desde; w = adelante ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == desde->window() && !desde->isAncestorOf(w) &&
+            (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy()) {
+            w->setFocus(adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
         }
-    });
+    }
+}
+
+void TabComoSuCaja(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra) {
+    lista->installEventFilter(new FiltroTabLista(lista, std::move(caja), std::move(cierra)));
 }
 
 } // namespace quorvel::ui

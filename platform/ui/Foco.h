@@ -24,4 +24,17 @@ bool EsCambioDeFocoEntreControles(Qt::FocusReason razon);
 // passes the focus on to the next control of the tab order, as Tab would.
 void NoRetieneFoco(QWidget* caja);
 
+// Gives the focus to the control that Tab (adelante) or Shift+Tab reaches
+// from `desde`: a box that hands the focus on as it takes it passes it on in
+// the direction the user moves, so that Shift+Tab is not sent forward again.
+void PasaFoco(QWidget* desde, bool adelante);
+
+// A list that opens over a box when the box takes the focus stands for that
+// box in the tab order: Tab and Shift+Tab in the list leave it as they would
+// leave the box, instead of coming back to the box, which would open the list
+// again. `caja` names the box at that moment; `cierra` closes the list once
+// it has lost the focus (empty: the list is hidden).
+void TabComoSuCaja(QWidget* lista, std::function<QWidget*()> caja,
+                   std::function<void()> cierra = {});
+
 } // namespace quorvel::ui

@@ -1,0 +1,188 @@
+#include "platform/ui/Teclado.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include <QHash>
+#include <QList>
+#include <QRect>
+
+#include <algorithm>
+
+namespace quorvel::ui {
+
+namespace {
+
+constexpr const char* kOrdenPropio = "ordenTabulacionPropio";
+
+bool EsEnter(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+class Teclado : public QObject {
+public:
+    explicit Teclado(QWidget* ventana) : QObject(ventana), ventana_(ventana) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != ventana_)
+            return false;
+        if (evento->type() == QEvent::Show && !ventana_->property(kOrdenPropio).toBool())
+            OrdenDeLectura(ventana_);
+        else if (evento->type() == QEvent::KeyPress)
+            return Enter(static_cast<QKeyEvent*>(evento));
+        return false;
+    }
+
+private:
+    // An Enter that the focused control left unused reaches the window.
+    bool Enter(QKeyEvent* tecla) {
+        if (!EsEnter(tecla))
+            return false;
+        QWidget* foco = ventana_->focusWidget();
+        auto* boton = qobject_cast<QAbstractButton*>(foco);
+        if (!boton || !(qobject_cast<QPushButton*>(boton) || qobject_cast<QToolButton*>(boton)) ||
+            !boton->isVisible() || !boton->isEnabled())
+            return false;
+        // Held down, the key presses the button once, as Space does.
+        if (!tecla->isAutoRepeat())
+            boton->click();
+        return true;
+    }
+
+    QWidget* ventana_;
+};
+
+// A control that takes the focus itself, not a part of another control (the
+// entry inside a number box, the pieces of a list).
+bool EsControl(const QWidget* w, const QWidget* ventana) {
+    if (w->window() != ventana || w->focusPolicy() == Qt::NoFocus)
+        return false;
+    for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+        if (p->focusPolicy() != Qt::NoFocus)
+            return false;
+    return true;
+}
+
+// Two controls stand on one line when the middle of each is level with the other.
+bool MismaLinea(const QRect& a, const QRect& b) {
+    const auto aLaAltura = [](int y, const QRect& r) { return y >= r.top() && y <= r.bottom(); };
+    return aLaAltura(a.center().y(), b) && aLaAltura(b.center().y(), a);
+}
+
+// Where a control stands: its rectangle and the bottom of the column of
+// controls stacked with it (their widths overlapping, none farther below the
+// one above than the smaller's height).
+struct Lugar {
+    QRect rect;
+    int finColumna = 0;
+};
+
+QList<Lugar> Lugares(const QList<QWidget*>& controles, const QWidget* ventana) {
+    const qsizetype n = controles.size();
+    QList<Lugar> lugares;
+    for (QWidget* w : controles)
+        lugares.append({QRect(w->mapTo(ventana, QPoint(0, 0)), w->size()), 0});
+    QList<qsizetype> raiz(n);
+    for (qsizetype i = 0; i < n; ++i)
+        raiz[i] = i;
+    const auto busca = [&raiz](qsizetype i) {
+        while (raiz[i] != i)
+            i = raiz[i] = raiz[raiz[i]];
+        return i;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        for (qsizetype j = i + 1; j < n; ++j) {
+            const QRect& a = lugares[i].rect;
+            const QRect& b = lugares[j].rect;
+            const bool anchos = a.left() <= b.right() && b.left() <= a.right();
+            const int hueco = std::max(a.top(), b.top()) - std::min(a.bottom(), b.bottom());
+            if (anchos && hueco <= std::min(a.height(), b.height()))
+                raiz[busca(i)] = busca(j);
+        }
+    }
+    QHash<qsizetype, int> fin;
+    for (qsizetype i = 0; i < n; ++i)
+        fin[busca(i)] =
+            std::max(fin.value(busca(i), lugares[i].rect.bottom()), lugares[i].rect.bottom());
+    for (qsizetype i = 0; i < n; ++i)
+        lugares[i].finColumna = fin.value(busca(i));
+    return lugares;
+}
+
+// True when `a` is read before `b`: on the same line and to its left (or,
+// piled over it, starting higher), or on an earlier line; a column to the
+// right of `b` is read after the column `b` stands in, unless `b` lies below
+// it altogether.
+bool SeLeeAntes(const Lugar& la, const Lugar& lb) {
+    const QRect& a = la.rect;
+    const QRect& b = lb.rect;
+    if (MismaLinea(a, b)) {
+        if (a.right() < b.left())
+            return true;
+        if (b.right() < a.left())
+            return false;
+        return a.top() < b.top();
+    }
+    if (a.center().y() >= b.center().y())
+        return false;
+    return a.left() <= b.right() || b.top() > la.finColumna;
+}
+
+} // namespace
+
+void TecladoDeVentana(QWidget* ventana) {
+    if (ventana->findChild<Teclado*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    ventana->installEventFilter(new Teclado(ventana));
+}
+
+void ConservaOrdenPropio(QWidget* ventana) {
+    ventana->setProperty(kOrdenPropio, true);
+}
+
+void OrdenDeLectura(QWidget* ventana) {
+    // The controls in their present order: where reading does not decide
+    // (columns side by side, a table read by rows), the order the window was
+    // built in stays.
+    QList<QWidget*> controles;
+    for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
+        if (EsControl(w, ventana) && !controles.contains(w))
+            controles.append(w);
+    const qsizetype n = controles.size();
+    const QList<Lugar> lugares = Lugares(controles, ventana);
+    // Each control comes after every control read before it: the earliest
+    // control of the present order that nothing still waiting must precede
+    // goes next.
+    QList<int> antes(n, 0);
+    for (qsizetype i = 0; i < n; ++i)
+        for (qsizetype j = 0; j < n; ++j)
+            if (i != j && SeLeeAntes(lugares[j], lugares[i]))
+                ++antes[i];
+    QList<bool> puesto(n, false);
+    QList<QWidget*> orden;
+    while (orden.size() < n) {
+        qsizetype elegido = -1;
+        for (qsizetype i = 0; i < n && elegido < 0; ++i)
+            if (!puesto[i] && antes[i] == 0)
+                elegido = i;
+        // Controls piled so that reading orders them in a circle keep their order.
+        for (qsizetype i = 0; i < n && elegido < 0; ++i)
+            if (!puesto[i])
+                elegido = i;
+        puesto[elegido] = true;
+        orden.append(controles[elegido]);
+        for (qsizetype i = 0; i < n; ++i)
+            if (!puesto[i] && SeLeeAntes(lugares[elegido], lugares[i]))
+                --antes[i];
+    }
+    for (qsizetype i = 0; i + 1 < orden.size(); ++i)
+        QWidget::setTabOrder(orden[i], orden[i + 1]);
+}
+
+} // namespace quorvel::ui
