@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "output/Intercambio.h"
+#include "platform/db/Ajustes.h"
 #include "platform/db/Database.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Mensajes.h"
@@ -110,8 +111,12 @@ void GrabadorDisco::CierraBase() {
         return ErrorGrabacion{QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") +
                               QDir::toNativeSeparators(ruta) + QStringLiteral(": ") + causa};
     };
+    // A file without a password would be handed in unprotected.
+    const db::Ajustes ajustes(M().RutaApp);
+    if (ajustes.claveIntercambio().isEmpty())
+        throw falla(ajustes.falla());
     try {
-        jet::writeJet3Database(temporal, ClaveIntercambio(), tablas);
+        jet::writeJet3Database(temporal, ajustes.claveIntercambio(), tablas);
     } catch (const jet::JetError& e) {
         throw falla(CausaDeGrabacion(e.kind()));
     }

@@ -283,6 +283,10 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
+bool isKeyRefusal(const DbError& e) {
+    return e.code() == SQLITE_NOTADB;
+}
+
 void Database::open(const QString& path, const QString& password) {
     openConnection(path, password, false);
 }
