@@ -52,8 +52,9 @@ struct Column {
 // The column type a declared type stands for ("TEXT(80)" -> Text with *size 80).
 ColumnType columnTypeFromDeclared(const QString& declared, int* size = nullptr);
 
-// Whether an error of Database::open or attach says the file did not take the password. A file
-// whose first page is damaged fails the same check and cannot be told apart.
+// Whether an error of Database::open or attach says the file did not take the password: the key
+// check failed on a file that looks encrypted. A file whose first page is damaged fails the same
+// check and cannot be told apart.
 bool isKeyRefusal(const DbError& e);
 
 // An open SQLCipher database file. Connections are opened read-write on files that exist; the file

@@ -396,7 +396,8 @@ void TstPantallas::baseQueNoAbre() {
         antes = f.readAll();
 
     ui::CapturaMensajes c;
-    c.espera(MensajeBaseNoAbre(ruta));
+    // A password the file refuses is named as the settings file's.
+    c.espera(otraClave ? MensajeClaveNoAbre(ruta, bases.carpeta()) : MensajeBaseNoAbre(ruta));
     QCOMPARE(EjecutaPrograma(bases.carpeta()), 1);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(c.textos().first().contains(archivo));
