@@ -5,6 +5,7 @@
 #include "app/PantallasShell.h"
 #include "pages/Diseno.h"
 #include "platform/db/Ajustes.h"
+#include "platform/db/ArchivoComun.h"
 #include "platform/db/Claves.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Mensajes.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include <array>
 #include <exception>
@@ -20,11 +23,20 @@
 #include <thread>
 #include <vector>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace quorvel {
 
 namespace {
 
 constexpr std::array<const char*, 6> kBases = {"FA", "FB", "FC", "FD", "FE", "FF"};
+
+// The database refused the settings' password (or its first page is damaged: the two look alike).
+class ClaveNoAbre : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
 
 // One database of the program folder, opened and checked (see AbreBases).
 std::unique_ptr<db::Database> AbreBase(const QString& ruta, const QString& base,
@@ -36,7 +48,13 @@ std::unique_ptr<db::Database> AbreBase(const QString& ruta, const QString& base,
             QStringLiteral("La base de datos %1 está vacía").arg(QDir::toNativeSeparators(ruta)),
             ruta);
     auto db = std::make_unique<db::Database>();
-    db->open(ruta, clave);
+    try {
+        db->open(ruta, clave);
+    } catch (const db::DbError& e) {
+        if (db::isKeyRefusal(e))
+            throw ClaveNoAbre(e.message(), e.path(), e.code());
+        throw;
+    }
     const QStringList tiene = db->tableNames();
     QStringList faltan;
     for (const QString& tabla : TablasDeBase(base))
@@ -107,14 +125,53 @@ QString MensajeBaseNoAbre(const QString& archivo) {
            QDir::toNativeSeparators(archivo);
 }
 
+QString MensajeClaveNoAbre(const QString& archivo, const QString& carpetaPrograma) {
+    const QString ajustes = QDir::toNativeSeparators(db::Ajustes::rutaArchivo(carpetaPrograma));
+    const QString clave =
+        db::Ajustes(carpetaPrograma).nombraClaveBases()
+            ? QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2")
+                  .arg(QLatin1String(db::Ajustes::NombreClaveBases), ajustes)
+            : QStringLiteral("LA CONTRASEÑA PREDETERMINADA, PUES EL ARCHIVO DE AJUSTES %1 NO "
+                             "NOMBRA LA CONTRASEÑA \"%2\"")
+                  .arg(ajustes, QLatin1String(db::Ajustes::NombreClaveBases));
+    return MensajeBaseNoAbre(archivo) + QStringLiteral(": NO TOMA ") + clave +
+           QStringLiteral(" (O EL ARCHIVO ESTÁ DAÑADO)");
+}
+
+void SinVolcadosDeMemoria() {
+    // Both limits: the process cannot raise them again. A failure leaves nothing to do.
+    const rlimit cero{0, 0};
+    (void)::setrlimit(RLIMIT_CORE, &cero);
+    (void)::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+}
+
+void TraduceDialogos() {
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString nombre = QStringLiteral("qtbase_es");
+    if (!app || app->findChild<QTranslator*>(nombre, Qt::FindDirectChildrenOnly))
+        return;
+    auto* traductor = new QTranslator(app);
+    traductor->setObjectName(nombre);
+    // Without the translations installed the dialogs stay as the toolkit wrote them.
+    if (traductor->load(nombre, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traductor);
+}
+
 std::jthread AdelantaClaves(const QString& carpetaPrograma) {
+    SinVolcadosDeMemoria();
     const QString ruta = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
+    const db::Ajustes ajustes(ruta);
+    // Start-up refuses these settings and these files before anything reads them.
+    if (!ajustes.falla().isEmpty())
+        return {};
     QStringList archivos;
-    for (const char* base : kBases)
-        archivos << ruta + QLatin1String(base) + QStringLiteral(".mdb");
-    return std::jthread([archivos, clave = db::Ajustes(ruta).claveBases()] {
-        db::deriveKeys(archivos, clave);
-    });
+    for (const char* base : kBases) {
+        const QString archivo = ruta + QLatin1String(base) + QStringLiteral(".mdb");
+        if (db::esArchivoComun(archivo))
+            archivos << archivo;
+    }
+    return std::jthread(
+        [archivos, clave = ajustes.claveBases()] { db::deriveKeys(archivos, clave); });
 }
 
 QString CarpetaDelPrograma() {
@@ -122,9 +179,16 @@ QString CarpetaDelPrograma() {
 }
 
 std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
+    SinVolcadosDeMemoria();
+    TraduceDialogos();
     Module1& m = M();
     m.RutaApp = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
-    const QString clave = db::Ajustes(m.RutaApp).claveBases();
+    const db::Ajustes ajustes(m.RutaApp);
+    if (!ajustes.falla().isEmpty()) {
+        ui::MuestraAviso(ajustes.falla());
+        return nullptr;
+    }
+    const QString clave = ajustes.claveBases();
     // The databases open in their own threads while the main window is built (fonts, menus):
     // neither needs the other until the window is shown, and it is shown only when all six are
     // open.
@@ -136,7 +200,9 @@ std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
         Instala(apertura.get(), clave);
     } catch (const db::DbError& e) {
         principal.reset();
-        ui::MuestraAviso(MensajeBaseNoAbre(e.path()));
+        ui::MuestraAviso(dynamic_cast<const ClaveNoAbre*>(&e)
+                             ? MensajeClaveNoAbre(e.path(), m.RutaApp)
+                             : MensajeBaseNoAbre(e.path()));
         CierraBases();
         return nullptr;
     }

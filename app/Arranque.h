@@ -25,14 +25,25 @@ void CierraBases() noexcept;
 // The six databases' keys take longer to derive than the rest of start-up, so
 // their derivation starts first, in the background, even before the
 // application object exists; the opens that follow take the keys it derives.
-// The thread ends on its own once the keys are derived.
+// The thread ends on its own once the keys are derived. Core dumps are turned
+// off first, and only regular files are read (see Arranca for the refusals).
 std::jthread AdelantaClaves(const QString& carpetaPrograma);
+
+// Turns core dumps off for this process (limit and dumpable flag): a dump would
+// hold the passwords and every derived key.
+void SinVolcadosDeMemoria();
+
+// Installs the toolkit's own Spanish translations, so that its dialogs and
+// standard buttons speak the program's language. Once per application object.
+void TraduceDialogos();
 // The program folder, known before the application object exists.
 QString CarpetaDelPrograma();
 
 // Start-up up to the main window shown: settings and databases of the program
-// folder, the screens of the shell, then the main window. When a database
-// cannot be opened, shows the message naming it and returns nothing.
+// folder, the screens of the shell, then the main window. Settings that cannot be
+// used (see db::Ajustes::falla) and a database that cannot be opened (missing,
+// not a regular file, ...) are refused with a message naming the file, and
+// nothing is returned.
 std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma);
 
 // The whole run: start-up, the main window's event loop, then the databases
@@ -41,6 +52,9 @@ int EjecutaPrograma(const QString& carpetaPrograma);
 
 // The message shown when a database cannot be opened.
 QString MensajeBaseNoAbre(const QString& archivo);
+// The message shown when a database does not take the password of the settings
+// of the program folder: it names the settings file.
+QString MensajeClaveNoAbre(const QString& archivo, const QString& carpetaPrograma);
 
 // The tables a database ("FA" ... "FF") holds, as its schema files define them.
 QStringList TablasDeBase(const QString& base);

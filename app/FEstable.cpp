@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace quorvel {
 
 namespace {
@@ -27,8 +29,9 @@ namespace {
 const QString kIndustriaIncorrecta =
     QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA");
 
-// Industry numbers have eight digits, the last a check digit.
-constexpr qint64 kMayorIndustria = 99999999;
+// Only the first eight digits carry the check; the number is stored whole in a Long column, and
+// the exchange files carry it as a Long too.
+constexpr qint64 kMayorIndustria = std::numeric_limits<qint32>::max();
 
 const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_0", 180, 690, 1200, 255, "CUIT:", 0, nullptr, Negrita},
@@ -215,8 +218,7 @@ void FEstable::MaskEdBox1_LostFocus() {
     m.RsEmpresas.Close();
 }
 
-// An industry number longer than eight digits cannot be one, whatever its
-// first eight digits say (nor could it be stored).
+// A number too large for its column could not be stored, whatever its first eight digits say.
 bool FEstable::IndustriaValida() const {
     const qint64 n = Industria(industria_);
     return n <= kMayorIndustria && ValidaNroIndustria(n) != -1;

@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "output/Intercambio.h"
+#include "platform/db/Ajustes.h"
 #include "platform/db/Database.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Mensajes.h"
@@ -138,8 +139,12 @@ void GrabadorDisco::CierraBase() {
         Descarta();
         return ErrorGrabacion{NoGrabado(ruta, causa)};
     };
+    // A file without a password would be handed in unprotected.
+    const db::Ajustes ajustes(M().RutaApp);
+    if (ajustes.claveIntercambio().isEmpty())
+        throw falla(ajustes.falla());
     try {
-        jet::writeJet3Database(temporal, ClaveIntercambio(), tablas);
+        jet::writeJet3Database(temporal, ajustes.claveIntercambio(), tablas);
     } catch (const jet::JetValueError& e) {
         if (e.problem().kind == jet::ValueProblem::Kind::RowTooLarge) {
             QFile::remove(temporal);

@@ -7,7 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build --preset default
+# Only what the program folder needs; scripts/test.sh builds the tests and benchmarks.
+cmake --build --preset default --target programa
 prog="$top/build/default/quorvel"
 echo "Program folder: $prog"
 cd "$prog"

@@ -1,16 +1,16 @@
 #include "platform/db/Claves.h"
+#include "platform/db/ArchivoComun.h"
 #include "platform/db/Escrituras.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
 
-#include <QFile>
-
 #include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -76,12 +76,11 @@ QByteArray cacheKey(const QByteArray& salt, const QByteArray& password) {
     return salt + password;
 }
 
+// Keys are derived before start-up has checked the files: a path that is not a regular file
+// (a named pipe would block the open) gives no salt and is left to the open that refuses it.
 QByteArray readSalt(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray salt = f.read(kSaltBytes);
-    return salt.size() == kSaltBytes ? salt : QByteArray();
+    const std::optional<QByteArray> salt = leeArchivoComun(path, kSaltBytes);
+    return salt && salt->size() == kSaltBytes ? *salt : QByteArray();
 }
 
 // PBKDF2 over `hash`: `outBytes` bytes of key, empty when OpenSSL fails.

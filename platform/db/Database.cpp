@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/ArchivoComun.h"
 #include "platform/db/Claves.h"
 #include "platform/db/Escrituras.h"
 #include "platform/db/Fechas.h"
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -281,6 +283,17 @@ Database& Database::operator=(Database&& other) noexcept {
         attached_ = std::move(other.attached_);
     }
     return *this;
+}
+
+bool isKeyRefusal(const DbError& e) {
+    if (e.code() != SQLITE_NOTADB)
+        return false;
+    // An encrypted file is whole pages (512 bytes at least) of noise; anything else that fails the
+    // check is not one of ours, whatever the password.
+    const QFileInfo file(e.path());
+    const std::optional<QByteArray> head = leeArchivoComun(e.path(), 16);
+    return head && file.size() > 0 && file.size() % 512 == 0 &&
+           !head->startsWith(QByteArrayLiteral("SQLite format 3"));
 }
 
 void Database::open(const QString& path, const QString& password) {

@@ -52,6 +52,11 @@ struct Column {
 // The column type a declared type stands for ("TEXT(80)" -> Text with *size 80).
 ColumnType columnTypeFromDeclared(const QString& declared, int* size = nullptr);
 
+// Whether an error of Database::open or attach says the file did not take the password: the key
+// check failed on a file that looks encrypted. A file whose first page is damaged fails the same
+// check and cannot be told apart.
+bool isKeyRefusal(const DbError& e);
+
 // An open SQLCipher database file. Connections are opened read-write on files that exist; the file
 // is keyed with the password before anything is read and checked at once, so a wrong password, a
 // damaged file or a file of another kind is refused (DbError naming the file) and left untouched.

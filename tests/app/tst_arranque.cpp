@@ -4,15 +4,33 @@
 #include "app/Arranque.h"
 #include "app/FPrincipal.h"
 #include "app/Module1.h"
+#include "data/CreaBases.h"
+#include "platform/db/Ajustes.h"
 #include "platform/db/Claves.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Mensajes.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace quorvel;
@@ -58,6 +76,53 @@ void Permisos(const QString& ruta, mode_t modo) {
     QVERIFY(::chmod(QFile::encodeName(ruta).constData(), modo) == 0);
 }
 
+// Ends the test process when what it watches has not finished in time: a start-up that waits for
+// ever fails the test instead of hanging the run.
+class Vigia {
+public:
+    explicit Vigia(const char* que)
+        : hilo_([this, que] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!listo_.wait_for(lock, std::chrono::seconds(60), [this] { return fin_; }))
+                  qFatal("%s did not end", que);
+          }) {}
+    ~Vigia() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            fin_ = true;
+        }
+        listo_.notify_one();
+    }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable listo_;
+    bool fin_ = false;
+    std::jthread hilo_; // last: started once the rest exists, joined first
+};
+
+void Escribe(const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(texto), texto.size());
+}
+
+// What the program's main does: key derivation ahead, then start-up, then the derivation joined
+// as the program ends.
+std::unique_ptr<FPrincipal> ArrancaComoElPrograma(const QString& carpeta) {
+    std::jthread adelanto = AdelantaClaves(carpeta);
+    std::unique_ptr<FPrincipal> principal = Arranca(carpeta);
+    if (adelanto.joinable())
+        adelanto.join();
+    return principal;
+}
+
+QString SinAtajo(QString texto) {
+    return texto.remove(QLatin1Char('&'));
+}
+
 } // namespace
 
 class TstArranque : public QObject {
@@ -72,6 +137,14 @@ private slots:
     void rechazaBase();
     void tablasDelEsquema();
     void clavesUnaVezPorCorrida();
+    void noEsArchivo_data();
+    void noEsArchivo();
+    void ajustesRechazados_data();
+    void ajustesRechazados();
+    void claveDelArchivoDeAjustes();
+    void sinVolcados_data();
+    void sinVolcados();
+    void dialogosEnCastellano();
 };
 
 void TstArranque::rechazaBase_data() {
@@ -189,6 +262,205 @@ void TstArranque::clavesUnaVezPorCorrida() {
     adelanto.join();
     QCOMPARE(db::keyDerivationCount() - antesAdelanto, 6);
     CierraBases();
+}
+
+void TstArranque::noEsArchivo_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("archivo");
+    QTest::newRow("tubería") << "fifo"
+                             << "FA.mdb";
+    QTest::newRow("tubería, otra base") << "fifo"
+                                        << "FE.mdb";
+    QTest::newRow("socket") << "socket"
+                            << "FB.mdb";
+    QTest::newRow("dispositivo por enlace") << "dispositivo"
+                                            << "FA.mdb";
+    QTest::newRow("carpeta") << "carpeta"
+                             << "FF.mdb";
+}
+
+// A database path that is not a regular file is refused by name as a missing file is, and
+// start-up ends: nothing opens it and waits on it.
+void TstArranque::noEsArchivo() {
+    QFETCH(QString, caso);
+    QFETCH(QString, archivo);
+    test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    const QString ruta = bases.ruta(archivo);
+    const QByteArray nativa = QFile::encodeName(ruta);
+    QVERIFY(QFile::remove(ruta));
+    if (caso == u"fifo") {
+        QVERIFY(::mkfifo(nativa.constData(), 0600) == 0);
+    } else if (caso == u"socket") {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(s >= 0);
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        QVERIFY(size_t(nativa.size()) < sizeof direccion.sun_path);
+        std::memcpy(direccion.sun_path, nativa.constData(), size_t(nativa.size()));
+        const bool atado =
+            ::bind(s, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion) == 0;
+        ::close(s);
+        QVERIFY(atado);
+    } else if (caso == u"dispositivo") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), ruta));
+    } else {
+        QVERIFY(QDir().mkdir(ruta));
+    }
+
+    ui::CapturaMensajes c;
+    c.espera(MensajeBaseNoAbre(ruta));
+    std::unique_ptr<FPrincipal> principal;
+    {
+        const Vigia vigia("start-up with a database that is not a regular file");
+        principal = ArrancaComoElPrograma(bases.carpeta());
+    }
+    QVERIFY(!principal);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QVERIFY(!M().BaseA && !M().BaseF);
+}
+
+void TstArranque::ajustesRechazados_data() {
+    QTest::addColumn<QByteArray>("contenido"); // empty: the settings file is a named pipe
+    QTest::addColumn<QString>("mensaje");      // "%1": the settings file
+    QTest::newRow("contraseña de las bases vacía")
+        << QByteArray("[Passwords]\nDatabase=\nExchange=velmor\n")
+        << "LA CONTRASEÑA \"Database\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA";
+    QTest::newRow("contraseña de intercambio vacía")
+        << QByteArray("[Passwords]\r\nDatabase=quorvel\r\nExchange=\r\n")
+        << "LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA";
+    QTest::newRow("archivo de ajustes que es una tubería")
+        << QByteArray() << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
+}
+
+// Settings that cannot be used are refused, naming their file, before any key is derived or any
+// database opened.
+void TstArranque::ajustesRechazados() {
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, mensaje);
+    test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    const QString ini = db::Ajustes::rutaArchivo(bases.carpeta());
+    if (contenido.isEmpty()) {
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+    } else {
+        Escribe(ini, contenido);
+    }
+    db::forgetDerivedKeys();
+    const int antes = db::keyDerivationCount();
+    ui::CapturaMensajes c;
+    c.espera(mensaje.arg(ini));
+    std::unique_ptr<FPrincipal> principal;
+    {
+        const Vigia vigia("start-up with unusable settings");
+        principal = ArrancaComoElPrograma(bases.carpeta());
+    }
+    QVERIFY(!principal);
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(db::keyDerivationCount(), antes);
+    QVERIFY(!M().BaseA);
+}
+
+// The database password is taken from the settings file as written, whatever characters it
+// holds; a password the databases refuse is named as the settings file's.
+void TstArranque::claveDelArchivoDeAjustes() {
+    const QString clave = QStringLiteral("ab,cd;e\\f \"g\"=h ");
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    data::CreaBases(carpeta.path(), clave);
+    const QString ini = db::Ajustes::rutaArchivo(carpeta.path());
+    Escribe(ini, "[Passwords]\nDatabase=" + clave.toUtf8() + "\nExchange=velmor\n");
+    {
+        ui::CapturaMensajes c;
+        const std::unique_ptr<FPrincipal> principal = ArrancaComoElPrograma(carpeta.path());
+        QVERIFY(principal);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(M().ClaveBases, clave);
+        CierraBases();
+    }
+    const QString fa = QDir(carpeta.path()).filePath(QStringLiteral("FA.mdb"));
+    Escribe(ini, "[Passwords]\nDatabase=ab\n");
+    {
+        ui::CapturaMensajes c;
+        c.espera(QStringLiteral("NO SE PUEDE ABRIR LA BASE DE DATOS %1: NO TOMA LA CONTRASEÑA "
+                                "\"Database\" DEL ARCHIVO DE AJUSTES %2 (O EL ARCHIVO ESTÁ DAÑADO)")
+                     .arg(fa, ini));
+        QVERIFY(!ArrancaComoElPrograma(carpeta.path()));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+    QVERIFY(QFile::remove(ini));
+    {
+        ui::CapturaMensajes c;
+        c.espera(QStringLiteral("NO SE PUEDE ABRIR LA BASE DE DATOS %1: NO TOMA LA CONTRASEÑA "
+                                "PREDETERMINADA, PUES EL ARCHIVO DE AJUSTES %2 NO NOMBRA LA "
+                                "CONTRASEÑA \"Database\" (O EL ARCHIVO ESTÁ DAÑADO)")
+                     .arg(fa, ini));
+        QVERIFY(!ArrancaComoElPrograma(carpeta.path()));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+}
+
+void TstArranque::sinVolcados_data() {
+    QTest::addColumn<bool>("adelanto");
+    QTest::newRow("derivación adelantada") << true;
+    QTest::newRow("arranque") << false;
+}
+
+// Both start-up entries turn core dumps off for the process, whatever the shell allowed.
+void TstArranque::sinVolcados() {
+    QFETCH(bool, adelanto);
+    rlimit abierto{RLIM_INFINITY, RLIM_INFINITY};
+    if (::setrlimit(RLIMIT_CORE, &abierto) != 0) {
+        QVERIFY(::getrlimit(RLIMIT_CORE, &abierto) == 0);
+        abierto.rlim_cur = abierto.rlim_max;
+        QVERIFY(::setrlimit(RLIMIT_CORE, &abierto) == 0);
+    }
+    QVERIFY(::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0) == 0);
+    QCOMPARE(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 1);
+
+    test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    if (adelanto) {
+        std::jthread claves = AdelantaClaves(bases.carpeta());
+    } else {
+        ui::CapturaMensajes c;
+        QVERIFY(Arranca(bases.carpeta()));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+    }
+    rlimit limite{};
+    QVERIFY(::getrlimit(RLIMIT_CORE, &limite) == 0);
+    QCOMPARE(limite.rlim_cur, rlim_t(0));
+    QCOMPARE(limite.rlim_max, rlim_t(0));
+    QCOMPARE(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+}
+
+// Start-up installs the toolkit's Spanish translations: standard buttons and the file dialog
+// read in Spanish.
+void TstArranque::dialogosEnCastellano() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(SinAtajo(QDialogButtonBox(QDialogButtonBox::Yes).buttons().first()->text()),
+             QStringLiteral("Yes"));
+    test::BasesPrueba bases;
+    QVERIFY2(bases.isValid(), qPrintable(bases.error()));
+    ui::CapturaMensajes c;
+    QVERIFY(Arranca(bases.carpeta()));
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+
+    const QDialogButtonBox botones(QDialogButtonBox::Yes | QDialogButtonBox::No |
+                                   QDialogButtonBox::Cancel);
+    QCOMPARE(SinAtajo(botones.button(QDialogButtonBox::Yes)->text()), QStringLiteral("Sí"));
+    QCOMPARE(SinAtajo(botones.button(QDialogButtonBox::No)->text()), QStringLiteral("No"));
+    QCOMPARE(SinAtajo(botones.button(QDialogButtonBox::Cancel)->text()),
+             QStringLiteral("Cancelar"));
+    QFileDialog dialogo;
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* buscar = dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(buscar);
+    QCOMPARE(buscar->text(), QStringLiteral("Ver en:"));
 }
 
 QTEST_MAIN(TstArranque)

@@ -109,6 +109,7 @@ private slots:
 
     // Establishment file.
     void altaPrimeraYNumeroLibre();
+    void industriaDeNueveCifras();
     void verificacionesDeGrabar_data();
     void verificacionesDeGrabar();
     void modificaActualizaFormularioYEmpresa();
@@ -395,7 +396,8 @@ void TstPantallas::baseQueNoAbre() {
         antes = f.readAll();
 
     ui::CapturaMensajes c;
-    c.espera(MensajeBaseNoAbre(ruta));
+    // A password the file refuses is named as the settings file's.
+    c.espera(otraClave ? MensajeClaveNoAbre(ruta, bases.carpeta()) : MensajeBaseNoAbre(ruta));
     QCOMPARE(EjecutaPrograma(bases.carpeta()), 1);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(c.textos().first().contains(archivo));
@@ -532,6 +534,23 @@ void TstPantallas::altaPrimeraYNumeroLibre() {
     QCOMPARE(test::Cuenta(*M().BaseA, QStringLiteral("Empresas")), 0);
 }
 
+// Only the first eight digits carry the check: a longer number whose eight pass is taken whole,
+// when leaving the box and when saving.
+void TstPantallas::industriaDeNueveCifras() {
+    FEstable f;
+    QVERIFY(f.Carga());
+    ui::CapturaMensajes c;
+    f.Agrega();
+    Llena(f, QStringLiteral("20123456786"), QStringLiteral("ACME"), QStringLiteral("123456729"),
+          QStringLiteral("SUR"));
+    f.IntText1_1_LostFocus();
+    f.Grabar();
+    QVERIFY2(c.ok(), qPrintable(c.informe()));
+    QCOMPARE(M().BaseE->scalar(QStringLiteral("SELECT IdIndustria FROM Establecimiento")).toLong(),
+             123456729);
+    QCOMPARE(f.LV1()->filas().first().at(1), QStringLiteral("123456729"));
+}
+
 void TstPantallas::verificacionesDeGrabar_data() {
     QTest::addColumn<QString>("cuit");
     QTest::addColumn<QString>("razon");
@@ -575,8 +594,8 @@ void TstPantallas::verificacionesDeGrabar_data() {
                                << "12345679"
                                << "P"
                                << "LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA" << QString();
-    // Its first eight digits pass, but no industry number has more than eight.
-    QTest::newRow("industria de mas de ocho cifras")
+    // Its first eight digits pass, but it is too large for its Long column.
+    QTest::newRow("industria mayor que su columna")
         << "20123456786"
         << "A"
         << "4455667900000"

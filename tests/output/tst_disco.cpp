@@ -10,6 +10,7 @@
 #include "output/FusionDisco.h"
 #include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
+#include "platform/db/Ajustes.h"
 #include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
@@ -340,6 +341,41 @@ private slots:
                               QStringLiteral("IdEst = 4 AND Planta = ? AND IdIndustria = 30000010"),
                               {QStringLiteral("PLANTA ÑANDÚ")}),
                  1);
+    }
+
+    // The exchange password is the settings file's text after "=" as written; one that reads
+    // empty writes nothing.
+    void claveDeIntercambio() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        const QString ini = db::Ajustes::rutaArchivo(M().RutaApp);
+        const auto ajustes = [&](const QByteArray& texto) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(texto);
+        };
+        const QString clave = QStringLiteral("a,b;c\"d'e=f g");
+        ajustes("[Passwords]\nDatabase=quorvel\nExchange=" + clave.toUtf8() + "\n");
+        ui::CapturaMensajes c;
+        const QString fin = Graba({"A"}, carpeta->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(fin, QStringLiteral("FIN DE LA GRABACIÓN"));
+        const QString a = carpeta->filePath(QStringLiteral("VLQFA-0000012.mdb"));
+        QVERIFY(jet::Jet3Reader(a, clave).tableNames().contains(u"AEstablecimiento"));
+        QVERIFY_THROWS_EXCEPTION(jet::JetError, jet::Jet3Reader(a, QStringLiteral("ab")));
+        for (const QString& nombre : Archivos(carpeta->path()))
+            QVERIFY(QFile::remove(carpeta->filePath(nombre)));
+
+        ajustes("[Passwords]\nExchange=\n");
+        QCOMPARE(Graba({"A"}, carpeta->path()), QString());
+        QCOMPARE(c.textos().size(), 1);
+        QVERIFY2(
+            c.textos().first().contains(
+                QStringLiteral("LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA")
+                    .arg(ini)),
+            qPrintable(c.textos().first()));
+        c.limpia();
+        QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
 
     // An existing form file is replaced only when the user says so, with the

@@ -19,6 +19,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,10 @@ private slots:
 
     void creaBasesNoReemplaza();
     void ajustes();
+    void ajustesClaves_data();
+    void ajustesClaves();
+    void ajustesIlegibles_data();
+    void ajustesIlegibles();
     void basesPrueba();
     void tiposDeLasBasesDelPrograma();
 };
@@ -1084,6 +1089,100 @@ void TestDatabase::ajustes() {
     const Ajustes own(folder + "/");
     QCOMPARE(own.claveBases(), QStringLiteral("propia"));
     QCOMPARE(own.claveIntercambio(), QStringLiteral("velmor"));
+}
+
+void TestDatabase::ajustesClaves_data() {
+    QTest::addColumn<QByteArray>("archivo");
+    QTest::addColumn<QString>("bases");
+    QTest::addColumn<QString>("intercambio");
+    QTest::addColumn<QString>("vacia"); // the key the refusal names; empty when none
+    const QString base = QStringLiteral("quorvel");
+    const QString inter = QStringLiteral("velmor");
+    QTest::newRow("coma") << QByteArray("[Passwords]\nDatabase=ab,cd\nExchange=ab,cd\n") << "ab,cd"
+                          << "ab,cd" << QString();
+    QTest::newRow("punto y coma") << QByteArray("[Passwords]\nDatabase=ab;cd\nExchange=;x;\n")
+                                  << "ab;cd"
+                                  << ";x;" << QString();
+    QTest::newRow("barras invertidas")
+        << QByteArray("[Passwords]\nDatabase=a\\b\\\\c\\n\nExchange=\\\n") << "a\\b\\\\c\\n"
+        << "\\" << QString();
+    QTest::newRow("comillas") << QByteArray("[Passwords]\nDatabase=\"ab cd\"\nExchange='x\"y\n")
+                              << "\"ab cd\""
+                              << "'x\"y" << QString();
+    QTest::newRow("igual dentro") << QByteArray("[Passwords]\nDatabase=a=b=\nExchange==\n")
+                                  << "a=b="
+                                  << "=" << QString();
+    QTest::newRow("espacios como se escriben")
+        << QByteArray("[Passwords]\n  Database = a b \n\tExchange=\tx\n") << " a b "
+        << "\tx" << QString();
+    QTest::newRow("sintaxis de otros lectores")
+        << QByteArray("[Passwords]\nDatabase=@Variant(x)\nExchange=a%20b#c\n") << "@Variant(x)"
+        << "a%20b#c" << QString();
+    QTest::newRow("acentos") << QByteArray("[Passwords]\nExchange=contraseña€\n") << base
+                             << "contraseña€" << QString();
+    QTest::newRow("CR LF y BOM")
+        << QByteArray("\xEF\xBB\xBF[Passwords]\r\nDatabase=uno\r\nExchange=dos\r\n") << "uno"
+        << "dos" << QString();
+    QTest::newRow("sin fin de línea")
+        << QByteArray("[Passwords]\nExchange=dos") << base << "dos" << QString();
+    QTest::newRow("otras secciones")
+        << QByteArray("[Otros]\nDatabase=no\n[ passwords ]\ndatabase=si\n[Mas]\nExchange=no\n")
+        << "si" << inter << QString();
+    QTest::newRow("comentario y repetida")
+        << QByteArray("[Passwords]\n; Database=vieja\nDatabase=nueva\nDatabase=otra\n") << "nueva"
+        << inter << QString();
+    QTest::newRow("sin sección") << QByteArray("Database=suelta\n") << base << inter << QString();
+    QTest::newRow("vacía") << QByteArray("[Passwords]\nDatabase=d\nExchange=\n") << "d" << QString()
+                           << "Exchange";
+    QTest::newRow("vacía con CR") << QByteArray("[Passwords]\r\nDatabase=\r\n") << QString()
+                                  << inter << "Database";
+    QTest::newRow("en blanco") << QByteArray("[Passwords]\nDatabase= \t \n") << QString() << inter
+                               << "Database";
+}
+
+// A password is what follows the first "=" of its line, as written; one that reads empty is
+// refused naming the settings file and never handed out.
+void TestDatabase::ajustesClaves() {
+    QFETCH(QByteArray, archivo);
+    QFETCH(QString, bases);
+    QFETCH(QString, intercambio);
+    QFETCH(QString, vacia);
+    const QString folder = dir_->path();
+    QFile f(Ajustes::rutaArchivo(folder));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(archivo);
+    f.close();
+    const Ajustes ajustes(folder);
+    QCOMPARE(ajustes.claveBases(), bases);
+    QCOMPARE(ajustes.claveIntercambio(), intercambio);
+    if (vacia.isEmpty())
+        QCOMPARE(ajustes.falla(), QString());
+    else
+        QCOMPARE(ajustes.falla(), QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 "
+                                                 "ESTÁ VACÍA")
+                                      .arg(vacia, f.fileName()));
+}
+
+void TestDatabase::ajustesIlegibles_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("tubería") << "fifo";
+    QTest::newRow("carpeta") << "carpeta";
+}
+
+// A settings file that is there but cannot be read gives no password (and no default), and
+// reading it never waits on a named pipe.
+void TestDatabase::ajustesIlegibles() {
+    QFETCH(QString, caso);
+    const QString folder = dir_->path();
+    const QString ini = Ajustes::rutaArchivo(folder);
+    if (caso == u"fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+    else
+        QVERIFY(QDir(folder).mkdir(QFileInfo(ini).fileName()));
+    const Ajustes ajustes(folder);
+    QCOMPARE(ajustes.falla(), QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES ") + ini);
+    QCOMPARE(ajustes.claveBases(), QString());
+    QCOMPARE(ajustes.claveIntercambio(), QString());
 }
 
 void TestDatabase::basesPrueba() {
