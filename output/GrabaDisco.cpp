@@ -4,6 +4,7 @@
 #include "output/Intercambio.h"
 #include "platform/db/Ajustes.h"
 #include "platform/db/Database.h"
+#include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/SelectorCarpeta.h"
@@ -143,6 +144,14 @@ void GrabadorDisco::CierraBase() {
     const db::Ajustes ajustes(M().RutaApp);
     if (ajustes.claveIntercambio().isEmpty())
         throw falla(ajustes.falla());
+    // The file's header holds only so much: a longer password would not protect it as written.
+    if (!jet::passwordFits(ajustes.claveIntercambio()))
+        throw falla(QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 NO SIRVE PARA "
+                                   "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES, SIN "
+                                   "BARRA INVERTIDA")
+                        .arg(QLatin1String(db::Ajustes::NombreClaveIntercambio),
+                             QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)))
+                        .arg(jet::detail::kMaxPasswordLength));
     try {
         jet::writeJet3Database(temporal, ajustes.claveIntercambio(), tablas);
     } catch (const jet::JetValueError& e) {

@@ -937,11 +937,10 @@ double nowAsDays() {
 // Writes the whole file to `sink`; returns its number of pages.
 std::uint32_t writeDatabase(PageSink& sink, const QString& password,
                             const std::vector<Table>& tables, double created) {
-    if (password.size() > kMaxPasswordLength)
-        throw JetError(QStringLiteral("the exchange password may have at most %1 characters")
+    if (!passwordFits(password))
+        throw JetError(QStringLiteral("the exchange password must have at most %1 characters of "
+                                      "code page 1252 and no backslash")
                            .arg(kMaxPasswordLength));
-    if (password.contains(QLatin1Char('\\')))
-        throw JetError(QStringLiteral("the exchange password may not contain a backslash"));
     const QByteArray passwordBytes = encodeText(password, QStringLiteral("the exchange password"));
 
     std::vector<std::pair<QByteArray, std::uint32_t>> names;
@@ -1046,6 +1045,11 @@ std::optional<ValueProblem> checkRowSizes(const Table& table) {
             return rowTooLarge(table, r, def, plan);
     }
     return std::nullopt;
+}
+
+bool passwordFits(const QString& password) {
+    return password.size() <= kMaxPasswordLength && !password.contains(QLatin1Char('\\')) &&
+           firstOutsideCp1252(password) < 0;
 }
 
 QByteArray buildJet3Database(const QString& password, const std::vector<Table>& tables,

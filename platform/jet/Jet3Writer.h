@@ -74,6 +74,10 @@ qsizetype rowExcess(const std::vector<Column>& columns, const std::vector<Value>
 // checkTable() leaves row sizes to this; the writer refuses such a row too.
 std::optional<ValueProblem> checkRowSizes(const Table& table);
 
+// Whether a file's header can hold `password`: at most 14 characters of code
+// page 1252 and no backslash. The writer refuses any other.
+bool passwordFits(const QString& password);
+
 // Writes a new Jet 3.0 database (2 KiB pages, code page 1252, General sort
 // order, pages not encoded) holding the system catalog of a fresh file and the
 // given tables with their rows; user tables get no indexes.

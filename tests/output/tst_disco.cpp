@@ -376,6 +376,21 @@ private slots:
             qPrintable(c.textos().first()));
         c.limpia();
         QCOMPARE(Archivos(carpeta->path()), QStringList());
+
+        // A password the file's header cannot hold is named with its limits, and nothing is written.
+        for (const QByteArray& mala : {QByteArray("ab\\cd"), QByteArray("quince-letras-x")}) {
+            ajustes("[Passwords]\nExchange=" + mala + "\n");
+            QCOMPARE(Graba({"A"}, carpeta->path()), QString());
+            QCOMPARE(c.textos().size(), 1);
+            QVERIFY2(c.textos().first().contains(
+                         QStringLiteral("LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 NO SIRVE "
+                                        "PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 "
+                                        "CARACTERES, SIN BARRA INVERTIDA")
+                             .arg(ini)),
+                     qPrintable(c.textos().first()));
+            c.limpia();
+            QCOMPARE(Archivos(carpeta->path()), QStringList());
+        }
     }
 
     // An existing form file is replaced only when the user says so, with the
