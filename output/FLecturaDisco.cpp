@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/ui/CursorEspera.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Formato.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/ListaVista.h"
@@ -22,6 +23,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -659,7 +661,9 @@ void FLecturaDisco::MaskEdBox1_LostFocus() {
     try {
         if (AbreEmpresa(MaskEdBox1->Text()) > 0) {
             Text1[0]->setText(m.RsEmpresas.field(QStringLiteral("RazonSocial")).toText());
-            IntText1[1]->setFocus();
+            // While the fields pass the focus on, it keeps the way the user moves.
+            if (!Command1[3]->isVisible())
+                IntText1[1]->setFocus();
         }
         m.RsEmpresas.Close();
     } catch (const db::DbError& e) {
@@ -729,9 +733,14 @@ bool FLecturaDisco::eventFilter(QObject* objeto, QEvent* evento) {
             Label3->hide();
         } else if (dentro(MaskEdBox1) || dentro(Text1[0]) || dentro(Text1[1]) ||
                    dentro(IntText1[0]) || dentro(IntText1[1])) {
-            // The fields show values; the focus goes on to "Grabar Formularios Seleccionados".
-            if (Command1[3]->isVisible())
-                Command1[3]->setFocus();
+            // The fields show values; the focus goes on to "Grabar Formularios
+            // Seleccionados", or going back, to the control before the fields.
+            if (Command1[3]->isVisible()) {
+                if (static_cast<QFocusEvent*>(evento)->reason() == Qt::BacktabFocusReason)
+                    ui::PasaFoco(static_cast<QWidget*>(objeto), false);
+                else
+                    Command1[3]->setFocus();
+            }
         }
     } else if (evento->type() == QEvent::KeyPress &&
                (objeto == MaskEdBox1 || objeto == Text1[0] || objeto == Text1[1])) {

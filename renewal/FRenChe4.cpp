@@ -153,6 +153,9 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
         ui::AlRecibirFoco(calculada, [destino] { destino->setFocus(Qt::OtherFocusReason); });
     }
 
+    // Both names are captioned "Apellido y Nombres": the professional's says whose it is.
+    Nombra(Text1[2], QStringLiteral("Apellido y Nombres del Profesional Responsable"));
+
     // Enter goes to the next field and Esc to the one before, both consumed.
     auto* mov = new ui::MovimientoCampos(this);
     QList<QWidget*> orden{Text1[0], Text1[1]};

@@ -1,6 +1,11 @@
 #include "platform/ui/Teclado.h"
 
+#include "platform/ui/Foco.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -18,10 +23,65 @@ namespace quorvel::ui {
 namespace {
 
 constexpr const char* kOrdenPropio = "ordenTabulacionPropio";
+constexpr const char* kTabEnLista = "tabEnListaDesplegada";
 
 bool EsEnter(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Tab and Shift+Tab in a drop-down list standing open take the row it points
+// at, as Enter does, close it and go on from its box; left to the list, the
+// keys did nothing and the user was caught in it.
+class TabEnDesplegable : public QObject {
+public:
+    explicit TabEnDesplegable(QComboBox* caja) : QObject(caja), caja_(caja) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab) ||
+            (tecla->modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier)
+            return false;
+        const bool adelante =
+            tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+        // The list's own Enter: the row is taken and reported as a user's choice.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(caja_->view(), &enter);
+        caja_->hidePopup();
+        PasaFoco(caja_, adelante);
+        return true;
+    }
+
+private:
+    QComboBox* caja_;
+};
+
+void TabEnListasDesplegables(QWidget* ventana) {
+    for (QComboBox* caja : ventana->findChildren<QComboBox*>()) {
+        if (caja->property(kTabEnLista).toBool())
+            continue;
+        caja->setProperty(kTabEnLista, true);
+        caja->view()->installEventFilter(new TabEnDesplegable(caja));
+    }
+}
+
+// Tab enters a group of exclusive options at its chosen one, from either
+// side, as the arrow keys move inside it. Qt sets this only once an option
+// has had the focus; before that Shift+Tab entered at the last option.
+void EntradaDeGrupos(QWidget* ventana) {
+    for (QAbstractButton* elegido : ventana->findChildren<QAbstractButton*>()) {
+        if (!elegido->autoExclusive() || !elegido->isCheckable() || !elegido->isChecked())
+            continue;
+        for (QAbstractButton* otro : elegido->parentWidget()->findChildren<QAbstractButton*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (otro->autoExclusive() && otro->isCheckable())
+                otro->setFocusPolicy(Qt::FocusPolicy(otro == elegido
+                                                         ? otro->focusPolicy() | Qt::TabFocus
+                                                         : otro->focusPolicy() & ~Qt::TabFocus));
+    }
 }
 
 class Teclado : public QObject {
@@ -32,9 +92,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto != ventana_)
             return false;
-        if (evento->type() == QEvent::Show && !ventana_->property(kOrdenPropio).toBool())
-            OrdenDeLectura(ventana_);
-        else if (evento->type() == QEvent::KeyPress)
+        if (evento->type() == QEvent::Show) {
+            TabEnListasDesplegables(ventana_);
+            EntradaDeGrupos(ventana_);
+            if (!ventana_->property(kOrdenPropio).toBool())
+                OrdenDeLectura(ventana_);
+        } else if (evento->type() == QEvent::KeyPress)
             return Enter(static_cast<QKeyEvent*>(evento));
         return false;
     }

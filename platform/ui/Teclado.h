@@ -9,6 +9,8 @@
 //   to bottom and left to right, set each time the window is shown (controls
 //   a state hides keep their place for when they show), unless the window
 //   keeps an order of its own.
+// - Tab and Shift+Tab in an open drop-down list take its row and go on from
+//   its box.
 //
 //     TecladoDeVentana(this);       // in the window kind's constructor
 //     ConservaOrdenPropio(this);    // a screen whose description states its order

@@ -3,7 +3,8 @@
 // in reading order (top to bottom, left to right) unless the screen's own
 // order is stated below, and never open a window; Enter and the keypad's
 // Enter on a focused button press it, as Space does. Each registered window
-// is walked as it opens and, for a list page, in its add state too.
+// is walked in every state a user reaches (as the check over every screen
+// lists them), and with each of its pop-up lists standing open.
 
 #include "EntornoApp.h"
 
@@ -16,23 +17,20 @@
 #include "platform/ui/Cadena.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/SelectorCarpeta.h"
-#include "tallix/TalEdit.h"
 #include "tests/output/Llenado.h"
 #include "tests/support/TodasLasPantallas.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
-#include <QHash>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
-#include <QTreeWidget>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 using namespace quorvel;
@@ -42,12 +40,13 @@ namespace {
 constexpr int kIdEst = 7;
 
 // The orders the screens' own descriptions state, where they are not the
-// reading order: the screen, its state ("" as opened, "alta" adding a row)
-// and its controls in Tab order. Controls not shown in a state are skipped.
+// reading order: the screen and its controls in Tab order, in every state.
+// Controls a state does not show are skipped. `reinicia`: the controls that,
+// taking the focus, bring the screen back to its first state.
 struct OrdenPropio {
     const char* pantalla;
-    const char* estado;
     QStringList controles;
+    QStringList reinicia = {};
 };
 
 const QList<OrdenPropio>& OrdenesPropios() {
@@ -55,54 +54,24 @@ const QList<OrdenPropio>& OrdenesPropios() {
         // The fields, then the buttons of the row, the lower buttons, the list
         // and the buttons of a chosen row.
         {"FEstable",
-         "",
-         {"MaskEdBox1", "Text1_0", "IntText1_1", "Text1_1", "Command1_0", "Command1_3",
-          "Command1_4", "Command2_0", "Command2_1", "LV1", "Command1_2", "Command1_1"}},
-        {"FEstable",
-         "alta",
          {"MaskEdBox1", "Text1_0", "IntText1_1", "Text1_1", "Command1_0", "Command1_3",
           "Command1_4", "Command2_0", "Command2_1", "LV1", "Command1_2", "Command1_1"}},
         // The disk, its forms, the establishment fields, the buttons, the
         // local list, the lower buttons and the number boxes last.
         {"FLecturaDisco",
-         "",
          {"CF1", "File1", "Command5_0", "Command5_1", "LV5", "MaskEdBox1", "Text1_0", "Text1_1",
           "Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command1_4", "LV1", "Command2_0",
-          "Command2_1", "IntText1_0", "IntText1_1"}},
+          "Command2_1", "IntText1_0", "IntText1_1"},
+         {"CF1", "File1"}},
     };
     return ordenes;
 }
 
-const OrdenPropio* OrdenDe(const QString& pantalla, const QString& estado) {
+const OrdenPropio* OrdenDe(const QString& pantalla) {
     for (const OrdenPropio& o : OrdenesPropios())
-        if (pantalla == QLatin1String(o.pantalla) && estado == QLatin1String(o.estado))
+        if (pantalla == QLatin1String(o.pantalla))
             return &o;
     return nullptr;
-}
-
-// Further states a user reaches on a screen by a button, walked as well.
-struct OtroEstado {
-    const char* pantalla;
-    const char* estado;
-    const char* lista;   // the list whose first row is chosen first (none: nullptr)
-    const char* boton;   // the button then pressed
-    const char* visible; // the control the state shows
-    QList<QPair<const char*, const char*>> numeros = {}; // number boxes filled first
-};
-
-const QList<OtroEstado>& OtrosEstados() {
-    static const QList<OtroEstado> estados = {
-        // The constituents of the first residue.
-        {"FRenChe3", "constituyentes", "LV1", "Command1_1", "LV2"},
-        // The fee worked out: the result area and the buttons below it.
-        {"FRenChe4",
-         "calculado",
-         nullptr,
-         "Command1_2",
-         "Command1_1",
-         {{"IntText1_2", "12"}, {"IntText1_3", "250"}, {"IntText1_4", "1"}, {"IntText1_5", "10"}}},
-    };
-    return estados;
 }
 
 // The control a focused widget belongs to: a number box for its inner entry.
@@ -142,14 +111,6 @@ QList<QWidget*> Alcanzables(QWidget* ventana) {
     return controles;
 }
 
-// Shown and made the active window, so that the focus moves as a user's would.
-bool Activa(QWidget* ventana) {
-    ventana->show();
-    ventana->activateWindow();
-    QApplication::setActiveWindow(ventana);
-    return QTest::qWaitForWindowActive(ventana);
-}
-
 QRect EnVentana(const QWidget* w, const QWidget* ventana) {
     return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
 }
@@ -170,12 +131,15 @@ struct Recorrido {
     qsizetype vuelta = 0;      // where in `controles` the round that repeats begins
     QList<QWidget*> tocados;   // every control that took the focus, even to pass it on
     QString problema;          // why the walk stopped short of going round
+    bool salio = false;        // the walk came to a control that ends the state
 };
 
 // Presses Tab (or Shift+Tab) from the control that holds the focus until the
 // focus comes back to it, or goes round a circle it has gone before (a
-// control the screen hides when another takes the focus is not met again).
-Recorrido Recorre(QWidget* ventana, bool adelante, int pasosMaximos) {
+// control the screen hides when another takes the focus is not met again),
+// or comes to one of `reinicia` that hides controls of the state.
+Recorrido Recorre(QWidget* ventana, bool adelante, int pasosMaximos, const QList<QWidget*>& estado,
+                  const QStringList& reinicia) {
     Recorrido r;
     int ventanasAbiertas = 0;
     const ui::Cadena::Muestra anterior = ui::Cadena::FijaMuestra([&](QDialog& d) {
@@ -213,8 +177,13 @@ Recorrido Recorre(QWidget* ventana, bool adelante, int pasosMaximos) {
         }
         if (ahora == inicio)
             break;
+        if (reinicia.contains(ahora->objectName()) &&
+            std::any_of(estado.begin(), estado.end(), [](QWidget* w) { return !w->isVisible(); })) {
+            r.salio = true;
+            break;
+        }
         if (ahora == ControlDe(desde)) {
-            r.problema = QStringLiteral("Tab stays in %1").arg(Nombre(ahora, ventana));
+            r.problema = QStringLiteral("the focus stays in %1").arg(Nombre(ahora, ventana));
             break;
         }
         // The same step taken twice: the focus goes round from there on.
@@ -236,58 +205,58 @@ Recorrido Recorre(QWidget* ventana, bool adelante, int pasosMaximos) {
     return r;
 }
 
-// The faults of Tab and Shift+Tab in a state of the window, which `entra`
-// brings about (again before each walk: a walk may leave it).
-QStringList FaltasDeTabulacion(QWidget* ventana, const QString& pantalla, const QString& estado,
-                               const std::function<void()>& entra) {
+// What a walk of Tab (or Shift+Tab) found wrong.
+struct Tabulacion {
     QStringList faltas;
-    entra();
-    QApplication::processEvents();
+    QStringList nunca;  // the controls it never reached
+    QString secuencia;  // where the focus came to rest
+    bool salio = false; // the walk ended the state before going round
+};
+
+// The faults of Tab (or Shift+Tab) in the state the window stands in, walked
+// from where the focus stands (going back, from the control read last).
+Tabulacion FaltasDeTabulacion(QWidget* ventana, const QString& pantalla, bool adelante) {
+    Tabulacion t;
+    QStringList& faltas = t.faltas;
     const QList<QWidget*> alcanzables = Alcanzables(ventana);
     if (alcanzables.isEmpty())
-        return faltas;
-    const auto desdeElFoco = [&] {
-        QWidget* inicio = ControlDe(QApplication::focusWidget());
-        if (!inicio || inicio->window() != ventana || !alcanzables.contains(inicio)) {
-            alcanzables.first()->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-        }
-    };
-    desdeElFoco();
-    const int maximo = int(alcanzables.size()) * 3 + 4;
-    const Recorrido ida = Recorre(ventana, true, maximo);
-    // Shift+Tab from the control read last, as a user going back from the end.
-    entra();
-    QApplication::processEvents();
-    const auto ultimo = std::find_if(alcanzables.begin(), alcanzables.end(), [&](QWidget* w) {
-        return w->isVisible() &&
-               std::none_of(alcanzables.begin(), alcanzables.end(), [&](QWidget* otro) {
-                   return otro != w && otro->isVisible() &&
-                          Antes(EnVentana(w, ventana), EnVentana(otro, ventana));
-               });
-    });
-    if (ultimo != alcanzables.end())
-        (*ultimo)->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    desdeElFoco();
-    const Recorrido vuelta = Recorre(ventana, false, maximo);
+        return t;
+    if (!adelante) {
+        // As a user going back from the end.
+        const auto ultimo = std::find_if(alcanzables.begin(), alcanzables.end(), [&](QWidget* w) {
+            return std::none_of(alcanzables.begin(), alcanzables.end(), [&](QWidget* otro) {
+                return otro != w && Antes(EnVentana(w, ventana), EnVentana(otro, ventana));
+            });
+        });
+        if (ultimo != alcanzables.end())
+            (*ultimo)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    if (QWidget* inicio = ControlDe(QApplication::focusWidget());
+        !inicio || inicio->window() != ventana || !alcanzables.contains(inicio)) {
+        alcanzables.first()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    const QString tecla = adelante ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
+    const OrdenPropio* propio = OrdenDe(pantalla);
+    const Recorrido ida = Recorre(ventana, adelante, int(alcanzables.size()) * 3 + 4, alcanzables,
+                                  propio ? propio->reinicia : QStringList());
+    t.salio = ida.salio;
 
     QStringList nombres;
     for (QWidget* w : ida.controles)
         nombres << Nombre(w, ventana);
-    const QString secuencia = nombres.join(QStringLiteral(" > "));
+    const QString& secuencia = t.secuencia = nombres.join(QStringLiteral(" > "));
     if (!ida.problema.isEmpty())
-        faltas << ida.problema + QStringLiteral(" (Tab: ") + secuencia + QLatin1Char(')');
-    if (!vuelta.problema.isEmpty())
-        faltas << QStringLiteral("Shift+Tab: ") + vuelta.problema;
-    for (QWidget* w : alcanzables) {
+        faltas << tecla + QStringLiteral(": ") + ida.problema + QStringLiteral(" (") + secuencia +
+                      QLatin1Char(')');
+    for (QWidget* w : alcanzables)
         if (!ida.tocados.contains(w))
-            faltas << QStringLiteral("Tab never reaches %1").arg(Nombre(w, ventana));
-        if (!vuelta.tocados.contains(w))
-            faltas << QStringLiteral("Shift+Tab never reaches %1").arg(Nombre(w, ventana));
-    }
+            t.nunca << Nombre(w, ventana);
+    if (!adelante)
+        return t;
 
-    if (const OrdenPropio* propio = OrdenDe(pantalla, estado)) {
+    if (propio) {
         // The visited controls the stated order names, from its earliest one.
         QList<int> indices;
         for (QWidget* w : ida.controles)
@@ -298,7 +267,7 @@ QStringList FaltasDeTabulacion(QWidget* ventana, const QString& pantalla, const 
             std::rotate(indices.begin(), menor, indices.end());
         if (!std::is_sorted(indices.begin(), indices.end()))
             faltas << QStringLiteral("Tab departs from the screen's own order: ") + secuencia;
-        return faltas;
+        return t;
     }
     // From the control read first, going round once, Tab never steps back.
     // A list that a box opens as it takes the focus stands in the box's place
@@ -323,7 +292,48 @@ QStringList FaltasDeTabulacion(QWidget* ventana, const QString& pantalla, const 
     if (!atras.isEmpty())
         faltas << QStringLiteral("Tab goes against the reading order (%1): %2")
                       .arg(atras.join(QStringLiteral(", ")), secuencia);
-    return faltas;
+    return t;
+}
+
+// Tab (or Shift+Tab) pressed while a pop-up list opened by `control` stands
+// open: the focus leaves the list and goes on in reading order, never to a
+// control read before `control` (after it, going back) but round to the first
+// (last).
+QString FaltaDeEmergente(QWidget* ventana, QWidget* control, QWidget* emergente, bool adelante) {
+    const QList<QWidget*> alcanzables = Alcanzables(ventana);
+    QString ventanaAbierta;
+    const ui::Cadena::Muestra anterior = ui::Cadena::FijaMuestra([&](QDialog& d) {
+        ventanaAbierta = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    // The key goes where a keyboard's would: to the open pop-up window, if any.
+    QWidget* desde = QApplication::focusWidget();
+    if (QWidget* arriba = QApplication::activePopupWidget())
+        desde = arriba->focusWidget() ? arriba->focusWidget() : arriba;
+    QTest::keyClick(desde ? desde : emergente, Qt::Key_Tab,
+                    adelante ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::processEvents();
+    ui::Cadena::FijaMuestra(anterior);
+    QWidget* ahora = ControlDe(QApplication::focusWidget());
+    if (!ventanaAbierta.isEmpty())
+        return QStringLiteral("opens the window ") + ventanaAbierta;
+    if (ahora && (ahora == emergente || emergente->isAncestorOf(ahora) ||
+                  (ahora->window() == emergente->window() && emergente->isWindow())))
+        return QStringLiteral("the focus stays in the list");
+    if (!ahora || ahora->window() != ventana)
+        return QStringLiteral("the focus leaves the window");
+    if (ahora == control)
+        return QStringLiteral("the focus stays in ") + Nombre(control, ventana);
+    const QRect c = EnVentana(control, ventana);
+    const QRect a = EnVentana(ahora, ventana);
+    const bool atras = adelante ? Antes(a, c) : Antes(c, a);
+    const bool deVuelta = std::none_of(alcanzables.begin(), alcanzables.end(), [&](QWidget* w) {
+        return w != ahora &&
+               (adelante ? Antes(EnVentana(w, ventana), a) : Antes(a, EnVentana(w, ventana)));
+    });
+    if (atras && !deVuelta)
+        return QStringLiteral("goes against the reading order to ") + Nombre(ahora, ventana);
+    return {};
 }
 
 } // namespace
@@ -331,6 +341,7 @@ QStringList FaltasDeTabulacion(QWidget* ventana, const QString& pantalla, const 
 class TstTabulacion : public QObject {
     Q_OBJECT
     test::EntornoApp entorno;
+    QTemporaryDir disco; // an exchange disk, for the reader's states
 
 private slots:
     void initTestCase() {
@@ -364,6 +375,9 @@ private slots:
         ui::SelectorCarpeta::FijaDialogo(
             [](QWidget*, const QString&, const QString&) { return QString(); });
         ObservaReportes([](const SolicitudReporte&) {});
+        QVERIFY(disco.isValid());
+        ui::CapturaMensajes mensajes;
+        test::GrabaDiscoDePrueba(disco.path());
     }
     void init() {
         Module1& m = M();
@@ -387,56 +401,63 @@ private slots:
         for (const QString& n : PantallasRegistradas())
             QTest::newRow(qPrintable(n)) << n;
     }
-    // Tab and Shift+Tab in every state a user reaches.
+    // Tab and Shift+Tab in every state a user reaches, and from each pop-up
+    // list standing open.
     void tabulacion() {
         QFETCH(QString, nombre);
         ui::CapturaMensajes mensajes; // a check on leaving a field never waits for a user
-        std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
-        QVERIFY(ventana);
-        auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
-        if (cadena)
-            QVERIFY2(cadena->Carga(), qPrintable(mensajes.textos().join(u'|')));
-        QVERIFY(Activa(ventana.get()));
-        QApplication::processEvents();
-        QStringList faltas = FaltasDeTabulacion(ventana.get(), nombre, QString(), [] {});
-        if (auto* lista = qobject_cast<EditorRenglones*>(ventana.get())) {
-            // As a user adds: the add button takes the focus, then acts.
-            const auto agrega = [lista] {
-                if (lista->Command1(0)->isVisible())
-                    lista->Command1(0)->setFocus(Qt::TabFocusReason);
-                lista->Agrega();
+        QStringList faltas;
+        for (const test::EstadoPantalla& estado : test::EstadosDe(nombre, disco.path())) {
+            const QString donde = estado.nombre + QStringLiteral(": ");
+            // A new window for each walk: a walk may leave the state.
+            const auto abre = [&]() -> std::unique_ptr<QWidget> {
+                init();
+                std::unique_ptr<QWidget> w = CreaVentana(nombre);
+                auto* cadena = qobject_cast<ui::PantallaCadena*>(w.get());
+                if (!w || (cadena && !cadena->Carga()) || !test::Muestra(w.get()) ||
+                    !estado.entra(w.get()))
+                    return nullptr;
+                QApplication::processEvents();
+                return w;
             };
-            for (const QString& f :
-                 FaltasDeTabulacion(ventana.get(), nombre, QStringLiteral("alta"), agrega))
-                faltas << QStringLiteral("adding: ") + f;
-        }
-        for (const OtroEstado& e : OtrosEstados()) {
-            if (nombre != QLatin1String(e.pantalla))
-                continue;
-            auto* lista =
-                e.lista ? ventana->findChild<QTreeWidget*>(QLatin1String(e.lista)) : nullptr;
-            auto* boton = ventana->findChild<QAbstractButton*>(QLatin1String(e.boton));
-            QVERIFY(boton && (!e.lista || (lista && lista->topLevelItemCount() > 0)));
-            QList<QPair<tallix::TalEdit*, QString>> numeros;
-            for (const auto& [caja, valor] : e.numeros) {
-                numeros.append({ventana->findChild<tallix::TalEdit*>(QLatin1String(caja)),
-                                QString::fromLatin1(valor)});
-                QVERIFY(numeros.last().first);
+            QList<Tabulacion> paseos;
+            for (const bool adelante : {true, false}) {
+                const std::unique_ptr<QWidget> ventana = abre();
+                QVERIFY2(ventana, qPrintable(donde + mensajes.textos().join(u'|')));
+                paseos << FaltasDeTabulacion(ventana.get(), nombre, adelante);
+                const std::unique_ptr<QWidget> otra = abre();
+                QVERIFY(otra);
+                test::RecorreEmergentes(otra.get(), [&](const QString& que, QWidget* emergente,
+                                                        QWidget* control) {
+                    // A list standing open; not other controls a focus shows.
+                    if (!emergente->isWindow() && !qobject_cast<QAbstractItemView*>(emergente) &&
+                        !qobject_cast<QComboBox*>(emergente))
+                        return;
+                    const QString f = FaltaDeEmergente(otra.get(), control, emergente, adelante);
+                    if (!f.isEmpty())
+                        faltas << donde + que +
+                                      (adelante ? QStringLiteral(", Tab: ")
+                                                : QStringLiteral(", Shift+Tab: ")) +
+                                      f;
+                });
             }
-            const auto entra = [lista, boton, numeros] {
-                for (const auto& [caja, valor] : numeros)
-                    caja->setText(valor);
-                if (lista) {
-                    lista->setFocus(Qt::TabFocusReason);
-                    lista->setCurrentItem(lista->topLevelItem(0));
-                }
-                boton->click();
-            };
-            entra();
-            QVERIFY(ventana->findChild<QWidget*>(QLatin1String(e.visible))->isVisible());
-            for (const QString& f :
-                 FaltasDeTabulacion(ventana.get(), nombre, QLatin1String(e.estado), entra))
-                faltas << QLatin1String(e.estado) + QStringLiteral(": ") + f;
+            // A control a walk never reached; where the walk ended the state
+            // before going round, reached the other way round will do.
+            for (int i = 0; i < 2; ++i) {
+                const Tabulacion& t = paseos[i];
+                for (const QString& f : t.faltas)
+                    faltas << donde + f;
+                QStringList nunca = t.nunca;
+                if (t.salio)
+                    nunca.removeIf(
+                        [&](const QString& n) { return !paseos[1 - i].nunca.contains(n); });
+                if (!nunca.isEmpty())
+                    faltas << donde +
+                                  (i == 0 ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab")) +
+                                  QStringLiteral(" never reaches ") +
+                                  nunca.join(QStringLiteral(", ")) + QStringLiteral(" (") +
+                                  t.secuencia + QLatin1Char(')');
+            }
         }
         mensajes.limpia();
         QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(u'\n')));
@@ -469,7 +490,7 @@ private slots:
         auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
         if (cadena)
             QVERIFY2(cadena->Carga(), qPrintable(mensajes.textos().join(u'|')));
-        QVERIFY(Activa(ventana.get()));
+        QVERIFY(test::Muestra(ventana.get()));
         QApplication::processEvents();
         // The first button Tab reaches from where the focus stands.
         QWidget* desde = QApplication::focusWidget() ? QApplication::focusWidget() : ventana.get();
@@ -524,7 +545,7 @@ private slots:
         std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
         auto* selector = qobject_cast<Selector*>(ventana.get());
         QVERIFY(selector);
-        QVERIFY(Activa(selector));
+        QVERIFY(test::Muestra(selector));
         const int cuenta = selector->Data1()->RecordCount();
         QVERIFY2(cuenta > 11, qPrintable(QString::number(cuenta)));
         // The focus on "Correcto", as the picker opens; then on "Cancelar".

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -478,6 +479,10 @@ private slots:
         m.BaseB->exec(QStringLiteral("INSERT INTO BRiesgos (IdEst) VALUES (?)"), {kIdEst});
         m.BaseE->exec(QStringLiteral("INSERT INTO Datos1 (IdEst, IdResiduo) VALUES (?, 1)"),
                       {kIdEst});
+        // A residue stored in the period, for the renewal's constituents.
+        m.BaseE->exec(QStringLiteral("INSERT INTO Registro (IdEst, Periodo, IdResiduo, Kilos, "
+                                     "FechaAlmacen) VALUES (?, 1, 1, 1000000, ?)"),
+                      {kIdEst, double(QDate(1899, 12, 30).daysTo(QDate(1, 6, 1)))});
         if (test::Cuenta(*m.BaseE, QStringLiteral("Calculo"),
                          QStringLiteral("IdEst = ? AND Periodo = 1"), {kIdEst}) == 0)
             m.BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (?, 1)"),
@@ -570,7 +575,7 @@ private slots:
             }
             QApplication::processEvents();
             anota(estado.nombre, revision.faltas());
-            test::RecorreEmergentes(ventana.get(), [&](const QString& que, QWidget* emergente) {
+            test::RecorreEmergentes(ventana.get(), [&](const QString& que, QWidget* emergente, QWidget*) {
                 const QString donde = estado.nombre + QStringLiteral(", ") + que;
                 // A drop-down's list is a child of its box: the window's check reads it.
                 anota(donde, revision.faltas(emergente));

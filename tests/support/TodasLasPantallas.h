@@ -21,7 +21,10 @@
 #include "pages/EditorRenglones.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/SelectorCarpeta.h"
+#include "renewal/FRenChe3.h"
+#include "renewal/FRenChe4.h"
 #include "renewal/RegistraPantallas.h"
+#include "tallix/TalEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -102,8 +105,13 @@ inline QString GrabaDiscoDePrueba(const QString& carpeta) {
 
 namespace detalle {
 
+// Clicks `b` as a user does: the button takes the focus, then acts.
 inline bool Pulsa(QPushButton* b) {
     if (!b || !b->isVisible() || !b->isEnabled())
+        return false;
+    b->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    if (!b->isVisible() || !b->isEnabled())
         return false;
     b->click();
     QApplication::processEvents();
@@ -127,14 +135,19 @@ inline FLecturaDisco* DiscoLeido(QWidget* ventana, const QString& carpeta) {
 
 // The states of the window registered as `nombre`: as opened; a list page
 // adding a row; the disk reader after each of its buttons that changes what it
-// shows (on the exchange disk `carpetaDisco` holds; none without it). Pickers
-// and dialogs are registered windows and are looked at as they open.
+// shows (on the exchange disk `carpetaDisco` holds; none without it); the
+// renewal's constituents shown (given a residue in the period) and its fee
+// worked out. Pickers and dialogs are registered windows and are looked at as
+// they open.
 inline QList<EstadoPantalla> EstadosDe(const QString& nombre, const QString& carpetaDisco = {}) {
     QList<EstadoPantalla> estados{{QStringLiteral("como se abre"), [](QWidget*) { return true; }}};
     const std::unique_ptr<QWidget> muestra = CreaVentana(nombre);
     if (qobject_cast<EditorRenglones*>(muestra.get())) {
         estados.append({QStringLiteral("agregando un renglón"), [](QWidget* w) {
                             auto* lista = qobject_cast<EditorRenglones*>(w);
+                            // As a click does, the add button takes the focus before it acts.
+                            if (lista->Command1(0)->isVisible())
+                                lista->Command1(0)->setFocus(Qt::MouseFocusReason);
                             lista->Agrega();
                             QApplication::processEvents();
                             return lista->estado() == EditorRenglones::EnAlta;
@@ -170,6 +183,26 @@ inline QList<EstadoPantalla> EstadosDe(const QString& nombre, const QString& car
                                    detalle::Pulsa(p->Command1[4]) && p->Command1[0]->isVisible();
                         }});
     }
+    if (qobject_cast<FRenChe3*>(muestra.get())) {
+        estados.append({QStringLiteral("constituyentes"), [](QWidget* w) {
+                            auto* p = qobject_cast<FRenChe3*>(w);
+                            if (p->LV1->cuenta() == 0)
+                                return false;
+                            p->LV1->setFocus(Qt::MouseFocusReason);
+                            p->LV1->setCurrentItem(p->LV1->item(0));
+                            return detalle::Pulsa(p->Command1_1) && p->LV2->isVisible();
+                        }});
+    }
+    if (qobject_cast<FRenChe4*>(muestra.get())) {
+        estados.append({QStringLiteral("tasa calculada"), [](QWidget* w) {
+                            auto* p = qobject_cast<FRenChe4*>(w);
+                            const QList<QPair<int, const char*>> datos = {
+                                {2, "12"}, {3, "250"}, {4, "1"}, {5, "10"}};
+                            for (const auto& [caja, valor] : datos)
+                                p->IntText1[caja]->setText(QLatin1String(valor));
+                            return detalle::Pulsa(p->Command1[2]) && p->Command1[1]->isVisible();
+                        }});
+    }
     return estados;
 }
 
@@ -185,12 +218,12 @@ inline QSet<const QWidget*> Visibles(const QWidget* ventana) {
 // Runs `visita` once for each pop-up list of `ventana` in the state it stands
 // in, while that list stands open: the drop-down of each list box (`emergente`
 // is the drop-down's window), and whatever a control shows when it takes the
-// focus, as a click gives it (`emergente` is the widget that appeared). Each
-// control a user can focus takes the focus in turn, so the window ends in
-// another state than it started in.
-inline void
-RecorreEmergentes(QWidget* ventana,
-                  const std::function<void(const QString& que, QWidget* emergente)>& visita) {
+// focus, as a click gives it (`emergente` is the widget that appeared);
+// `control` is the control that opened it. Each control a user can focus takes
+// the focus in turn, so the window ends in another state than it started in.
+using VisitaEmergente =
+    std::function<void(const QString& que, QWidget* emergente, QWidget* control)>;
+inline void RecorreEmergentes(QWidget* ventana, const VisitaEmergente& visita) {
     QList<QPointer<QWidget>> controles;
     for (QWidget* w : ventana->findChildren<QWidget*>())
         if (w->isVisibleTo(ventana) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
@@ -204,7 +237,7 @@ RecorreEmergentes(QWidget* ventana,
         QApplication::processEvents();
         if (lista->view()->isVisible())
             visita(QStringLiteral("lista desplegable de ") + lista->objectName(),
-                   lista->view()->window());
+                   lista->view()->window(), lista);
         lista->hidePopup();
         QApplication::processEvents();
     }
@@ -221,7 +254,7 @@ RecorreEmergentes(QWidget* ventana,
                 nuevo = v;
         }
         if (nuevo)
-            visita(QStringLiteral("foco en ") + w->objectName(), nuevo);
+            visita(QStringLiteral("foco en ") + w->objectName(), nuevo, w);
     }
 }
 

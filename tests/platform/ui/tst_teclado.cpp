@@ -4,10 +4,14 @@
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/Teclado.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -136,6 +140,70 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&ventana));
         QCOMPARE(OrdenTab(&ventana, {"derecha", "izquierda"}),
                  (QStringList{"derecha", "izquierda"}));
+    }
+
+    // Tab and Shift+Tab in an open drop-down list take the row it points at,
+    // as Enter does, and go on from its box, instead of being caught in it.
+    void tabEnListaDesplegada_data() {
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("Tab") << int(Qt::NoModifier) << QStringLiteral("despues");
+        QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier) << QStringLiteral("antes");
+    }
+    void tabEnListaDesplegada() {
+        QFETCH(int, modificadores);
+        QFETCH(QString, destino);
+        QWidget ventana;
+        ui::TecladoDeVentana(&ventana);
+        Pone<QLineEdit>(&ventana, "antes", 10, 10, 100, 20);
+        auto* caja = Pone<QComboBox>(&ventana, "caja", 10, 40, 100, 20);
+        caja->addItems({"uno", "dos", "tres"});
+        Pone<QLineEdit>(&ventana, "despues", 10, 70, 100, 20);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        QSignalSpy elegida(caja, &QComboBox::activated);
+        caja->setFocus(Qt::MouseFocusReason);
+        caja->showPopup();
+        QTRY_VERIFY(caja->view()->isVisible());
+        caja->view()->setCurrentIndex(caja->model()->index(2, 0));
+        QWidget* lista = QApplication::activePopupWidget();
+        QVERIFY(lista);
+        QTest::keyClick(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Tab,
+                        Qt::KeyboardModifiers(modificadores));
+        QVERIFY(!caja->view()->isVisible());
+        QCOMPARE(caja->currentIndex(), 2);
+        QCOMPARE(elegida.count(), 1);
+        QCOMPARE(QApplication::focusWidget(), ventana.findChild<QWidget*>(destino));
+    }
+
+    // Tab and Shift+Tab enter a group of options at its chosen one, before
+    // any option has had the focus.
+    void grupoDeOpciones_data() {
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<bool>("adelante");
+        for (const char* o : {"primera", "segunda"}) {
+            QTest::newRow(qPrintable(QStringLiteral("Tab, %1").arg(QLatin1String(o))))
+                << QString::fromLatin1(o) << true;
+            QTest::newRow(qPrintable(QStringLiteral("Shift+Tab, %1").arg(QLatin1String(o))))
+                << QString::fromLatin1(o) << false;
+        }
+    }
+    void grupoDeOpciones() {
+        QFETCH(QString, elegida);
+        QFETCH(bool, adelante);
+        QWidget ventana;
+        ui::TecladoDeVentana(&ventana);
+        auto* antes = Pone<QLineEdit>(&ventana, "antes", 10, 10, 100, 20);
+        Pone<QRadioButton>(&ventana, "primera", 10, 40, 80, 20);
+        Pone<QRadioButton>(&ventana, "segunda", 100, 40, 80, 20);
+        auto* despues = Pone<QPushButton>(&ventana, "despues", 10, 70, 100, 25);
+        ventana.findChild<QRadioButton*>(elegida)->setChecked(true);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        QWidget* desde = adelante ? static_cast<QWidget*>(antes) : despues;
+        desde->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(desde, Qt::Key_Tab, adelante ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), elegida);
     }
 };
 
