@@ -462,31 +462,7 @@ private slots:
         QVERIFY(entorno.abre());
         FuentesClasicas();
         test::RegistraTodasLasPantallas();
-        // A small establishment with three rows in every table of every
-        // form, its first rows current where a screen shows one row's detail.
-        const QString cuit = QStringLiteral("20-12345678/6");
-        test::LlenaEstablecimiento(kIdEst, cuit);
-        Module1& m = M();
-        m.IdEstActual = kIdEst;
-        m.CuitActual = cuit;
-        m.RazonSocialActual = QStringLiteral("LA 'COMPAÑÍA' \"S.A.\"");
-        m.PlantaActual = QStringLiteral("PLANTA ÑANDÚ");
-        // The starting rows of the forms that have them, and the rows of the
-        // tables no exchange file carries.
-        CreaFormularioA();
-        CreaFormularioB();
-        CreaFormularioC(kIdEst);
-        m.BaseB->exec(QStringLiteral("INSERT INTO BRiesgos (IdEst) VALUES (?)"), {kIdEst});
-        m.BaseE->exec(QStringLiteral("INSERT INTO Datos1 (IdEst, IdResiduo) VALUES (?, 1)"),
-                      {kIdEst});
-        // A residue stored in the period, for the renewal's constituents.
-        m.BaseE->exec(QStringLiteral("INSERT INTO Registro (IdEst, Periodo, IdResiduo, Kilos, "
-                                     "FechaAlmacen) VALUES (?, 1, 1, 1000000, ?)"),
-                      {kIdEst, double(QDate(1899, 12, 30).daysTo(QDate(1, 6, 1)))});
-        if (test::Cuenta(*m.BaseE, QStringLiteral("Calculo"),
-                         QStringLiteral("IdEst = ? AND Periodo = 1"), {kIdEst}) == 0)
-            m.BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (?, 1)"),
-                          {kIdEst});
+        test::LlenaEstablecimientoDePrueba(kIdEst);
         // No window opened from inside a screen may wait for a user.
         ui::Cadena::FijaMuestra([](QDialog&) { return int(QDialog::Rejected); });
         // An exchange disk of the establishment, for the reader's states.
@@ -498,16 +474,7 @@ private slots:
         QVERIFY(!QDir(disco.path()).entryList({QStringLiteral("VLQFX*")}).isEmpty());
     }
     // Each screen starts from the same current rows (a screen may change them).
-    void init() {
-        Module1& m = M();
-        m.IdEstActual = kIdEst;
-        m.IdResiduoActual = 1;
-        m.EquipoActual = 1;
-        m.ConductoActual = 1;
-        m.DifusaActual = 1;
-        m.TipoGaseosoActual = 1;
-        m.PeriodoActual = 1;
-    }
+    void init() { test::FijaActuales(kIdEst); }
     void cleanupTestCase() {
         ui::Cadena::FijaMuestra({});
         entorno.cierra();

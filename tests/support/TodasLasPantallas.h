@@ -6,6 +6,7 @@
 // it opens.
 
 #include "app/Module1.h"
+#include "app/ModuloSQL.h"
 #include "app/PantallasShell.h"
 #include "complexity/RegistraPantallas.h"
 #include "forms/categorization/RegistraPantallas.h"
@@ -25,10 +26,12 @@
 #include "renewal/FRenChe4.h"
 #include "renewal/RegistraPantallas.h"
 #include "tallix/TalEdit.h"
+#include "tests/output/Llenado.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -101,6 +104,45 @@ inline QString GrabaDiscoDePrueba(const QString& carpeta) {
     g.CF1->setValor(carpeta);
     g.Command1_Click(0);
     return g.Label3->text();
+}
+
+// The small filled establishment every window is opened on: three rows in every table of every
+// form, the starting rows of the forms that have them, the rows of the tables no exchange file
+// carries, and a residue stored in the period for the renewal. It becomes the current one.
+inline void LlenaEstablecimientoDePrueba(int idEst) {
+    const QString cuit = QStringLiteral("20-12345678/6");
+    LlenaEstablecimiento(idEst, cuit);
+    Module1& m = M();
+    m.IdEstActual = idEst;
+    m.CuitActual = cuit;
+    m.RazonSocialActual = QStringLiteral("LA 'COMPAÑÍA' \"S.A.\"");
+    m.PlantaActual = QStringLiteral("PLANTA ÑANDÚ");
+    CreaFormularioA();
+    CreaFormularioB();
+    CreaFormularioC(idEst);
+    m.BaseB->exec(QStringLiteral("INSERT INTO BRiesgos (IdEst) VALUES (?)"), {idEst});
+    m.BaseE->exec(QStringLiteral("INSERT INTO Datos1 (IdEst, IdResiduo) VALUES (?, 1)"), {idEst});
+    m.BaseE->exec(QStringLiteral("INSERT INTO Registro (IdEst, Periodo, IdResiduo, Kilos, "
+                                 "FechaAlmacen) VALUES (?, 1, 1, 1000000, ?)"),
+                  {idEst, double(QDate(1899, 12, 30).daysTo(QDate(1, 6, 1)))});
+    if (m.BaseE
+            ->scalar(QStringLiteral("SELECT count(*) FROM Calculo WHERE IdEst = ? AND Periodo = 1"),
+                     {idEst})
+            .toLong() == 0)
+        m.BaseE->exec(QStringLiteral("INSERT INTO Calculo (IdEst, Periodo) VALUES (?, 1)"),
+                      {idEst});
+}
+
+// The current rows each window starts from (a window may change them).
+inline void FijaActuales(int idEst) {
+    Module1& m = M();
+    m.IdEstActual = idEst;
+    m.IdResiduoActual = 1;
+    m.EquipoActual = 1;
+    m.ConductoActual = 1;
+    m.DifusaActual = 1;
+    m.TipoGaseosoActual = 1;
+    m.PeriodoActual = 1;
 }
 
 namespace detalle {
