@@ -858,6 +858,7 @@ void TstFBSegunda::capturas() {
     const QString carpeta = qEnvironmentVariable("QUORVEL_CAPTURAS");
     if (carpeta.isEmpty())
         QSKIP("QUORVEL_CAPTURAS not set");
+    FuentesClasicas(); // the faces the program shows its pages in
     B().exec(QStringLiteral("INSERT INTO BRNEsp (IdEst, Tipo, Renglon, Composicion, Cantidad, "
                             "Unidad, Especial, Donde, Como) VALUES (7, 'O', 1, 'PAPEL', 12345000, "
                             "'Kg.', 1, 3, 2)"));
