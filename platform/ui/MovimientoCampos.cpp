@@ -184,10 +184,7 @@ private:
         if (texto.isEmpty() || QChar::category(texto.at(0).unicode()) == QChar::Other_Control ||
             soloLectura())
             return false;
-        QString nuevo = mayusculas ? Mayusculas(texto) : texto;
-        const int sitio = cabe(true);
-        if (sitio >= 0)
-            nuevo = CortaEnCaracter(nuevo, sitio);
+        const QString nuevo = ComoTecleado(texto);
         if (nuevo == texto)
             return false;
         if (nuevo.isEmpty())
@@ -196,6 +193,14 @@ private:
                        tecla->isAutoRepeat(), static_cast<ushort>(tecla->count()));
         QCoreApplication::sendEvent(watched, &otra);
         return true;
+    }
+
+    // A key's or the input method's text as the box takes it in place of the selection: upper
+    // case where the box gives it, cut between characters to the room left.
+    QString ComoTecleado(const QString& texto) {
+        const QString r = mayusculas ? Mayusculas(texto) : texto;
+        const int sitio = cabe(true);
+        return sitio < 0 ? r : CortaEnCaracter(r, sitio);
     }
 
     static QString Mayusculas(const QString& texto) {
@@ -211,10 +216,7 @@ private:
         const QString texto = evento->commitString();
         if (texto.isEmpty())
             return false;
-        QString nuevo = mayusculas ? Mayusculas(texto) : texto;
-        const int sitio = cabe(true);
-        if (sitio >= 0)
-            nuevo = CortaEnCaracter(nuevo, sitio);
+        const QString nuevo = ComoTecleado(texto);
         if (nuevo == texto)
             return false;
         QInputMethodEvent otra(evento->preeditString(), evento->attributes());
