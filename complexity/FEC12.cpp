@@ -22,7 +22,8 @@ namespace {
 constexpr unsigned kCaja = Negrita | Centrada;
 
 const Pieza kPiezas[] = {
-    {Tipo::Etiqueta, "Label1_0", 240, 720, 5000, 255, "1.7 Localización (Lo)", 0, nullptr, Negrita},
+    {Tipo::Etiqueta, "Label1_0", 240, 720, 5000, 255, "1.7 Localización (Lo)", 0, nullptr,
+     Negrita | Encabezado},
     {Tipo::Etiqueta, "Label1_1", 240, 1000, 8000, 255,
      "1.7.1 Zonificación (Certificado Expedido por el Municipio como):"},
     {Tipo::Marco, "Frame1", 240, 1300, 9840, 1150},

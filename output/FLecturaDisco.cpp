@@ -290,9 +290,9 @@ FLecturaDisco::FLecturaDisco(QWidget* parent) : ui::PantallaCadena(parent) {
     Rotula(Text1[1], Label1[4]);
     Rotula(LV5, Label5[5]);
     LV1->setAccessibleName(QStringLiteral("Establecimientos de la empresa"));
-    // Two "Cancelar" may stand at once: each says what it goes back from.
-    Command5[1]->setAccessibleDescription(QStringLiteral("Vuelve a la elección del archivo"));
-    Command1[4]->setAccessibleDescription(QStringLiteral("Vuelve a la elección del destino"));
+    // Two "Cancelar" may stand at once: each is named by what it goes back from.
+    Command5[1]->setAccessibleName(QStringLiteral("Cancelar - vuelve a la elección del archivo"));
+    Command1[4]->setAccessibleName(QStringLiteral("Cancelar - vuelve a la elección del destino"));
 
     connect(CF1, &ui::SelectorCarpeta::Cambio, this, [this] { CF1_Change(); });
     for (tallix::TalEdit* caja : IntText1)

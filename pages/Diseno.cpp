@@ -1,5 +1,6 @@
 #include "pages/Diseno.h"
 
+#include "platform/ui/Cadena.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/MaskEdBox.h"
@@ -155,6 +156,8 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
         f.setBold(true);
         w->setFont(f);
     }
+    if (p.opciones & Encabezado)
+        w->setProperty(ui::kEncabezadoDePagina, true);
     if (p.opciones & SoloLectura) {
         w->setFocusPolicy(Qt::NoFocus);
         if (auto* t = qobject_cast<QLineEdit*>(w))

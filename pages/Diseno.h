@@ -64,6 +64,8 @@ enum Opcion : unsigned {
     Centrada = 1u << 6,        // labels: centred text
     AlineaIzquierda = 1u << 7, // numbers: left-aligned (right is the rule)
     Alterno = 1u << 8,         // pairs: the toggle rule (unticking a box ticks the other)
+    Encabezado = 1u << 9,      // labels: the page's own heading, added to the window's name
+                               // after its title band (pages that share a band)
 };
 
 // One row of a layout table. Positions and sizes in twips.

@@ -21,7 +21,8 @@ const QString kTipo = QStringLiteral("P");
 
 const Pieza kTitulo71[] = {
     {Tipo::Etiqueta, "Label2", 120, 570, 9255, 255,
-     "7.1 Memoria Descriptiva de los Procesos por cada Línea de Producción", 0, nullptr, Negrita},
+     "7.1 Memoria Descriptiva de los Procesos por cada Línea de Producción", 0, nullptr,
+     Negrita | Encabezado},
 };
 
 const Pieza kEdicion[] = {

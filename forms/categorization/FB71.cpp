@@ -23,7 +23,7 @@ const QString kTipo = QStringLiteral("S");
 
 const Pieza kSeccion[] = {
     {Tipo::Etiqueta, "Label1_0", 120, 570, 9255, 255,
-     "7.2 Memoria Descriptiva de los Servicios Auxiliares", 0, nullptr, Negrita},
+     "7.2 Memoria Descriptiva de los Servicios Auxiliares", 0, nullptr, Negrita | Encabezado},
 };
 
 const Pieza kEdicion[] = {

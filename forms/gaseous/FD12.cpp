@@ -50,6 +50,8 @@ FD12::FD12(QWidget* parent) : EditorRenglones(parent) {
     Coloca(this, kPiezasFD12);
     combustible_ = Control<QLineEdit>(this, QStringLiteral("Text1_0"));
     porcentaje_ = Control<tallix::TalEdit>(this, QStringLiteral("IntText1_0"));
+    // Its caption is a sign: the box is read by what it holds.
+    Nombra(porcentaje_, QStringLiteral("1.1.5 Combustible - Porcentaje"));
 
     configura(TablaDeEquipo(QStringLiteral("DEquiComb")));
     campo(Campo::De(QStringLiteral("Combust"), combustible_));

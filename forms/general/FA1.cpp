@@ -267,6 +267,14 @@ void FA1::Construye() {
     Nombra(intText1_[0], QStringLiteral("1.2 Rubro General - Código de Rubro"));
     Nombra(intText1_[1], QStringLiteral("1.2 Rubro General - Código de Actividad"));
     Nombra(text1_[1], QStringLiteral("1.2 Rubro General - Descripción"));
+    // Each certificate row holds a number and a date under the row's caption.
+    for (int i = 0; i < 4; ++i) {
+        const QString fila = Control<QLabel>(this, QStringLiteral("Label1_%1").arg(8 + i))->text();
+        Nombra(ControlDe(this, QStringLiteral("Text1_%1").arg(6 + i)),
+               fila + QStringLiteral(" - N°"));
+        Nombra(ControlDe(this, QStringLiteral("DateText1_%1").arg(i)),
+               fila + QStringLiteral(" - Fecha"));
+    }
 
     // Block 1.7: its frame, heading and rows, shown only for a pre-existing establishment.
     bloque17_ = {shape2_, Control<QLabel>(this, QStringLiteral("Label1_7"))};

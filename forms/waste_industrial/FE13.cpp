@@ -18,7 +18,8 @@ namespace quorvel {
 namespace {
 
 const Pieza kPiezas[] = {
-    {Tipo::Etiqueta, "Label1_0", 240, 1080, 3000, 255, "1.5 Punto de Vertido"},
+    {Tipo::Etiqueta, "Label1_0", 240, 1080, 3000, 255, "1.5 Punto de Vertido", 0, nullptr,
+     Encabezado},
     {Tipo::Texto, "Text1_0", 3360, 1050, 8100, 285, nullptr, 80, "Label1_0"},
     {Tipo::Etiqueta, "Label1_1", 240, 1500, 3000, 255, "1.6 Almacenamiento Transitorio"},
     {Tipo::Multilinea, "Text1_1", 3360, 1470, 8100, 900, nullptr, 0, "Label1_1"},

@@ -19,7 +19,7 @@ namespace {
 
 const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_0", 240, 1080, 6000, 255,
-     "1.8 Nombre del Producto Relacionado a este Residuo"},
+     "1.8 Nombre del Producto Relacionado a este Residuo", 0, nullptr, Encabezado},
     {Tipo::Texto, "Text1_0", 240, 1335, 11220, 285, nullptr, 80, "Label1_0"},
     {Tipo::Etiqueta, "Label1_1", 240, 1800, 6000, 255, "1.9 Identificación del residuo"},
     {Tipo::Multilinea, "Text1_1", 240, 2055, 11220, 600, nullptr, 200, "Label1_1"},

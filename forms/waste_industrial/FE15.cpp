@@ -14,7 +14,8 @@ namespace quorvel {
 namespace {
 
 const Pieza kPiezas[] = {
-    {Tipo::Etiqueta, "Label1_0", 240, 1080, 6000, 255, "1.12 Sistema de Manipulación del Residuo"},
+    {Tipo::Etiqueta, "Label1_0", 240, 1080, 6000, 255, "1.12 Sistema de Manipulación del Residuo",
+     0, nullptr, Encabezado},
     {Tipo::Multilinea, "Text1_0", 240, 1335, 11220, 690, nullptr, 0, "Label1_0"},
     {Tipo::Etiqueta, "Label1_1", 240, 2100, 6000, 255, "1.13 Plan de Monitoreo del Residuo"},
     {Tipo::Multilinea, "Text1_1", 240, 2355, 11220, 690, nullptr, 0, "Label1_1"},

@@ -14,7 +14,8 @@ namespace quorvel {
 namespace {
 
 const Pieza kPiezas[] = {
-    {Tipo::Etiqueta, "Label1_0", 240, 1080, 6000, 255, "1.14 Medidas Precautorias para el Residuo"},
+    {Tipo::Etiqueta, "Label1_0", 240, 1080, 6000, 255, "1.14 Medidas Precautorias para el Residuo",
+     0, nullptr, Encabezado},
     {Tipo::Multilinea, "Text1_0", 240, 1335, 11220, 900, nullptr, 0, "Label1_0"},
     {Tipo::Marco, "Shape1", 240, 2400, 11220, 4560},
     {Tipo::Etiqueta, "Label1_1", 360, 2460, 8000, 255,

@@ -105,6 +105,9 @@ FEC23::FEC23(QWidget* parent)
     for (int i = 0; i < 5; ++i)
         Rotula(Control<QCheckBox>(this, QStringLiteral("Check3_%1").arg(i)),
                Control<QLabel>(this, QStringLiteral("Label1_9")));
+    // The text under the boxes names the other technology: it is not the box "Otro".
+    Nombra(ControlDe(this, QStringLiteral("Text1_3")),
+           QStringLiteral("2.4.2 Otra Tecnología de Tratamiento"));
     Nombra(ControlDe(this, QStringLiteral("IntText1_1")),
            QStringLiteral("2.4.6 Cantidad de Kilos Tratados por Residuo declarado - In situ"));
     Nombra(ControlDe(this, QStringLiteral("IntText1_2")),

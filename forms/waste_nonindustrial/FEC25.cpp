@@ -17,7 +17,7 @@ namespace {
 
 const Pieza kPiezas[] = {
     {Tipo::Etiqueta, "Label1_0", 240, 1020, 6000, 255,
-     "2.4.9 Disposición final del Residuo Declarado"},
+     "2.4.9 Disposición final del Residuo Declarado", 0, nullptr, Encabezado},
     {Tipo::Etiqueta, "Label1_1", 240, 1320, 1920, 255, "Propio", 0, nullptr, Centrada},
     {Tipo::Etiqueta, "Label1_2", 2160, 1320, 1920, 255, "T.O.R.V.E.N.", 0, nullptr, Centrada},
     {Tipo::Etiqueta, "Label1_3", 4080, 1320, 1920, 255, "Terceros", 0, nullptr, Centrada},

@@ -1,5 +1,7 @@
 #include "platform/report/Dialogos.h"
 
+#include "platform/ui/Accesible.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,6 +37,7 @@ bool PreguntaImpresora(QPrinter& impresora, QWidget* padre) {
         return false;
     }
     QPrintDialog dialogo(&impresora, padre);
+    ui::NombraDialogo(&dialogo);
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -45,8 +48,9 @@ QString PreguntaArchivoPdf(QWidget* padre, const QString& titulo, const QString&
         qWarning("file dialog requested under test without a hook: refused");
         return {};
     }
-    return QFileDialog::getSaveFileName(padre, titulo, sugerido, QStringLiteral("PDF (*.pdf)"),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    const std::unique_ptr<QFileDialog> dialogo =
+        ui::DialogoGuardar(padre, titulo, sugerido, QStringLiteral("PDF (*.pdf)"));
+    return ui::Elegido(*dialogo);
 }
 
 QString PreguntaCarpeta(QWidget* padre, const QString& titulo, const QString& inicial) {
@@ -56,7 +60,8 @@ QString PreguntaCarpeta(QWidget* padre, const QString& titulo, const QString& in
         qWarning("folder dialog requested under test without a hook: refused");
         return {};
     }
-    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
+    const std::unique_ptr<QFileDialog> dialogo = ui::DialogoCarpeta(padre, titulo, inicial);
+    return ui::Elegido(*dialogo);
 }
 
 DialogoImpresora InstalaDialogoImpresora(DialogoImpresora d) {

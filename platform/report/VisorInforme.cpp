@@ -47,6 +47,8 @@ VisorInforme::VisorInforme(QWidget* padre)
         QAction* a = barra_->addAction(texto, this, hace);
         a->setShortcuts(teclas);
         a->setShortcutContext(Qt::WindowShortcut);
+        // Its button is read by what it does ("|<" says nothing to a screen reader).
+        a->setProperty("nombreAccesible", ayuda);
         a->setToolTip(QStringLiteral("%1 (%2)").arg(
             ayuda, teclas.value(0).toString(QKeySequence::NativeText)));
         return a;
@@ -93,6 +95,7 @@ VisorInforme::VisorInforme(QWidget* padre)
         if (QWidget* boton = barra_->widgetForAction(a);
             boton && !a->isSeparator() && qobject_cast<QToolButton*>(boton)) {
             boton->setFocusPolicy(Qt::TabFocus);
+            boton->setAccessibleName(a->property("nombreAccesible").toString());
             if (anterior)
                 QWidget::setTabOrder(anterior, boton);
             anterior = boton;

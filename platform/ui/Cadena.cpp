@@ -18,7 +18,8 @@ Cadena::Muestra& Gancho() {
 
 // A screen reader says which page opened: a window the screen did not name
 // itself is named by the text of its title bands (the labels "LabelTitulo…"),
-// as they read when it is shown.
+// as they read when it is shown, followed by the page's own heading where it
+// marks one (pages that share a band).
 void NombraPorTitulo(QWidget* ventana) {
     const char* const propiedad = "nombreDeTitulo";
     const QString actual = ventana->accessibleName();
@@ -29,6 +30,12 @@ void NombraPorTitulo(QWidget* ventana) {
          ventana->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LabelTitulo")))) {
         const QString texto = banda->text().simplified();
         if (!banda->isHidden() && !texto.isEmpty())
+            bandas << texto;
+    }
+    for (const QLabel* encabezado : ventana->findChildren<QLabel*>()) {
+        const QString texto = encabezado->text().simplified();
+        if (encabezado->property(kEncabezadoDePagina).toBool() && !encabezado->isHidden() &&
+            !texto.isEmpty())
             bandas << texto;
     }
     const QString nombre = bandas.join(QStringLiteral(" - "));

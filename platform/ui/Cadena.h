@@ -23,6 +23,11 @@
 
 namespace quorvel::ui {
 
+// A label of a page that carries this property (true) is the page's own
+// heading: where pages share a title band, the window is named by its bands
+// and this heading, so that a reader tells the pages apart.
+inline constexpr char kEncabezadoDePagina[] = "encabezadoDePagina";
+
 class PantallaCadena : public QDialog {
     Q_OBJECT
 public:

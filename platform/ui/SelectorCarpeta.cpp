@@ -1,5 +1,7 @@
 #include "platform/ui/SelectorCarpeta.h"
 
+#include "platform/ui/Accesible.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -20,7 +22,8 @@ QString DialogoDelSistema(QWidget* padre, const QString& titulo, const QString& 
                "%s",
                qUtf8Printable(titulo));
     }
-    return QFileDialog::getExistingDirectory(padre, titulo, inicial);
+    const std::unique_ptr<QFileDialog> dialogo = DialogoCarpeta(padre, titulo, inicial);
+    return Elegido(*dialogo);
 }
 
 } // namespace

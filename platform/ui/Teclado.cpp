@@ -1,5 +1,6 @@
 #include "platform/ui/Teclado.h"
 
+#include "platform/ui/Accesible.h"
 #include "platform/ui/Foco.h"
 
 #include <QAbstractButton>
@@ -200,6 +201,7 @@ bool SeLeeAntes(const Lugar& la, const Lugar& lb) {
 } // namespace
 
 void TecladoDeVentana(QWidget* ventana) {
+    NombresAccesibles();
     if (ventana->findChild<Teclado*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     ventana->installEventFilter(new Teclado(ventana));

@@ -15,6 +15,7 @@
 #include "app/Pantallas.h"
 #include "pages/Diseno.h"
 #include "pages/EditorRenglones.h"
+#include "platform/ui/Accesible.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -40,6 +42,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -137,6 +141,15 @@ public:
         Nombres();
         Bordes();
         Marcos();
+        return faltas_;
+    }
+
+    // The faults of the names alone, for a window of the toolkit's whose
+    // layout is the toolkit's own.
+    QStringList faltasDeNombres() {
+        encima_ = nullptr;
+        faltas_.clear();
+        Nombres();
         return faltas_;
     }
 
@@ -291,6 +304,7 @@ private:
     // platform reports as its current text, is labelled by its caption.
     void Nombres() {
         QMap<QString, QList<const QWidget*>> porNombre;
+        QHash<QString, const QWidget*> casillas;
         for (const QWidget* w : ventana_->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(ventana_) || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
                 continue;
@@ -299,6 +313,8 @@ private:
             if (!a)
                 continue;
             const QString nombre = a->text(QAccessible::Name).trimmed();
+            if (!nombre.isEmpty() && !nombre.contains(QRegularExpression(QStringLiteral("\\w"))))
+                Falta(w, QStringLiteral("named \"%1\", no word").arg(nombre));
             if (const auto* c = qobject_cast<const QComboBox*>(w)) {
                 QString rotulo;
                 for (const auto& [etiqueta, relacion] : a->relations(QAccessible::Label)) {
@@ -314,8 +330,12 @@ private:
                     Falta(
                         w,
                         QStringLiteral("drop-down list captioned by its value \"%1\"").arg(rotulo));
+                else if (QString(nombre).remove(QRegularExpression(QStringLiteral(":$"))) !=
+                         QString(rotulo).remove(QRegularExpression(QStringLiteral(":$"))))
+                    Falta(w,
+                          QStringLiteral("drop-down list \"%1\" named \"%2\"").arg(rotulo, nombre));
                 if (!rotulo.isEmpty())
-                    porNombre[rotulo + QLatin1Char('\n')].append(w);
+                    porNombre[rotulo].append(w);
                 continue;
             }
             if (const auto* b = qobject_cast<const QCheckBox*>(w)) {
@@ -327,7 +347,10 @@ private:
                     Falta(w, QStringLiteral("check box \"%1\" named \"%2\"").arg(propio, nombre));
                 else if (EsSiNo(nombre) && pregunta.isEmpty())
                     Falta(w, QStringLiteral("yes/no box \"%1\" without its question").arg(nombre));
+                // A box is told apart by its question (one of a yes/no pair, or a
+                // column of boxes under their heading).
                 porNombre[nombre + QLatin1Char('\n') + pregunta].append(w);
+                casillas.insert(nombre, w);
                 continue;
             }
             QString valor;
@@ -340,8 +363,31 @@ private:
             else if (!valor.isEmpty() && nombre == valor)
                 Falta(w, QStringLiteral("named after its value \"%1\"").arg(valor));
             if (!nombre.isEmpty())
-                porNombre[nombre + QLatin1Char('\n') + a->text(QAccessible::Description).trimmed()]
-                    .append(w);
+                porNombre[nombre].append(w);
+        }
+        // Nor is any other control named as a box.
+        for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+            if (!it.key().contains(QLatin1Char('\n')) && casillas.contains(it.key()))
+                Falta(it.value().constFirst(),
+                      QStringLiteral("named \"%1\" as %2").arg(it.key(), Ruta(casillas[it.key()])));
+        // A part of a control that reports the control's focus (a multi-line
+        // text's page, a list's rows) is what a reader that follows the focus
+        // announces: it carries a name too.
+        for (const QWidget* w : ventana_->findChildren<QWidget*>()) {
+            if (!w->focusProxy() || !w->isVisibleTo(ventana_))
+                continue;
+            const QWidget* control = w->focusProxy();
+            while (control->focusProxy())
+                control = control->focusProxy();
+            // A part that holds the control (a button box around its button) leads a
+            // reader on to the control.
+            if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(ventana_) ||
+                w->isAncestorOf(control))
+                continue;
+            QAccessibleInterface* a =
+                QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
+            if (a && a->text(QAccessible::Name).trimmed().isEmpty())
+                Falta(w, QStringLiteral("has the focus of %1 and no name").arg(Ruta(control)));
         }
         // A name of its own: two controls a screen reader names alike cannot
         // be told apart. A pop-up list stands for the box it opened from and
@@ -509,6 +555,69 @@ private slots:
         }
     }
 
+    // A screen reader tells every window apart by its name: no two registered
+    // windows are named alike as they open.
+    void nombresDeVentanaPropios() {
+        ui::CapturaMensajes mensajes;
+        QMap<QString, QStringList> porNombre;
+        for (const QString& n : PantallasRegistradas()) {
+            init();
+            std::unique_ptr<QWidget> ventana = CreaVentana(n);
+            QVERIFY(ventana);
+            auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
+            if (cadena && !cadena->Carga())
+                continue;
+            test::Muestra(ventana.get());
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(ventana.get());
+            QVERIFY2(a, qPrintable(n));
+            porNombre[a->text(QAccessible::Name).simplified()].append(n);
+        }
+        QStringList iguales;
+        for (auto it = porNombre.cbegin(); it != porNombre.cend(); ++it)
+            if (it.value().size() > 1)
+                iguales << QStringLiteral("\"%1\": %2").arg(it.key(), it.value().join(u' '));
+        QVERIFY2(iguales.isEmpty(), qPrintable(QLatin1Char('\n') + iguales.join(u'\n')));
+    }
+
+    // The toolkit's dialogs the program opens (the folder chooser, the file to
+    // export to, the printer) name their controls by their captions.
+    void dialogosDelSistema_data() {
+        QTest::addColumn<int>("cual");
+        QTest::newRow("carpeta") << 0;
+        QTest::newRow("guardar PDF") << 1;
+        QTest::newRow("impresora") << 2;
+    }
+    void dialogosDelSistema() {
+        QFETCH(int, cual);
+        QPrinter impresora;
+        std::unique_ptr<QDialog> dialogo;
+        if (cual == 0)
+            dialogo = ui::DialogoCarpeta(nullptr, QStringLiteral("Carpeta"), QDir::homePath());
+        else if (cual == 1)
+            dialogo = ui::DialogoGuardar(nullptr, QStringLiteral("Exportar"),
+                                         QDir::home().filePath(QStringLiteral("a.pdf")),
+                                         QStringLiteral("PDF (*.pdf)"));
+        else {
+            dialogo = std::make_unique<QPrintDialog>(&impresora);
+            ui::NombraDialogo(dialogo.get());
+        }
+        test::Muestra(dialogo.get());
+        // Each caption names its control, the drop-downs' too.
+        for (const QLabel* l : dialogo->findChildren<QLabel*>()) {
+            if (!l->buddy() || !l->buddy()->isVisibleTo(dialogo.get()))
+                continue;
+            const QString rotulo = TextoVisible(l->text()).simplified().remove(QLatin1Char(':'));
+            QCOMPARE(QAccessible::queryAccessibleInterface(l->buddy())->text(QAccessible::Name),
+                     rotulo);
+        }
+        for (const char* lista : {"lookInCombo", "fileTypeCombo"})
+            if (cual != 2)
+                QVERIFY(dialogo->findChild<QComboBox*>(QLatin1String(lista)));
+        Revision revision(dialogo.get());
+        const QStringList faltas = revision.faltasDeNombres();
+        QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(u'\n')));
+    }
+
     void pantalla_data() {
         QTest::addColumn<QString>("nombre");
         for (const QString& n : PantallasRegistradas())
@@ -542,11 +651,12 @@ private slots:
             }
             QApplication::processEvents();
             anota(estado.nombre, revision.faltas());
-            test::RecorreEmergentes(ventana.get(), [&](const QString& que, QWidget* emergente, QWidget*) {
-                const QString donde = estado.nombre + QStringLiteral(", ") + que;
-                // A drop-down's list is a child of its box: the window's check reads it.
-                anota(donde, revision.faltas(emergente));
-            });
+            test::RecorreEmergentes(
+                ventana.get(), [&](const QString& que, QWidget* emergente, QWidget*) {
+                    const QString donde = estado.nombre + QStringLiteral(", ") + que;
+                    // A drop-down's list is a child of its box: the window's check reads it.
+                    anota(donde, revision.faltas(emergente));
+                });
         }
         QStringList informe;
         for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)

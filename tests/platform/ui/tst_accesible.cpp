@@ -1,0 +1,92 @@
+// What assistive tools read of a drop-down list and of a box that scrolls,
+// once a window kind has installed the program's reading.
+
+#include "platform/ui/Accesible.h"
+#include "platform/ui/Teclado.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace quorvel;
+
+class TstAccesible : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Installed by the window kinds; twice is once.
+        QWidget ventana;
+        ui::TecladoDeVentana(&ventana);
+        ui::NombresAccesibles();
+    }
+
+    // A drop-down is named by its caption and reads its chosen row as its
+    // value, whatever row is chosen; without a caption its value names it.
+    void listaPorSuRotulo() {
+        QWidget ventana;
+        auto* rotulo = new QLabel(QStringLiteral("Unidad"), &ventana);
+        auto* lista = new QComboBox(&ventana);
+        lista->addItems({QStringLiteral("Kg."), QStringLiteral("Litros")});
+        rotulo->setBuddy(lista);
+        lista->setAccessibleName(QStringLiteral("Unidad"));
+        auto* sinRotulo = new QComboBox(&ventana);
+        sinRotulo->addItems({QStringLiteral("NO"), QStringLiteral("SI")});
+        for (int fila : {-1, 0, 1}) {
+            lista->setCurrentIndex(fila);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lista);
+            QCOMPARE(a->role(), QAccessible::ComboBox);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Unidad"));
+            QCOMPARE(a->text(QAccessible::Value), lista->currentText());
+            QCOMPARE(a->relations(QAccessible::Label).size(), 1);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(sinRotulo)->text(QAccessible::Name),
+                 QStringLiteral("NO"));
+    }
+
+    // Its list is its child, and its action opens and closes it.
+    void listaSeAbre() {
+        QWidget ventana;
+        auto* lista = new QComboBox(&ventana);
+        lista->addItems({QStringLiteral("Kg."), QStringLiteral("Litros")});
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lista);
+        QCOMPARE(a->childCount(), 1);
+        QCOMPARE(a->child(0)->object(), lista->view());
+        QCOMPARE(a->indexOfChild(a->child(0)), 0);
+        QVERIFY(a->state().collapsed);
+        QAccessibleActionInterface* acciones = a->actionInterface();
+        QVERIFY(acciones);
+        acciones->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(lista->view()->isVisible());
+        QVERIFY(a->state().expanded);
+        acciones->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!lista->view()->isVisible());
+    }
+
+    // The inner area of a multi-line text or a list has the focus whenever
+    // its box has it, and is read by the box's name, as it is now.
+    void interiorPorSuCaja() {
+        QWidget ventana;
+        auto* texto = new QPlainTextEdit(&ventana);
+        auto* filas = new QTreeWidget(&ventana);
+        for (QAbstractScrollArea* caja :
+             {static_cast<QAbstractScrollArea*>(texto), static_cast<QAbstractScrollArea*>(filas)}) {
+            QAccessibleInterface* interior =
+                QAccessible::queryAccessibleInterface(caja->viewport());
+            QVERIFY(interior->text(QAccessible::Name).isEmpty());
+            caja->setAccessibleName(QStringLiteral("Descripción"));
+            QCOMPARE(interior->text(QAccessible::Name), QStringLiteral("Descripción"));
+            caja->viewport()->setAccessibleName(QStringLiteral("Propio"));
+            QCOMPARE(interior->text(QAccessible::Name), QStringLiteral("Propio"));
+        }
+    }
+};
+
+QTEST_MAIN(TstAccesible)
+#include "tst_accesible.moc"
