@@ -155,6 +155,7 @@ class TstCarpetaDisco : public QObject {
 
 private slots:
     void init() {
+        sinEnlaces = false;
         QVERIFY(entorno.abre());
         casa = std::make_unique<QTemporaryDir>();
         otra = std::make_unique<QTemporaryDir>();
@@ -302,14 +303,21 @@ private:
                 true);
     }
 
-    // Writes the disk of `e` over the old one with a hook that records every step.
+    // Writes the disk of `e` over the old one with a hook that records every
+    // step, and puts the old disk back.
+    // A file system that gives no second name to a file (the old files are copied aside).
+    bool sinEnlaces = false;
+    int Enlace(jet::disk::Step s) const {
+        return sinEnlaces && s == jet::disk::Step::Link ? EPERM : 0;
+    }
+
     std::vector<Paso> Recorre(Escritora& e) {
         std::vector<Paso> pasos;
         Pone(otra->path(), viejo);
         {
             Gancho g([&](jet::disk::Step s, const QString& ruta, qint64& bytes) {
                 pasos.push_back({s, Objeto(ruta), bytes});
-                return 0;
+                return Enlace(s);
             });
             ui::CapturaMensajes c;
             Responde(c, preguntas);
@@ -317,8 +325,6 @@ private:
             if (!c.ok())
                 qWarning("%s", qPrintable(c.informe()));
         }
-        if (e.resultado->text() != kFin)
-            qWarning("the disk was not written: %s", qPrintable(e.resultado->text()));
         Pone(otra->path(), viejo);
         return pasos;
     }
@@ -400,6 +406,7 @@ private slots:
         Escritora e = Abre(pantalla);
         e.carpeta->setValor(otra->path());
         const std::vector<Paso> pasos = Recorre(e);
+        QCOMPARE(e.resultado->text(), kFin);
         // The step refused: the last of its kind on its object (the last
         // write of a file), or the first Remove of the journal after it was written.
         long veces = std::count_if(pasos.begin(), pasos.end(), [&](const Paso& p) {
@@ -454,6 +461,7 @@ private slots:
         Escritora e = Abre(QStringLiteral("FGeneraDisco"));
         e.carpeta->setValor(otra->path());
         const std::vector<Paso> pasos = Recorre(e);
+        QCOMPARE(e.resultado->text(), kFin);
         std::vector<std::pair<qint64, QString>> finales; // where each write ends, and whose
         qint64 total = 0;
         for (const Paso& p : pasos)
@@ -512,15 +520,20 @@ private slots:
     // finds the new one whole after); the next disk then goes in whole.
     void discoInterrumpido_data() {
         QTest::addColumn<QString>("pantalla");
-        QTest::newRow("FGeneraDisco") << QStringLiteral("FGeneraDisco");
-        QTest::newRow("FRenCheFinal") << QStringLiteral("FRenCheFinal");
+        QTest::addColumn<bool>("enlaces");
+        QTest::newRow("FGeneraDisco") << QStringLiteral("FGeneraDisco") << true;
+        QTest::newRow("FRenCheFinal") << QStringLiteral("FRenCheFinal") << true;
+        QTest::newRow("FRenCheFinal, sin enlaces") << QStringLiteral("FRenCheFinal") << false;
     }
     void discoInterrumpido() {
         QFETCH(QString, pantalla);
+        QFETCH(bool, enlaces);
+        sinEnlaces = !enlaces;
         DiscoViejo(pantalla);
         Escritora e = Abre(pantalla);
         e.carpeta->setValor(otra->path());
         const std::vector<Paso> pasos = Recorre(e);
+        QCOMPARE(e.resultado->text(), kFin);
         // The disk is whole once its journal is gone.
         qsizetype entero = 0;
         for (qsizetype i = 0; i < qsizetype(pasos.size()); ++i)
@@ -533,6 +546,13 @@ private slots:
         const auto diario = std::find_if(pasos.begin(), pasos.end(),
                                          [](const Paso& p) { return p.objeto == u"diario"; });
         QVERIFY(diario != pasos.end());
+        // Without second names the old files are copied aside.
+        QCOMPARE(std::count_if(diario, pasos.end(),
+                               [](const Paso& p) {
+                                   return p.paso == jet::disk::Step::Create &&
+                                          p.objeto != u"diario";
+                               }),
+                 enlaces ? 0 : long(preguntas.size() + 1));
         QList<qsizetype> muertes;
         for (qsizetype i = 0; i < qsizetype(pasos.size()); ++i)
             if (pasos.begin() + i >= diario || pasos[size_t(i)].paso == jet::disk::Step::Create ||
@@ -547,10 +567,10 @@ private slots:
             QVERIFY(hijo >= 0);
             if (hijo == 0) {
                 qsizetype n = 0;
-                jet::disk::setHook([&](jet::disk::Step, const QString&, qint64&) {
+                jet::disk::setHook([&](jet::disk::Step s, const QString&, qint64&) {
                     if (++n == k)
                         ::_exit(9);
-                    return 0;
+                    return Enlace(s);
                 });
                 ui::CapturaMensajes c;
                 Responde(c, preguntas);
