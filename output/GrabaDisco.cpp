@@ -121,14 +121,20 @@ int EscribeDiario(const QString& diario, const std::vector<Entrada>& entradas) {
 }
 
 // The entries of a journal written whole, with names of this folder's
-// exchange files only; nothing when it was cut short or is not ours.
-std::optional<std::vector<Entrada>> LeeDiario(const QString& diario) {
+// exchange files only; nothing when it was cut short (no name had changed
+// yet). `entendido` is false for a journal that cannot be read or is not
+// one this writer makes: then nothing is touched.
+std::optional<std::vector<Entrada>> LeeDiario(const QString& diario, bool& entendido) {
+    entendido = false;
     QFile archivo(diario);
     if (!archivo.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray texto = archivo.read(64 * 1024);
-    if (!texto.endsWith(kFinDiario) ||
-        (texto.size() > kFinDiario.size() && texto[texto.size() - kFinDiario.size() - 1] != '\n'))
+    entendido = true;
+    if (!texto.endsWith(kFinDiario))
+        return std::nullopt;
+    entendido = false;
+    if (texto.size() > kFinDiario.size() && texto[texto.size() - kFinDiario.size() - 1] != '\n')
         return std::nullopt;
     const QString carpeta = QFileInfo(diario).absolutePath() + QLatin1Char('/');
     std::vector<Entrada> entradas;
@@ -150,6 +156,7 @@ std::optional<std::vector<Entrada>> LeeDiario(const QString& diario) {
         entradas.push_back({carpeta + destino, aparte.isEmpty() ? QString() : carpeta + aparte,
                             carpeta + temporal});
     }
+    entendido = true;
     return entradas;
 }
 
@@ -404,8 +411,9 @@ void RestauraCarpeta(const QString& carpeta) {
             continue;
         const QString diario = dir.filePath(nombre);
         // A journal cut short was being written: no name had changed yet.
-        const auto entradas = LeeDiario(diario);
-        if ((entradas && !Deshace(*entradas)) || jet::disk::remove(diario) != 0) {
+        bool entendido = false;
+        const auto entradas = LeeDiario(diario, entendido);
+        if (!entendido || (entradas && !Deshace(*entradas)) || jet::disk::remove(diario) != 0) {
             conDiario.insert(m.captured(1));
             continue;
         }

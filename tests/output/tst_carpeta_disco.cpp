@@ -604,6 +604,45 @@ private slots:
                 QFAIL(qPrintable(caso));
         }
     }
+
+    // A journal the writer did not make whole is no order to rename or
+    // remove anything but its own hidden files: one that names other files
+    // is left with everything it names; one cut short goes, with the hidden
+    // files of its process.
+    void diarioAjeno_data() {
+        QTest::addColumn<QByteArray>("diario");
+        QTest::addColumn<bool>("queda");
+        QTest::newRow("otro archivo") << QByteArray("notas.txt\t.notas.txt.4194400.ant\t"
+                                                    ".notas.txt.4194400.tmp\nfin\n")
+                                      << true;
+        QTest::newRow("otra carpeta") << QByteArray("../VLQFA-0000012.mdb\t\t"
+                                                    ".VLQFA-0000012.mdb.4194400.tmp\nfin\n")
+                                      << true;
+        QTest::newRow("otra forma") << QByteArray("VLQFA-0000012.mdb\tfin\n") << true;
+        QTest::newRow("cortado")
+            << QByteArray("VLQFA-0000012.mdb\t.VLQFA-0000012.mdb.4194400.ant\t.VLQFA-00") << false;
+    }
+    void diarioAjeno() {
+        QFETCH(QByteArray, diario);
+        QFETCH(bool, queda);
+        // A process number no system hands out.
+        const QMap<QString, QByteArray> antes{
+            {QStringLiteral(".disco.4194400.diario"), diario},
+            {QStringLiteral(".VLQFA-0000012.mdb.4194400.ant"), "viejo"},
+            {QStringLiteral(".VLQFA-0000012.mdb.4194400.tmp"), "nuevo"},
+            {QStringLiteral(".notas.txt.4194400.ant"), "otro"},
+            {QStringLiteral("VLQFA-0000012.mdb"), "actual"},
+            {QStringLiteral("notas.txt"), "notas"}};
+        Pone(otra->path(), antes);
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        QMap<QString, QByteArray> despues = antes;
+        if (!queda)
+            for (const char* n : {".disco.4194400.diario", ".VLQFA-0000012.mdb.4194400.ant",
+                                  ".VLQFA-0000012.mdb.4194400.tmp"})
+                despues.remove(QLatin1String(n));
+        QCOMPARE(Contenido(otra->path()), despues);
+    }
 };
 
 QTEST_MAIN(TstCarpetaDisco)
