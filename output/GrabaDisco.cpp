@@ -4,6 +4,7 @@
 #include "output/Intercambio.h"
 #include "platform/db/Ajustes.h"
 #include "platform/db/Database.h"
+#include "platform/jet/DiskFile.h"
 #include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Writer.h"
 #include "platform/ui/Mensajes.h"
@@ -15,9 +16,15 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <climits>
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 namespace quorvel {
 
@@ -46,12 +53,132 @@ QString Oculto(const QString& ruta, const QString& uso) {
            QStringLiteral(".%1.%2").arg(QCoreApplication::applicationPid()).arg(uso);
 }
 
-// Renames within the folder; false (and the cause in `error`) when it fails.
-bool Renombra(const QString& de, const QString& a, int& error) {
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) == 0)
-        return true;
-    error = errno;
-    return false;
+// The journal of a disk being put in place in `carpeta` by process `pid`:
+// while it exists, the disk is not whole and the old files are kept under
+// their hidden names.
+QString Diario(const QString& carpeta, qint64 pid) {
+    return carpeta + QStringLiteral("/.disco.%1.diario").arg(pid);
+}
+
+// The names the writer leaves in a folder: a journal, and the hidden copies
+// beside an exchange file.
+const QRegularExpression& NombreDiario() {
+    static const QRegularExpression re(QStringLiteral("^\\.disco\\.(\\d+)\\.diario$"));
+    return re;
+}
+const QRegularExpression& NombreOculto() {
+    static const QRegularExpression re(
+        QStringLiteral("^\\.(VLQF\\w+-\\d+\\.mdb)\\.(\\d+)\\.(tmp|ant|cop)$"));
+    return re;
+}
+const QRegularExpression& NombreIntercambio() {
+    static const QRegularExpression re(QStringLiteral("^VLQF\\w+-\\d+\\.mdb$"));
+    return re;
+}
+
+// Whether another process that is still running wrote under `pid`: its files
+// are its own. This process's are left from a disk that ended.
+bool OtroEnCurso(qint64 pid) {
+    if (pid == QCoreApplication::applicationPid() || pid <= 0 || pid > INT_MAX)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Whether a name is taken, by a file, a folder or a link that leads nowhere.
+bool Existe(const QString& ruta) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0;
+}
+
+// One file of a disk being put in place, by its names in the folder: the
+// new file's hidden name, the old file's hidden name (empty when the name
+// was free) and the name itself.
+struct Entrada {
+    QString destino;
+    QString aparte;
+    QString temporal;
+};
+
+const QByteArray kFinDiario = QByteArrayLiteral("fin\n");
+
+int EscribeDiario(const QString& diario, const std::vector<Entrada>& entradas) {
+    QByteArray texto;
+    for (const Entrada& e : entradas)
+        texto += QFileInfo(e.destino).fileName().toUtf8() + '\t' +
+                 (e.aparte.isEmpty() ? QByteArray() : QFileInfo(e.aparte).fileName().toUtf8()) +
+                 '\t' + QFileInfo(e.temporal).fileName().toUtf8() + '\n';
+    texto += kFinDiario;
+    jet::disk::remove(diario);
+    jet::disk::File archivo;
+    int error = archivo.create(diario);
+    if (error == 0)
+        error = archivo.write(0, texto.constData(), texto.size());
+    if (error == 0)
+        error = archivo.finish();
+    if (error != 0)
+        jet::disk::remove(diario);
+    return error;
+}
+
+// The entries of a journal written whole, with names of this folder's
+// exchange files only; nothing when it was cut short (no name had changed
+// yet). `entendido` is false for a journal that cannot be read or is not
+// one this writer makes: then nothing is touched.
+std::optional<std::vector<Entrada>> LeeDiario(const QString& diario, bool& entendido) {
+    entendido = false;
+    QFile archivo(diario);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray texto = archivo.read(64 * 1024);
+    entendido = true;
+    if (!texto.endsWith(kFinDiario))
+        return std::nullopt;
+    entendido = false;
+    if (texto.size() > kFinDiario.size() && texto[texto.size() - kFinDiario.size() - 1] != '\n')
+        return std::nullopt;
+    const QString carpeta = QFileInfo(diario).absolutePath() + QLatin1Char('/');
+    std::vector<Entrada> entradas;
+    const QList<QByteArray> lineas = texto.chopped(kFinDiario.size()).split('\n');
+    for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+        const QList<QByteArray> campos = lineas[i].split('\t');
+        if (campos.size() != 3)
+            return std::nullopt;
+        const QString destino = QString::fromUtf8(campos[0]);
+        const QString aparte = QString::fromUtf8(campos[1]);
+        const QString temporal = QString::fromUtf8(campos[2]);
+        const auto oculto = [&](const QString& nombre) {
+            const auto m = NombreOculto().match(nombre);
+            return m.hasMatch() && m.captured(1) == destino;
+        };
+        if (!NombreIntercambio().match(destino).hasMatch() || !oculto(temporal) ||
+            (!aparte.isEmpty() && !oculto(aparte)))
+            return std::nullopt;
+        entradas.push_back({carpeta + destino, aparte.isEmpty() ? QString() : carpeta + aparte,
+                            carpeta + temporal});
+    }
+    entendido = true;
+    return entradas;
+}
+
+// Puts back what a journal's disk changed: each old file to its name, each
+// name that was free freed again. False when a step failed; the journal then
+// stays for the next time.
+bool Deshace(const std::vector<Entrada>& entradas) {
+    bool todo = true;
+    for (const Entrada& e : entradas) {
+        if (!e.aparte.isEmpty()) {
+            // The old file under its hidden name goes back over its name
+            // (nothing happens when both names are still the same file).
+            if (Existe(e.aparte) &&
+                (jet::disk::rename(e.aparte, e.destino) != 0 || jet::disk::remove(e.aparte) != 0))
+                todo = false;
+        } else if (!Existe(e.temporal)) {
+            // The new file took a name that was free.
+            if (jet::disk::remove(e.destino) != 0)
+                todo = false;
+        }
+    }
+    return todo;
 }
 
 // The message of a disk that could not be written because of `ruta`.
@@ -63,7 +190,14 @@ QString NoGrabado(const QString& ruta, const QString& causa) {
 } // namespace
 
 GrabadorDisco::GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta)
-    : progreso_(progreso), carpeta_(carpeta) {}
+    : progreso_(progreso), carpeta_(carpeta) {
+    // A disk left unfinished in the folder the screen opens on, or is turned to, is put back.
+    if (!carpeta_)
+        return;
+    RestauraCarpeta(carpeta_->Valor());
+    QObject::connect(carpeta_, &ui::SelectorCarpeta::Cambio, carpeta_,
+                     [](const QString& c) { RestauraCarpeta(c); });
+}
 
 GrabadorDisco::~GrabadorDisco() {
     Descarta();
@@ -81,8 +215,11 @@ QString GrabadorDisco::GrabaBase(const QString& Formulario) {
     Progreso(QStringLiteral("Creando Base de Datos para el FORMULARIO \"") + Formulario +
              QLatin1Char('"'));
     const QString codigo = Formulario.trimmed();
-    const QString ruta = RutaEnCarpeta(carpeta_ ? carpeta_->Valor() : QString(),
-                                       ArchivoFormulario(codigo, M().IdEstActual));
+    const QString carpeta = carpeta_ ? carpeta_->Valor() : QString();
+    // A disk begins where the last one in the folder left it whole.
+    if (pendientes_.empty())
+        RestauraCarpeta(carpeta);
+    const QString ruta = RutaEnCarpeta(carpeta, ArchivoFormulario(codigo, M().IdEstActual));
     if (codigo != QLatin1String("X") && QFileInfo::exists(ruta) &&
         !ui::Pregunta(ui::TituloPrograma(),
                       QStringLiteral("Los Datos para el FORMULARIO '") + Formulario +
@@ -172,53 +309,128 @@ void GrabadorDisco::CierraDisco() {
     OlvidaBase();
     std::vector<Pendiente> pendientes = std::move(pendientes_);
     pendientes_.clear();
-    // First the old files go aside under temporary names, then the new ones
-    // take their names; a step that fails undoes the ones before it.
-    std::vector<QString> apartados(pendientes.size()); // the old file's temporary name, if any
-    size_t apartadosHechos = 0;
-    size_t puestos = 0;
+    if (pendientes.empty())
+        return;
+    // Every name holds a whole file, the old one or the new one, at every
+    // moment. A journal listing the names goes first; each old file gets a
+    // second, hidden name; each new file is renamed over its name; the disk
+    // is whole when the journal is gone. A step that fails undoes the ones
+    // before it; a process killed midway leaves the journal, and the next
+    // disk in the folder (or the screen that opens on it) puts the old files
+    // back (RestauraCarpeta).
+    std::vector<Entrada> entradas;
+    for (const Pendiente& p : pendientes)
+        entradas.push_back({p.destino, QString(), p.temporal});
     QString fallido;
     int error = 0;
-    for (; apartadosHechos < pendientes.size(); ++apartadosHechos) {
-        const Pendiente& p = pendientes[apartadosHechos];
-        const QFileInfo viejo(p.destino);
-        if (!viejo.exists() && !viejo.isSymLink())
+    const auto paso = [&](const QString& ruta, int e) {
+        if (e != 0 && fallido.isEmpty()) {
+            fallido = ruta;
+            error = e;
+        }
+        return fallido.isEmpty();
+    };
+    for (Entrada& e : entradas) {
+        if (!Existe(e.destino))
             continue;
-        const QString aparte = Oculto(p.destino, QStringLiteral("ant"));
-        QFile::remove(aparte);
         // A folder in the file's place is not an old file to replace.
-        if (viejo.isDir() || !Renombra(p.destino, aparte, error)) {
-            fallido = p.destino;
+        if (QFileInfo(e.destino).isDir()) {
+            paso(e.destino, EISDIR);
             break;
         }
-        apartados[apartadosHechos] = aparte;
+        e.aparte = Oculto(e.destino, QStringLiteral("ant"));
+        // Only this disk's second name may stand under it.
+        if (!paso(e.aparte, jet::disk::remove(e.aparte)))
+            break;
     }
+    // The files of a disk are in one folder.
+    const QString carpeta = QFileInfo(pendientes.front().destino).absolutePath();
+    const QString diario = Diario(carpeta, QCoreApplication::applicationPid());
+    bool conDiario = false;
     if (fallido.isEmpty()) {
-        for (; puestos < pendientes.size(); ++puestos) {
-            const Pendiente& p = pendientes[puestos];
-            if (!Renombra(p.temporal, p.destino, error)) {
-                fallido = p.destino;
-                break;
-            }
+        conDiario = paso(diario, EscribeDiario(diario, entradas));
+        paso(carpeta, jet::disk::syncFolder(carpeta));
+    }
+    for (const Entrada& e : entradas) {
+        if (!fallido.isEmpty())
+            break;
+        if (e.aparte.isEmpty())
+            continue;
+        int r = jet::disk::link(e.destino, e.aparte);
+        if (r == EPERM || r == ENOTSUP || r == EOPNOTSUPP || r == EMLINK || r == ENOSYS) {
+            // A file system without second names: a copy, complete before it takes the name.
+            const QString copia = Oculto(e.destino, QStringLiteral("cop"));
+            r = jet::disk::remove(copia);
+            if (r == 0)
+                r = jet::disk::copy(e.destino, copia);
+            if (r == 0)
+                r = jet::disk::rename(copia, e.aparte);
+            if (r != 0)
+                jet::disk::remove(copia);
         }
+        paso(e.destino, r);
     }
-    if (fallido.isEmpty()) {
-        for (const QString& aparte : apartados)
-            if (!aparte.isEmpty())
-                QFile::remove(aparte);
+    if (fallido.isEmpty())
+        paso(carpeta, jet::disk::syncFolder(carpeta));
+    for (const Entrada& e : entradas)
+        if (!paso(e.destino, fallido.isEmpty() ? jet::disk::rename(e.temporal, e.destino) : 0))
+            break;
+    if (fallido.isEmpty())
+        paso(carpeta, jet::disk::syncFolder(carpeta));
+    if (fallido.isEmpty() && paso(diario, jet::disk::remove(diario)) &&
+        paso(carpeta, jet::disk::syncFolder(carpeta))) {
+        for (const Entrada& e : entradas)
+            if (!e.aparte.isEmpty())
+                jet::disk::remove(e.aparte);
         return;
     }
-    // Back as it was: the new files go, the old ones return to their names.
-    for (size_t i = 0; i < puestos; ++i)
-        QFile::remove(pendientes[i].destino);
+    // Back as it was: the old files return to their names, the new ones go.
+    const bool todo = Deshace(entradas);
     for (const Pendiente& p : pendientes)
-        QFile::remove(p.temporal);
-    for (size_t i = 0; i < apartadosHechos; ++i)
-        if (!apartados[i].isEmpty())
-            Renombra(apartados[i], pendientes[i].destino, error);
-    throw ErrorGrabacion{
-        NoGrabado(fallido, CausaDeGrabacion(error == ENOSPC ? jet::JetError::Kind::NoSpace
-                                                            : jet::JetError::Kind::CannotWrite))};
+        jet::disk::remove(p.temporal);
+    jet::disk::syncFolder(carpeta);
+    // Until every old file is back, the journal tells the next disk what to put back.
+    if (conDiario && todo && jet::disk::remove(diario) == 0)
+        jet::disk::syncFolder(carpeta);
+    throw ErrorGrabacion{NoGrabado(fallido, CausaDeGrabacion(jet::disk::kindOf(error)))};
+}
+
+void RestauraCarpeta(const QString& carpeta) {
+    const QFileInfo info(carpeta.trimmed());
+    if (carpeta.trimmed().isEmpty() || info.isRelative() || !info.isDir())
+        return;
+    const QDir dir(info.absoluteFilePath());
+    const QStringList nombres =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // A journal left behind: that disk did not finish, its old files go back.
+    QSet<QString> conDiario; // processes whose old files could not all go back
+    bool cambio = false;
+    for (const QString& nombre : nombres) {
+        const auto m = NombreDiario().match(nombre);
+        if (!m.hasMatch() || OtroEnCurso(m.captured(1).toLongLong()))
+            continue;
+        const QString diario = dir.filePath(nombre);
+        // A journal cut short was being written: no name had changed yet.
+        bool entendido = false;
+        const auto entradas = LeeDiario(diario, entendido);
+        if (!entendido || (entradas && !Deshace(*entradas)) || jet::disk::remove(diario) != 0) {
+            conDiario.insert(m.captured(1));
+            continue;
+        }
+        cambio = true;
+    }
+    // What is left beside the exchange files: new files never put in place,
+    // old ones no longer needed.
+    for (const QString& nombre : nombres) {
+        const auto m = NombreOculto().match(nombre);
+        if (!m.hasMatch() || conDiario.contains(m.captured(2)) ||
+            OtroEnCurso(m.captured(2).toLongLong()))
+            continue;
+        if (jet::disk::remove(dir.filePath(nombre)) == 0)
+            cambio = true;
+    }
+    if (cambio)
+        jet::disk::syncFolder(dir.path());
 }
 
 void GrabadorDisco::OlvidaBase() {

@@ -35,10 +35,12 @@ struct ErrorGrabacion {
 //     grabador.CierraDisco();         // every file in place, or none
 //
 // Writing a disk is all or nothing: each file is built whole under a
-// temporary name in the chosen folder, and only when every file of the disk
-// is complete does CierraDisco put them in place of the old ones. A failure
-// at any step (CierraBase, CierraDisco) removes whatever it built and leaves
-// the folder as it was: no new file, no old one replaced, no temporary left.
+// temporary name in the chosen folder and synced to the disk, and only when
+// every file of the disk is complete does CierraDisco put them in place of
+// the old ones. A failure at any step (CierraBase, CierraDisco) removes
+// whatever it built and leaves the folder as it was: no new file, no old one
+// replaced, no temporary left. A disk whose process was killed midway is put
+// back by the next one in the folder, or when a screen's folder turns to it.
 class GrabadorDisco {
 public:
     GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta);
@@ -90,6 +92,13 @@ private:
     QString noAdmitido_;
     std::vector<Pendiente> pendientes_;
 };
+
+// Puts back the old files of a disk in `carpeta` that did not finish (its
+// process was killed while the files were being put in place) and removes
+// the hidden files left by disks that did; those of a disk still being
+// written by another running process are left alone. Does what it can and
+// leaves the rest for the next time.
+void RestauraCarpeta(const QString& carpeta);
 
 // Empty when the folder can take the exchange files; otherwise the message that
 // refuses it (an empty value, a folder that is not a whole path from the root,

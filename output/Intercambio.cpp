@@ -204,9 +204,10 @@ QString PaginaDeTabla(const QString& tabla) {
 
 QString FilaNoCabe(const QString& formulario, const QString& pagina, qsizetype caracteres) {
     return QStringLiteral("LOS DATOS DE LA PÁGINA %1 DEL FORMULARIO %2 NO CABEN EN EL ARCHIVO DE "
-                          "INTERCAMBIO: DEBE QUITAR %3 CARACTERES DE SUS TEXTOS.")
+                          "INTERCAMBIO: DEBE QUITAR %3 %4 DE SUS TEXTOS.")
         .arg(pagina, formulario)
-        .arg(caracteres);
+        .arg(caracteres)
+        .arg(caracteres == 1 ? QStringLiteral("CARACTER") : QStringLiteral("CARACTERES"));
 }
 
 QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {

@@ -1,11 +1,11 @@
 #include "platform/jet/Jet3Writer.h"
 
 #include "platform/jet/Cp1252.h"
+#include "platform/jet/DiskFile.h"
 #include "platform/jet/Jet3Format.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -96,20 +96,12 @@ private:
     std::uint32_t m_first;
 };
 
-// A failure of the disk while the file is created or written; a full disk is
-// told apart from the rest.
-JetError writeError(const QString& what, const QString& path, const QFileDevice& file) {
-    return JetError(QStringLiteral("%1 %2: %3").arg(what, path, file.errorString()),
-                    file.error() == QFileDevice::ResourceError ? JetError::Kind::NoSpace
-                                                               : JetError::Kind::CannotWrite);
-}
-
 // A file written as its pages are built: consecutive pages gather in a
 // buffer, a page out of sequence (a definition completed after its rows)
 // goes to its place directly.
 class FileSink : public PageSink {
 public:
-    FileSink(QFileDevice& file, QString path) : m_file(file), m_path(std::move(path)) {
+    FileSink(disk::File& file, QString path) : m_file(file), m_path(std::move(path)) {
         m_buffer.reserve(kBufferPages * kPageSize);
     }
     void put(std::uint32_t page, const QByteArray& bytes) override {
@@ -123,15 +115,15 @@ public:
     void flush() {
         if (m_buffer.isEmpty())
             return;
-        if (!m_file.seek(static_cast<qint64>(m_first) * kPageSize) ||
-            m_file.write(m_buffer) != m_buffer.size())
-            throw writeError(QStringLiteral("cannot write"), m_path, m_file);
+        if (int e = m_file.write(static_cast<qint64>(m_first) * kPageSize, m_buffer.constData(),
+                                 m_buffer.size()))
+            throw disk::failure(QStringLiteral("cannot write"), m_path, e);
         m_buffer.clear();
     }
 
 private:
     static constexpr int kBufferPages = 256;
-    QFileDevice& m_file;
+    disk::File& m_file;
     QString m_path;
     QByteArray m_buffer;
     std::uint32_t m_first = 0;
@@ -1066,21 +1058,21 @@ void writeJet3Database(const QString& path, const QString& password,
     for (const Table& t : tables)
         if (auto problem = checkTable(t))
             throw JetValueError(*problem);
-    // The pages go to a temporary file beside `path`, renamed once complete;
-    // on any failure it is removed and `path` never appears.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw writeError(QStringLiteral("cannot create"), path, file);
+    // The pages go straight to `path`, created here; on any failure it is
+    // removed. It is complete only once synced and closed without an error.
+    disk::File file;
+    if (int e = file.create(path))
+        throw disk::failure(QStringLiteral("cannot create"), path, e);
     try {
         FileSink sink(file, path);
         writeDatabase(sink, password, tables, nowAsDays());
         sink.flush();
+        if (int e = file.finish())
+            throw disk::failure(QStringLiteral("cannot write"), path, e);
     } catch (...) {
-        file.cancelWriting();
+        disk::remove(path);
         throw;
     }
-    if (!file.commit())
-        throw writeError(QStringLiteral("cannot write"), path, file);
 }
 
 } // namespace quorvel::jet

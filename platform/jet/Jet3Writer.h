@@ -90,9 +90,12 @@ QByteArray buildJet3Database(const QString& password, const std::vector<Table>& 
                              double created);
 
 // Writes the database to `path`, which must not exist yet. Every table is
-// checked before the file is created; pages go to a temporary file as they are
-// built, renamed to `path` once complete. Nothing is left at `path` when
-// writing fails.
+// checked before the file is created; pages go to `path` as they are built,
+// and the file is synced to the disk and closed before it counts as written.
+// Nothing is left at `path` when writing fails (a process killed midway
+// leaves what it wrote: callers that must not show a partial file write
+// under a temporary name and rename it). A full disk, or a file the system
+// will not let grow, throws JetError of kind NoSpace.
 void writeJet3Database(const QString& path, const QString& password,
                        const std::vector<Table>& tables);
 

@@ -997,8 +997,8 @@ private slots:
             ui::CapturaMensajes c;
             for (auto f = todos.begin(); f <= falla; ++f)
                 pregunta(c, *f);
-            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
-                                    "ESCRIBIR EN LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO HAY LUGAR SUFICIENTE "
+                                    "EN EL DISCO. NO SE GRABÓ NINGÚN ARCHIVO.")
                          .arg(carpeta->filePath(ArchivoFormulario(*falla, 12))));
             rlimit anterior{};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &anterior), 0);

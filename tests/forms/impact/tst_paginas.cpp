@@ -191,17 +191,17 @@ void TstPaginasC::c1FilaQueNoCabeEnElDisco() {
     };
     const QString mensaje = QStringLiteral(
         "LOS DATOS DE LA PÁGINA C-1 DEL FORMULARIO C NO CABEN EN EL ARCHIVO DE INTERCAMBIO: "
-        "DEBE QUITAR %1 CARACTERES DE SUS TEXTOS.");
+        "DEBE QUITAR %1 DE SUS TEXTOS.");
     ui::CapturaMensajes c;
     llena(1000);
-    c.espera(mensaje.arg(850));
+    c.espera(mensaje.arg(QStringLiteral("850 CARACTERES")));
     p.Command1_Click(0);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(!p.cerrada());
     QVERIFY(Lee("CEstablecimiento", "ObservaAnexo").isNull());
     // One character more than a page holds.
     llena(1000 - 849);
-    c.espera(mensaje.arg(1));
+    c.espera(mensaje.arg(QStringLiteral("1 CARACTER")));
     p.Command1_Click(0);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(!p.cerrada());

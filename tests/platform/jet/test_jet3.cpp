@@ -2,6 +2,7 @@
 // against the engine's own files and the independent readers on this system.
 
 #include "platform/jet/Cp1252.h"
+#include "platform/jet/DiskFile.h"
 #include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
@@ -554,6 +555,8 @@ private slots:
     void checkTableNamesTheValue_data();
     void checkTableNamesTheValue();
     void writesToDiskOnce();
+    void diskFailures_data();
+    void diskFailures();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void definitionSwapsAreRefused_data();
@@ -1244,6 +1247,77 @@ void TestJet3::writesToDiskOnce() {
              QStringList{QStringLiteral("VLQFX-0000012.mdb")});
     QVERIFY_THROWS_EXCEPTION(JetError,
                              Jet3Reader(dir.filePath(QStringLiteral("missing.mdb")), QString()));
+}
+
+// The disk refuses the file at its last write (whole or cut short), when it
+// is synced or when it is closed: the writer says so, with a full disk told
+// apart, and leaves nothing at the path.
+void TestJet3::diskFailures_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("shortWrite");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("noSpace");
+    using disk::Step;
+    QTest::newRow("create, read-only") << int(Step::Create) << false << EACCES << false;
+    QTest::newRow("last write, full") << int(Step::Write) << false << ENOSPC << true;
+    QTest::newRow("last write cut short") << int(Step::Write) << true << ENOSPC << true;
+    QTest::newRow("last write, quota") << int(Step::Write) << false << EDQUOT << true;
+    QTest::newRow("last write, size limit") << int(Step::Write) << true << EFBIG << true;
+    QTest::newRow("last write, i/o") << int(Step::Write) << false << EIO << false;
+    QTest::newRow("sync, full") << int(Step::Sync) << false << ENOSPC << true;
+    QTest::newRow("sync, i/o") << int(Step::Sync) << false << EIO << false;
+    QTest::newRow("close, quota") << int(Step::Close) << false << EDQUOT << true;
+    QTest::newRow("close, i/o") << int(Step::Close) << false << EIO << false;
+}
+
+void TestJet3::diskFailures() {
+    QFETCH(int, step);
+    QFETCH(bool, shortWrite);
+    QFETCH(int, error);
+    QFETCH(bool, noSpace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VLQFE-0000012.mdb"));
+    // Several writes: rows over many pages.
+    const std::vector<Table> tables{countingTable(QStringLiteral("Residuos"), 30000, 20)};
+    int writes = 0;
+    disk::setHook([&](disk::Step s, const QString&, qint64&) {
+        writes += s == disk::Step::Write;
+        return 0;
+    });
+    writeJet3Database(path, QStringLiteral("velmor"), tables);
+    QVERIFY(writes > 1);
+    QVERIFY(QFile::remove(path));
+
+    int write = 0;
+    bool cut = false;
+    disk::setHook([&](disk::Step s, const QString& at, qint64& bytes) {
+        if (at != path || s != disk::Step(step))
+            return 0;
+        if (s == disk::Step::Write && ++write < writes)
+            return 0;
+        if (shortWrite && !cut) {
+            cut = true;
+            bytes /= 2;
+            return 0;
+        }
+        return error;
+    });
+    try {
+        writeJet3Database(path, QStringLiteral("velmor"), tables);
+        disk::setHook({});
+        QFAIL("the failure went unnoticed");
+    } catch (const JetError& e) {
+        disk::setHook({});
+        QCOMPARE(e.kind(), noSpace ? JetError::Kind::NoSpace : JetError::Kind::CannotWrite);
+    }
+    QCOMPARE(cut, shortWrite);
+    QVERIFY(QDir(dir.path()).isEmpty());
+    // Without the failure the same file is written whole.
+    writeJet3Database(path, QStringLiteral("velmor"), tables);
+    QCOMPARE(Jet3Reader(path, QStringLiteral("velmor"))
+                 .readTable(QStringLiteral("Residuos"))
+                 .rows.size(),
+             size_t(30000));
 }
 
 void TestJet3::damagedFilesAreRefused_data() {

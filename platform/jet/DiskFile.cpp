@@ -1,0 +1,183 @@
+#include "platform/jet/DiskFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace quorvel::jet::disk {
+
+namespace {
+
+Hook& hook() {
+    static Hook h;
+    return h;
+}
+
+// The hook's verdict on a step; 0 when there is no hook.
+int ask(Step step, const QString& path, qint64& bytes) {
+    return hook() ? hook()(step, path, bytes) : 0;
+}
+
+int ask(Step step, const QString& path) {
+    qint64 bytes = 0;
+    return ask(step, path, bytes);
+}
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Retries a call interrupted by a signal; 0 or errno.
+template <typename Call> int retry(Call call) {
+    for (;;) {
+        if (call() == 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
+} // namespace
+
+Hook setHook(Hook h) {
+    return std::exchange(hook(), std::move(h));
+}
+
+JetError::Kind kindOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return JetError::Kind::NoSpace;
+    default:
+        return JetError::Kind::CannotWrite;
+    }
+}
+
+JetError failure(const QString& what, const QString& path, int error) {
+    return JetError(
+        QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error))),
+        kindOf(error));
+}
+
+File::~File() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int File::create(const QString& path) {
+    if (int e = ask(Step::Create, path))
+        return e;
+    const QByteArray name = native(path);
+    do
+        m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return errno;
+    m_path = path;
+    return 0;
+}
+
+int File::write(qint64 offset, const char* data, qint64 size) {
+    while (size > 0) {
+        qint64 bytes = size;
+        if (int e = ask(Step::Write, m_path, bytes))
+            return e;
+        const ssize_t n = ::pwrite(m_fd, data, static_cast<size_t>(bytes), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC; // nothing more goes in: the disk is full
+        data += n;
+        offset += n;
+        size -= n;
+    }
+    return 0;
+}
+
+int File::finish() {
+    int error = ask(Step::Sync, m_path);
+    if (error == 0)
+        error = retry([&] { return ::fsync(m_fd); });
+    int cerrado = ask(Step::Close, m_path);
+    // The descriptor is gone whatever close says; a failure is still a failure.
+    if (::close(m_fd) != 0 && cerrado == 0 && errno != EINTR)
+        cerrado = errno;
+    m_fd = -1;
+    return error != 0 ? error : cerrado;
+}
+
+int link(const QString& from, const QString& to) {
+    if (int e = ask(Step::Link, to))
+        return e;
+    return retry([&] { return ::link(native(from).constData(), native(to).constData()); });
+}
+
+int rename(const QString& from, const QString& to) {
+    if (int e = ask(Step::Rename, to))
+        return e;
+    return retry([&] { return std::rename(native(from).constData(), native(to).constData()); });
+}
+
+int remove(const QString& path) {
+    if (int e = ask(Step::Remove, path))
+        return e;
+    const int e = retry([&] { return ::unlink(native(path).constData()); });
+    return e == ENOENT ? 0 : e;
+}
+
+int syncFolder(const QString& folder) {
+    if (int e = ask(Step::SyncFolder, folder))
+        return e;
+    int fd = -1;
+    do
+        fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    int e = retry([&] { return ::fsync(fd); });
+    ::close(fd);
+    // Some file systems do not sync folders: their names are as safe as they get.
+    if (e == EINVAL || e == ENOTSUP || e == EROFS)
+        e = 0;
+    return e;
+}
+
+int copy(const QString& from, const QString& to) {
+    int in = -1;
+    do
+        in = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC);
+    while (in < 0 && errno == EINTR);
+    if (in < 0)
+        return errno;
+    File out;
+    int e = out.create(to);
+    char buffer[1 << 16];
+    for (qint64 at = 0; e == 0;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno != EINTR)
+                e = errno;
+            continue;
+        }
+        if (n == 0)
+            break;
+        e = out.write(at, buffer, n);
+        at += n;
+    }
+    ::close(in);
+    if (e == 0)
+        return out.finish();
+    return e;
+}
+
+} // namespace quorvel::jet::disk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/jet/JetTypes.h"
+
+#include <QString>
+
+#include <functional>
+
+// The few system calls that put files on a disk, each checked: a write is
+// whole or an error, a file is synced and its close checked, a folder is
+// synced after names change in it. Every call returns 0 or the system's
+// error number, so the caller decides what a failure undoes.
+namespace quorvel::jet::disk {
+
+// One step of putting files on a disk, as the test hook sees it.
+enum class Step { Create, Write, Sync, Close, Link, Rename, Remove, SyncFolder };
+
+// Called before each step with the step, the path it acts on (the folder for
+// SyncFolder) and, for Write, the bytes about to be written. It returns 0 to
+// let the step go ahead, or an error number to fail it as the system would;
+// it may lower `bytes` of a Write to make a short write, as a disk that
+// fills up does. Only tests set one.
+using Hook = std::function<int(Step step, const QString& path, qint64& bytes)>;
+// Sets the hook (an empty one removes it) and returns the previous one.
+Hook setHook(Hook hook);
+
+// NoSpace for a full disk or a file the system will not let grow (ENOSPC,
+// EDQUOT, EFBIG), CannotWrite for every other error.
+JetError::Kind kindOf(int error);
+// A JetError for `what` ("cannot write") on `path` with the system's error.
+JetError failure(const QString& what, const QString& path, int error);
+
+// A new file, written at given offsets and closed by finish().
+class File {
+public:
+    File() = default;
+    ~File(); // closes without checking: finish() is what tells success
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Creates `path`, which must not exist yet.
+    int create(const QString& path);
+    // Writes all of `size` bytes at `offset`; a write the disk cuts short is ENOSPC.
+    int write(qint64 offset, const char* data, qint64 size);
+    // Syncs the file to the disk and closes it; the first failure is returned.
+    int finish();
+
+private:
+    int m_fd = -1;
+    QString m_path;
+};
+
+// Gives the file at `from` a second name `to` (which must not exist).
+int link(const QString& from, const QString& to);
+// Renames within a folder, replacing `to` if it exists.
+int rename(const QString& from, const QString& to);
+// Removes a file; a file that is not there is no failure.
+int remove(const QString& path);
+// Syncs a folder, so that the names changed in it are on the disk. A file
+// system that cannot sync folders is no failure.
+int syncFolder(const QString& folder);
+// Copies `from` into the new file `to`, synced (where a second name cannot be given).
+int copy(const QString& from, const QString& to);
+
+} // namespace quorvel::jet::disk
