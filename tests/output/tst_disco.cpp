@@ -343,8 +343,8 @@ private slots:
                  1);
     }
 
-    // The exchange password is the settings file's text after "=" as written; one that reads
-    // empty writes nothing.
+    // The exchange password is the settings file's text after "=" as written, but for the blanks
+    // around it; one that reads empty writes nothing.
     void claveDeIntercambio() {
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
@@ -355,7 +355,7 @@ private slots:
             f.write(texto);
         };
         const QString clave = QStringLiteral("a,b;c\"d'e=f g");
-        ajustes("[Passwords]\nDatabase=quorvel\nExchange=" + clave.toUtf8() + "\n");
+        ajustes("[Passwords]\nDatabase=quorvel\nExchange = \t" + clave.toUtf8() + " \t\n");
         ui::CapturaMensajes c;
         const QString fin = Graba({"A"}, carpeta->path());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
