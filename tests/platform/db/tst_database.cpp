@@ -65,6 +65,56 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Another process that reads `path` in a transaction, and so keeps it from being written, until
+// the object goes.
+class LectorEnOtroProceso {
+public:
+    explicit LectorEnOtroProceso(const QString& path) {
+        int listo[2];
+        int fin[2];
+        if (::pipe(listo) != 0 || ::pipe(fin) != 0)
+            return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                Database db;
+                db.open(path, kClave);
+                db.exec("BEGIN");
+                db.scalar("SELECT count(*) FROM Prueba");
+                char c = 1;
+                if (::write(listo[1], &c, 1) != 1)
+                    _exit(2);
+                (void)::read(fin[0], &c, 1); // until the test closes its end
+                _exit(0);
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        fin_ = fin[1];
+        char c = 0;
+        listo_ = hijo_ > 0 && ::read(listo[0], &c, 1) == 1;
+        ::close(listo[0]);
+    }
+    ~LectorEnOtroProceso() {
+        if (fin_ >= 0)
+            ::close(fin_);
+        if (hijo_ > 0)
+            ::waitpid(hijo_, nullptr, 0);
+    }
+    LectorEnOtroProceso(const LectorEnOtroProceso&) = delete;
+    LectorEnOtroProceso& operator=(const LectorEnOtroProceso&) = delete;
+    bool listo() const { return listo_; }
+
+private:
+    pid_t hijo_ = -1;
+    int fin_ = -1;
+    bool listo_ = false;
+};
+
 } // namespace
 
 class TestDatabase : public QObject {
@@ -1016,31 +1066,47 @@ void TestDatabase::archivoBloqueadoFalla_data() {
     QTest::newRow("borrar en un archivo adjunto")
         << "borrar"
         << "No se puede borrar en la base de datos %1: el archivo está en uso por otro programa";
+    QTest::newRow("confirmar con un lector del adjunto en otro proceso")
+        << "confirmar"
+        << "No se puede grabar en la base de datos %1: el archivo está en uso por otro programa";
 }
 
 // The lock is never released: the action fails after waiting, naming the locked file (the
-// attached one, not the connection's own).
+// attached one, not the connection's own, also when the failing statement names neither).
 void TestDatabase::archivoBloqueadoFalla() {
     QFETCH(QString, accion);
     QFETCH(QString, mensaje);
     const QString a = nuevaBase("fa.mdb");
     const QString b = nuevaBase("fb.mdb");
+    const QString bloqueado = accion == "abrir" ? a : b;
+    std::optional<LectorEnOtroProceso> lector;
+    Database otro;
+    if (accion == "confirmar") {
+        lector.emplace(b);
+        QVERIFY(lector->listo());
+    }
     Database db;
-    if (accion == "borrar") {
+    if (accion != "abrir") {
         db.open(a, kClave);
         db.attach(b, "fb", kClave);
     }
-    const QString bloqueado = accion == "borrar" ? b : a;
-    Database otro;
-    otro.open(bloqueado, kClave);
-    otro.exec("BEGIN EXCLUSIVE");
+    if (!lector) {
+        otro.open(bloqueado, kClave);
+        otro.exec("BEGIN EXCLUSIVE");
+    }
     QElapsedTimer reloj;
     reloj.start();
     try {
-        if (accion == "abrir")
+        if (accion == "abrir") {
             db.open(a, kClave);
-        else
+        } else if (accion == "borrar") {
             db.exec("DELETE FROM fb.Prueba WHERE IdEst = ?", {1});
+        } else {
+            Transaction t(db);
+            agrega(db, 1, 1, "PROPIO");
+            db.exec("INSERT INTO fb.Prueba (IdEst, Renglon, Razon) VALUES (1, 1, 'ADJUNTO')");
+            t.commit();
+        }
         QFAIL("the locked file was used");
     } catch (const DbError& e) {
         QCOMPARE(e.message(), mensaje.arg(QDir::toNativeSeparators(bloqueado)));
