@@ -284,8 +284,9 @@ void GrabadorDisco::CierraBase() {
     // The file's header holds only so much: a longer password would not protect it as written.
     if (!jet::passwordFits(ajustes.claveIntercambio()))
         throw falla(QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 NO SIRVE PARA "
-                                   "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES, SIN "
-                                   "BARRA INVERTIDA")
+                                   "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES DE LA "
+                                   "PÁGINA DE CÓDIGOS 1252 (EUROPA OCCIDENTAL), SIN BARRA "
+                                   "INVERTIDA NI CARACTERES DE CONTROL")
                         .arg(QLatin1String(db::Ajustes::NombreClaveIntercambio),
                              QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)))
                         .arg(jet::detail::kMaxPasswordLength));

@@ -3,9 +3,13 @@
 #include "platform/db/ArchivoComun.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QStringDecoder>
 
+#include <cerrno>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace quorvel::db {
 
@@ -13,17 +17,24 @@ namespace {
 
 const QString kSeccion = QStringLiteral("Passwords");
 
-// The passwords of the [Passwords] section as written. Passwords are not settings expressions: a
-// general reader would take "a,b" for a list, cut at ";" and read "\" as an escape.
+// The passwords of the [Passwords] section. Passwords are not settings expressions: a general
+// reader would take "a,b" for a list, cut at ";" and read "\" as an escape.
 struct Claves {
     std::optional<QString> bases;
     std::optional<QString> intercambio;
 };
 
-Claves LeeClaves(const QByteArray& bytes) {
-    QString texto = QString::fromUtf8(bytes);
-    if (texto.startsWith(QChar(0xFEFF)))
-        texto.remove(0, 1);
+// Spaces and tabs around a name or a value are the file's layout, not part of them.
+QStringView SinBlancos(QStringView texto) {
+    const auto blanco = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!texto.isEmpty() && blanco(texto.front()))
+        texto = texto.sliced(1);
+    while (!texto.isEmpty() && blanco(texto.back()))
+        texto.chop(1);
+    return texto;
+}
+
+Claves LeeClaves(const QString& texto) {
     Claves claves;
     bool enSeccion = false;
     for (QStringView linea : QStringView(texto).split(u'\n')) {
@@ -39,8 +50,8 @@ Claves LeeClaves(const QByteArray& bytes) {
         const qsizetype igual = linea.indexOf(u'=');
         if (!enSeccion || igual < 0)
             continue;
-        const QStringView nombre = linea.first(igual).trimmed();
-        const QString valor = linea.sliced(igual + 1).toString();
+        const QStringView nombre = SinBlancos(linea.first(igual));
+        const QString valor = SinBlancos(linea.sliced(igual + 1)).toString();
         for (auto [clave, destino] :
              {std::pair{Ajustes::NombreClaveBases, &claves.bases},
               std::pair{Ajustes::NombreClaveIntercambio, &claves.intercambio}})
@@ -50,20 +61,63 @@ Claves LeeClaves(const QByteArray& bytes) {
     return claves;
 }
 
+// The file's text, or why it is not one the program can read as written: every byte must be
+// UTF-8 (a leading byte order mark is allowed and dropped), and lines end in LF or CR LF. A file
+// saved in another encoding would otherwise give other passwords than the ones typed in it.
+std::optional<QString> Texto(const QByteArray& bytes, const QString& mostrada, QString& falla) {
+    const QString noUtf8 = QStringLiteral("EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE "
+                                          "GUARDARSE CON ESA CODIFICACIÓN")
+                               .arg(mostrada);
+    // UTF-16 has zero bytes, which no text in UTF-8 holds (its byte order mark is no UTF-8).
+    if (bytes.contains('\0')) {
+        falla = noUtf8;
+        return std::nullopt;
+    }
+    // Stateless: a sequence cut short at the end is an error too. A leading byte order mark goes.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        falla = noUtf8;
+        return std::nullopt;
+    }
+    for (qsizetype i = texto.indexOf(u'\r'); i >= 0; i = texto.indexOf(u'\r', i + 1)) {
+        if (i + 1 == texto.size() || texto[i + 1] != u'\n') {
+            falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE LÍNEAS TERMINADAS SOLO EN CR: "
+                                   "DEBE GUARDARSE EN UTF-8 CON FINES DE LÍNEA LF O CR LF")
+                        .arg(mostrada);
+            return std::nullopt;
+        }
+    }
+    return texto;
+}
+
 } // namespace
 
 Ajustes::Ajustes(const QString& programFolder) {
     const QString ruta = rutaArchivo(programFolder);
     const QString mostrada = QDir::toNativeSeparators(ruta);
     Claves claves;
-    // No file at all gives the defaults; a file that is there but cannot be read gives nothing.
-    if (QFileInfo::exists(ruta)) {
-        const std::optional<QByteArray> bytes = leeArchivoComun(ruta);
+    // Only a name that is not there at all gives the defaults. Anything in its place that cannot
+    // be read (a link that leads nowhere or in a loop, a pipe, a folder, no permission) gives
+    // nothing: the defaults would open and write files with a password nobody chose.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) == 0 || errno != ENOENT) {
+        const std::optional<QByteArray> bytes = leeArchivoComun(ruta, kTamanoMaximo + 1);
         if (!bytes) {
             falla_ = QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1").arg(mostrada);
             return;
         }
-        claves = LeeClaves(*bytes);
+        if (bytes->size() > kTamanoMaximo) {
+            falla_ = QStringLiteral("EL ARCHIVO DE AJUSTES %1 ES DEMASIADO GRANDE: NO PUEDE PASAR "
+                                    "DE %2 KB")
+                         .arg(mostrada)
+                         .arg(kTamanoMaximo / 1024);
+            return;
+        }
+        const std::optional<QString> texto = Texto(*bytes, mostrada, falla_);
+        if (!texto)
+            return;
+        claves = LeeClaves(*texto);
     }
     nombraClaveBases_ = claves.bases.has_value();
     claveBases_ = claves.bases.value_or(QString::fromLatin1(ClaveBasesPorDefecto));

@@ -8,11 +8,12 @@ namespace quorvel::db {
 //     [Passwords]
 //     Database=...   the password of the six declaration databases (default "quorvel")
 //     Exchange=...   the password of the exchange files (default "velmor")
-// A password is the text after the first "=" of its line, exactly as written: commas,
-// semicolons, backslashes, quotes, "=" and spaces are part of it; only the line's end (LF or
-// CR LF) is not. The names of the section and the keys are matched without regard to case and
-// to spaces around them; the first line that names a key counts. An absent file or key gives the
-// default. The program never writes this file.
+// A password is the text after the first "=" of its line, without the spaces and tabs at its two
+// ends: commas, semicolons, backslashes, quotes, "=" and inner spaces are part of it. The names of
+// the section and the keys are matched without regard to case and to blanks around them; the
+// first line that names a key counts. The file is UTF-8 (a leading byte order mark is allowed),
+// its lines end in LF or CR LF, and it holds at most kTamanoMaximo bytes. No file at all, or no
+// key, gives the default. The program never writes this file.
 class Ajustes {
 public:
     static constexpr const char* NombreArchivo = "quorvel.ini";
@@ -20,13 +21,16 @@ public:
     static constexpr const char* ClaveIntercambioPorDefecto = "velmor";
     static constexpr const char* NombreClaveBases = "Database";
     static constexpr const char* NombreClaveIntercambio = "Exchange";
+    // More than a settings file can reasonably hold: a larger file is refused unread.
+    static constexpr qsizetype kTamanoMaximo = 64 * 1024;
 
     // Reads the settings of the program folder (with or without a trailing separator).
     explicit Ajustes(const QString& programFolder);
 
     // Empty when the settings can be used; otherwise why not, naming the settings file: it
-    // cannot be read (or is not a regular file), or it names a password that reads empty (or
-    // blank). The passwords that could not be read are then empty.
+    // cannot be read (it is not a regular file, or a link that leads to none), it is too large,
+    // it is not UTF-8 or has lines ended by a lone CR, or it names a password that reads empty.
+    // The passwords that could not be read are then empty.
     QString falla() const { return falla_; }
 
     QString claveBases() const { return claveBases_; }

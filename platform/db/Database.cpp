@@ -39,6 +39,32 @@ bool isBusy(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+// Whether a process other than this one holds a lock on the file that keeps this one from writing
+// it (a reader's included). The engine locks bytes from the first gigabyte on: its pending and
+// reserved bytes and the readers' range. The question goes through a descriptor this process
+// already has open on the file, since closing a new one would drop this process's own locks.
+bool lockedByAnotherProcess(const QString& path) {
+    constexpr off_t kLockBytes = 0x40000000;
+    constexpr off_t kLockLength = 2 + 510;
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& name :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFile::symLinkTarget(descriptors.filePath(name)) != file)
+            continue;
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = kLockBytes;
+        probe.l_len = kLockLength;
+        if (::fcntl(name.toInt(), F_GETLK, &probe) == 0)
+            return probe.l_type != F_UNLCK;
+    }
+    return false;
+}
+
 // Why the engine failed, in words a user can act on; the engine's own text for the rest.
 QString reason(int rc, sqlite3* db) {
     switch (rc & 0xff) {
@@ -517,19 +543,32 @@ void Database::detach(const QString& alias) {
     attached_.remove(alias.toLower());
 }
 
-QString Database::fileOf(const QString& sql) const {
+QString Database::fileOf(const QString& sql, int resultCode) const {
     // A statement that names one attached file's tables ("FA.Tabla") concerns that file.
-    QString found;
+    QString named;
     for (auto it = attached_.cbegin(); it != attached_.cend(); ++it) {
         const QRegularExpression use(QStringLiteral("\\b%1\\s*\\.").arg(it.key()),
                                      QRegularExpression::CaseInsensitiveOption);
         if (use.match(sql).hasMatch()) {
-            if (!found.isEmpty())
-                return path_;
-            found = it.value();
+            if (!named.isEmpty()) {
+                named = path_;
+                break;
+            }
+            named = it.value();
         }
     }
-    return found.isEmpty() ? path_ : found;
+    if (named.isEmpty())
+        named = path_;
+    if (!isBusy(resultCode) || attached_.isEmpty())
+        return named;
+    // A commit over several files waits on whichever of them another process holds: that one is
+    // named, even when the statement names another or none.
+    QStringList files{named, path_};
+    files << attached_.values();
+    for (const QString& file : std::as_const(files))
+        if (lockedByAnotherProcess(file))
+            return file;
+    return named;
 }
 
 bool Database::inTransaction() const {
@@ -549,7 +588,7 @@ Statement::Statement(Database& db, const QString& sql) : db_(db) {
     if (rc != SQLITE_OK) {
         // A statement the engine does not understand is the program's fault: it is shown whole.
         // Anything else (a file in use, damaged, unreadable) says what failed, as step() does.
-        const QString file = db.fileOf(sql);
+        const QString file = db.fileOf(sql, rc);
         throw DbError((rc & 0xff) == SQLITE_ERROR
                           ? QStringLiteral("Error en la base de datos %1: %2 (%3)")
                                 .arg(shown(file), engineMessage(db.handle()), sql)
@@ -623,7 +662,7 @@ bool Statement::step() {
     if (rc == SQLITE_DONE)
         return false;
     const QString sql = QString::fromUtf8(sqlite3_sql(stmt_));
-    const QString file = db_.fileOf(sql);
+    const QString file = db_.fileOf(sql, rc);
     const QString message = failure(sql, file, rc, db_.handle());
     sqlite3_reset(stmt_);
     throw DbError(message, file, rc);

@@ -126,8 +126,9 @@ public:
     sqlite3* handle() const { return db_; }
 
     // The file a statement concerns, for its error message: the attached file whose tables it
-    // names ("FA.Tabla"), else this connection's own.
-    QString fileOf(const QString& sql) const;
+    // names ("FA.Tabla"), else this connection's own. When the statement failed on a file in use
+    // (`resultCode`, the engine's), the one of the connection's files another process holds locked.
+    QString fileOf(const QString& sql, int resultCode = 0) const;
 
 private:
     void openConnection(const QString& path, const QString& password, bool create);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -931,7 +932,7 @@ std::uint32_t writeDatabase(PageSink& sink, const QString& password,
                             const std::vector<Table>& tables, double created) {
     if (!passwordFits(password))
         throw JetError(QStringLiteral("the exchange password must have at most %1 characters of "
-                                      "code page 1252 and no backslash")
+                                      "code page 1252, without a backslash or a control character")
                            .arg(kMaxPasswordLength));
     const QByteArray passwordBytes = encodeText(password, QStringLiteral("the exchange password"));
 
@@ -1040,7 +1041,11 @@ std::optional<ValueProblem> checkRowSizes(const Table& table) {
 }
 
 bool passwordFits(const QString& password) {
+    // The header pads the password with zero bytes, so a zero would cut it short; no other
+    // control character can be typed where the file is opened.
+    const auto control = [](QChar c) { return c.category() == QChar::Other_Control; };
     return password.size() <= kMaxPasswordLength && !password.contains(QLatin1Char('\\')) &&
+           std::none_of(password.cbegin(), password.cend(), control) &&
            firstOutsideCp1252(password) < 0;
 }
 

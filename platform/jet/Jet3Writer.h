@@ -75,7 +75,8 @@ qsizetype rowExcess(const std::vector<Column>& columns, const std::vector<Value>
 std::optional<ValueProblem> checkRowSizes(const Table& table);
 
 // Whether a file's header can hold `password`: at most 14 characters of code
-// page 1252 and no backslash. The writer refuses any other.
+// page 1252, without a backslash or a control character. The writer refuses
+// any other.
 bool passwordFits(const QString& password);
 
 // Writes a new Jet 3.0 database (2 KiB pages, code page 1252, General sort

@@ -321,8 +321,9 @@ void TstArranque::noEsArchivo() {
 }
 
 void TstArranque::ajustesRechazados_data() {
-    QTest::addColumn<QByteArray>("contenido"); // empty: the settings file is a named pipe
-    QTest::addColumn<QString>("mensaje");      // "%1": the settings file
+    // Empty: the settings file is a named pipe; "->": a link that leads nowhere.
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("mensaje"); // "%1": the settings file
     QTest::newRow("contraseña de las bases vacía")
         << QByteArray("[Passwords]\nDatabase=\nExchange=velmor\n")
         << "LA CONTRASEÑA \"Database\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA";
@@ -331,6 +332,13 @@ void TstArranque::ajustesRechazados_data() {
         << "LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA";
     QTest::newRow("archivo de ajustes que es una tubería")
         << QByteArray() << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
+    QTest::newRow("enlace roto") << QByteArray("->") << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
+    QTest::newRow("guardado en Latin-1")
+        << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1" "a\n")
+        << "EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE GUARDARSE CON ESA CODIFICACIÓN";
+    QTest::newRow("de varios megabytes")
+        << QByteArray("[Passwords]\nDatabase=quorvel\n") + QByteArray(8 << 20, '\n')
+        << "EL ARCHIVO DE AJUSTES %1 ES DEMASIADO GRANDE: NO PUEDE PASAR DE 64 KB";
 }
 
 // Settings that cannot be used are refused, naming their file, before any key is derived or any
@@ -344,6 +352,9 @@ void TstArranque::ajustesRechazados() {
     if (contenido.isEmpty()) {
         QVERIFY(QFile::remove(ini));
         QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
+    } else if (contenido == "->") {
+        QVERIFY(QFile::remove(ini));
+        QVERIFY(QFile::link(ini + QStringLiteral(".borrado"), ini));
     } else {
         Escribe(ini, contenido);
     }
@@ -362,15 +373,15 @@ void TstArranque::ajustesRechazados() {
     QVERIFY(!M().BaseA);
 }
 
-// The database password is taken from the settings file as written, whatever characters it
-// holds; a password the databases refuse is named as the settings file's.
+// The database password is taken from the settings file as written but for the blanks around it,
+// whatever characters it holds; a password the databases refuse is named as the settings file's.
 void TstArranque::claveDelArchivoDeAjustes() {
-    const QString clave = QStringLiteral("ab,cd;e\\f \"g\"=h ");
+    const QString clave = QStringLiteral("ab,cd;e\\f \"g\"=h");
     QTemporaryDir carpeta;
     QVERIFY(carpeta.isValid());
     data::CreaBases(carpeta.path(), clave);
     const QString ini = db::Ajustes::rutaArchivo(carpeta.path());
-    Escribe(ini, "[Passwords]\nDatabase=" + clave.toUtf8() + "\nExchange=velmor\n");
+    Escribe(ini, "[Passwords]\nDatabase = " + clave.toUtf8() + "\t \nExchange=velmor\n");
     {
         ui::CapturaMensajes c;
         const std::unique_ptr<FPrincipal> principal = ArrancaComoElPrograma(carpeta.path());

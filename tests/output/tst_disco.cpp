@@ -343,8 +343,8 @@ private slots:
                  1);
     }
 
-    // The exchange password is the settings file's text after "=" as written; one that reads
-    // empty writes nothing.
+    // The exchange password is the settings file's text after "=" as written, but for the blanks
+    // around it; one that reads empty writes nothing.
     void claveDeIntercambio() {
         Actual(12);
         test::LlenaEstablecimiento(12, kCuit);
@@ -355,7 +355,7 @@ private slots:
             f.write(texto);
         };
         const QString clave = QStringLiteral("a,b;c\"d'e=f g");
-        ajustes("[Passwords]\nDatabase=quorvel\nExchange=" + clave.toUtf8() + "\n");
+        ajustes("[Passwords]\nDatabase=quorvel\nExchange = \t" + clave.toUtf8() + " \t\n");
         ui::CapturaMensajes c;
         const QString fin = Graba({"A"}, carpeta->path());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
@@ -377,17 +377,23 @@ private slots:
         c.limpia();
         QCOMPARE(Archivos(carpeta->path()), QStringList());
 
-        // A password the file's header cannot hold is named with its limits, and nothing is written.
-        for (const QByteArray& mala : {QByteArray("ab\\cd"), QByteArray("quince-letras-x")}) {
+        // A password the file's header cannot hold is named with its limits, and nothing is
+        // written.
+        for (const QByteArray& mala :
+             {QByteArray("ab\\cd"), QByteArray("quince-letras-x"),
+              QStringLiteral("clave-ключ").toUtf8(), QByteArray("ab\x01" "cd")}) {
             ajustes("[Passwords]\nExchange=" + mala + "\n");
             QCOMPARE(Graba({"A"}, carpeta->path()), QString());
             QCOMPARE(c.textos().size(), 1);
-            QVERIFY2(c.textos().first().contains(
-                         QStringLiteral("LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 NO SIRVE "
-                                        "PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 "
-                                        "CARACTERES, SIN BARRA INVERTIDA")
-                             .arg(ini)),
-                     qPrintable(c.textos().first()));
+            QVERIFY2(
+                c.textos().first().contains(
+                    QStringLiteral("LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 NO SIRVE "
+                                   "PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 "
+                                   "CARACTERES DE LA PÁGINA DE CÓDIGOS 1252 (EUROPA "
+                                   "OCCIDENTAL), SIN BARRA INVERTIDA NI CARACTERES DE "
+                                   "CONTROL")
+                        .arg(ini)),
+                qPrintable(c.textos().first()));
             c.limpia();
             QCOMPARE(Archivos(carpeta->path()), QStringList());
         }

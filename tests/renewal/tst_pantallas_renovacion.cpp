@@ -4,6 +4,7 @@
 #include "renewal/FRenCheFinal.h"
 
 #include "output/FExhibeReporte.h"
+#include "output/Intercambio.h"
 #include "platform/db/Database.h"
 #include "platform/report/Dialogos.h"
 #include "platform/report/Informe.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace quorvel;
 
@@ -477,13 +480,32 @@ private slots:
         QCOMPARE(M().DestinoImpresion, impresora ? 1 : 0);
     }
 
+    // The renewal's file holds the form's own tables as the disk screen writes them, then the
+    // renewal's, each once. The last four are copied with the period's rows only: they must be
+    // exactly the tables that hold a period, so that no table goes out with every period and none
+    // without its rows.
     void tablasDelDisco() {
-        const QStringList e1 = TablasRenovacion(true);
-        QCOMPARE(e1.size(), 11);
-        QCOMPARE(e1.first(), QStringLiteral("NCA1"));
-        QCOMPARE(e1.mid(6),
-                 (QStringList{"Establecimiento", "Calculo", "Registro", "ResuConst", "Resumen"}));
-        QCOMPARE(TablasRenovacion(false).first(), QStringLiteral("Datos"));
+        QStringList conPeriodo;
+        for (const QString& tabla : M().BaseE->tableNames()) {
+            const QList<db::Column> columnas = M().BaseE->columns(tabla);
+            if (std::any_of(columnas.cbegin(), columnas.cend(), [](const db::Column& c) {
+                    return c.name.compare(u"Periodo", Qt::CaseInsensitive) == 0;
+                }))
+                conPeriodo << tabla;
+        }
+        conPeriodo.sort();
+        for (bool noIndustrial : {false, true}) {
+            const QStringList tablas = TablasRenovacion(noIndustrial);
+            const QStringList propias =
+                FormularioDeCodigo(noIndustrial ? QStringLiteral("E1") : QStringLiteral("E"))
+                    ->tablasEscritas;
+            QCOMPARE(tablas.first(propias.size()), propias);
+            QCOMPARE(tablas.size(), propias.size() + 4);
+            QCOMPARE(QSet<QString>(tablas.cbegin(), tablas.cend()).size(), tablas.size());
+            QStringList ultimas = tablas.last(4);
+            ultimas.sort();
+            QCOMPARE(ultimas, conPeriodo);
+        }
     }
 };
 

@@ -12,11 +12,13 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -62,6 +64,56 @@ QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Another process that reads `path` in a transaction, and so keeps it from being written, until
+// the object goes.
+class LectorEnOtroProceso {
+public:
+    explicit LectorEnOtroProceso(const QString& path) {
+        int listo[2];
+        int fin[2];
+        if (::pipe(listo) != 0 || ::pipe(fin) != 0)
+            return;
+        hijo_ = fork();
+        if (hijo_ == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                Database db;
+                db.open(path, kClave);
+                db.exec("BEGIN");
+                db.scalar("SELECT count(*) FROM Prueba");
+                char c = 1;
+                if (::write(listo[1], &c, 1) != 1)
+                    _exit(2);
+                (void)::read(fin[0], &c, 1); // until the test closes its end
+                _exit(0);
+            } catch (...) {
+                _exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        fin_ = fin[1];
+        char c = 0;
+        listo_ = hijo_ > 0 && ::read(listo[0], &c, 1) == 1;
+        ::close(listo[0]);
+    }
+    ~LectorEnOtroProceso() {
+        if (fin_ >= 0)
+            ::close(fin_);
+        if (hijo_ > 0)
+            ::waitpid(hijo_, nullptr, 0);
+    }
+    LectorEnOtroProceso(const LectorEnOtroProceso&) = delete;
+    LectorEnOtroProceso& operator=(const LectorEnOtroProceso&) = delete;
+    bool listo() const { return listo_; }
+
+private:
+    pid_t hijo_ = -1;
+    int fin_ = -1;
+    bool listo_ = false;
+};
 
 } // namespace
 
@@ -1014,31 +1066,47 @@ void TestDatabase::archivoBloqueadoFalla_data() {
     QTest::newRow("borrar en un archivo adjunto")
         << "borrar"
         << "No se puede borrar en la base de datos %1: el archivo está en uso por otro programa";
+    QTest::newRow("confirmar con un lector del adjunto en otro proceso")
+        << "confirmar"
+        << "No se puede grabar en la base de datos %1: el archivo está en uso por otro programa";
 }
 
 // The lock is never released: the action fails after waiting, naming the locked file (the
-// attached one, not the connection's own).
+// attached one, not the connection's own, also when the failing statement names neither).
 void TestDatabase::archivoBloqueadoFalla() {
     QFETCH(QString, accion);
     QFETCH(QString, mensaje);
     const QString a = nuevaBase("fa.mdb");
     const QString b = nuevaBase("fb.mdb");
+    const QString bloqueado = accion == "abrir" ? a : b;
+    std::optional<LectorEnOtroProceso> lector;
+    Database otro;
+    if (accion == "confirmar") {
+        lector.emplace(b);
+        QVERIFY(lector->listo());
+    }
     Database db;
-    if (accion == "borrar") {
+    if (accion != "abrir") {
         db.open(a, kClave);
         db.attach(b, "fb", kClave);
     }
-    const QString bloqueado = accion == "borrar" ? b : a;
-    Database otro;
-    otro.open(bloqueado, kClave);
-    otro.exec("BEGIN EXCLUSIVE");
+    if (!lector) {
+        otro.open(bloqueado, kClave);
+        otro.exec("BEGIN EXCLUSIVE");
+    }
     QElapsedTimer reloj;
     reloj.start();
     try {
-        if (accion == "abrir")
+        if (accion == "abrir") {
             db.open(a, kClave);
-        else
+        } else if (accion == "borrar") {
             db.exec("DELETE FROM fb.Prueba WHERE IdEst = ?", {1});
+        } else {
+            Transaction t(db);
+            agrega(db, 1, 1, "PROPIO");
+            db.exec("INSERT INTO fb.Prueba (IdEst, Renglon, Razon) VALUES (1, 1, 'ADJUNTO')");
+            t.commit();
+        }
         QFAIL("the locked file was used");
     } catch (const DbError& e) {
         QCOMPARE(e.message(), mensaje.arg(QDir::toNativeSeparators(bloqueado)));
@@ -1089,13 +1157,19 @@ void TestDatabase::ajustes() {
     const Ajustes own(folder + "/");
     QCOMPARE(own.claveBases(), QStringLiteral("propia"));
     QCOMPARE(own.claveIntercambio(), QStringLiteral("velmor"));
+
+    // A link is read as the file it leads to.
+    QVERIFY(f.rename(ruta("guardados.ini")));
+    QVERIFY(QFile::link(f.fileName(), ini));
+    QCOMPARE(Ajustes(folder).claveBases(), QStringLiteral("propia"));
+    QCOMPARE(Ajustes(folder).falla(), QString());
 }
 
 void TestDatabase::ajustesClaves_data() {
     QTest::addColumn<QByteArray>("archivo");
     QTest::addColumn<QString>("bases");
     QTest::addColumn<QString>("intercambio");
-    QTest::addColumn<QString>("vacia"); // the key the refusal names; empty when none
+    QTest::addColumn<QString>("falla"); // "%1": the settings file; empty when none
     const QString base = QStringLiteral("quorvel");
     const QString inter = QStringLiteral("velmor");
     QTest::newRow("coma") << QByteArray("[Passwords]\nDatabase=ab,cd\nExchange=ab,cd\n") << "ab,cd"
@@ -1112,9 +1186,9 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("igual dentro") << QByteArray("[Passwords]\nDatabase=a=b=\nExchange==\n")
                                   << "a=b="
                                   << "=" << QString();
-    QTest::newRow("espacios como se escriben")
-        << QByteArray("[Passwords]\n  Database = a b \n\tExchange=\tx\n") << " a b "
-        << "\tx" << QString();
+    QTest::newRow("blancos alrededor")
+        << QByteArray("[Passwords]\n  Database = a  b \r\n\tExchange\t=\t x\t \n") << "a  b"
+        << "x" << QString();
     QTest::newRow("sintaxis de otros lectores")
         << QByteArray("[Passwords]\nDatabase=@Variant(x)\nExchange=a%20b#c\n") << "@Variant(x)"
         << "a%20b#c" << QString();
@@ -1132,21 +1206,68 @@ void TestDatabase::ajustesClaves_data() {
         << QByteArray("[Passwords]\n; Database=vieja\nDatabase=nueva\nDatabase=otra\n") << "nueva"
         << inter << QString();
     QTest::newRow("sin sección") << QByteArray("Database=suelta\n") << base << inter << QString();
+    // The file's place stays "%1".
+    const auto vacia = [](const char* clave) {
+        return QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 ESTÁ VACÍA")
+            .arg(QLatin1String(clave), QStringLiteral("%1"));
+    };
     QTest::newRow("vacía") << QByteArray("[Passwords]\nDatabase=d\nExchange=\n") << "d" << QString()
-                           << "Exchange";
+                           << vacia("Exchange");
     QTest::newRow("vacía con CR") << QByteArray("[Passwords]\r\nDatabase=\r\n") << QString()
-                                  << inter << "Database";
+                                  << inter << vacia("Database");
     QTest::newRow("en blanco") << QByteArray("[Passwords]\nDatabase= \t \n") << QString() << inter
-                               << "Database";
+                               << vacia("Database");
+    QByteArray justo = "[Passwords]\nExchange=justo\n;";
+    justo += QByteArray(Ajustes::kTamanoMaximo - justo.size() - 1, 'x') + '\n';
+    QTest::newRow("del tamaño máximo") << justo << base << "justo" << QString();
+
+    // Bytes that would not read back as the passwords typed in them give no password at all.
+    const QString noUtf8 = QStringLiteral("EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE "
+                                          "GUARDARSE CON ESA CODIFICACIÓN");
+    const QString soloCr =
+        QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE LÍNEAS TERMINADAS SOLO EN "
+                       "CR: DEBE GUARDARSE EN UTF-8 CON FINES DE LÍNEA LF O CR LF");
+    const QString texto = QStringLiteral("[Passwords]\nDatabase=contraseña\n");
+    const auto utf16 = [&](QStringConverter::Encoding codificacion, bool bom) {
+        QStringEncoder a(codificacion,
+                         bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(a.encode(texto));
+    };
+    QTest::newRow("Latin-1") << texto.toLatin1() << QString() << QString() << noUtf8;
+    QTest::newRow("Windows-1252") << QByteArray("[Passwords]\nExchange=\x80uro\n") << QString()
+                                  << QString() << noUtf8;
+    QTest::newRow("UTF-16 con BOM")
+        << utf16(QStringConverter::Utf16LE, true) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-16 sin BOM")
+        << utf16(QStringConverter::Utf16BE, false) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-8 alargado")
+        << QByteArray("[Passwords]\nDatabase=a\xC0\xAF\n") << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-8 de un suplente")
+        << QByteArray("[Passwords]\nDatabase=a\xED\xA0\x80\n") << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-8 cortado al final")
+        << QByteArray("[Passwords]\nDatabase=a\xC3") << QString() << QString() << noUtf8;
+    QTest::newRow("cero en una clave")
+        << QByteArray("[Passwords]\nDatabase=a\0b\n", 25) << QString() << QString() << noUtf8;
+    QTest::newRow("fines de línea CR")
+        << QByteArray("[Passwords]\rDatabase=x\rExchange=y\r") << QString() << QString() << soloCr;
+    QTest::newRow("un CR suelto al final")
+        << QByteArray("[Passwords]\r\nDatabase=x\r\nExchange=y\r") << QString() << QString()
+        << soloCr;
+    QTest::newRow("demasiado grande")
+        << QByteArray("[Passwords]\nDatabase=x\n") + QByteArray(Ajustes::kTamanoMaximo, ';')
+        << QString() << QString()
+        << QStringLiteral("EL ARCHIVO DE AJUSTES %1 ES DEMASIADO GRANDE: NO PUEDE PASAR DE 64 KB");
 }
 
-// A password is what follows the first "=" of its line, as written; one that reads empty is
-// refused naming the settings file and never handed out.
+// A password is what follows the first "=" of its line, as written but for the blanks around it.
+// One that reads empty, or a file whose bytes would not read back as the passwords typed in it
+// (another encoding, lines ended by a lone CR, far more than a settings file holds), is refused
+// naming the settings file, and the password is never handed out.
 void TestDatabase::ajustesClaves() {
     QFETCH(QByteArray, archivo);
     QFETCH(QString, bases);
     QFETCH(QString, intercambio);
-    QFETCH(QString, vacia);
+    QFETCH(QString, falla);
     const QString folder = dir_->path();
     QFile f(Ajustes::rutaArchivo(folder));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1155,30 +1276,32 @@ void TestDatabase::ajustesClaves() {
     const Ajustes ajustes(folder);
     QCOMPARE(ajustes.claveBases(), bases);
     QCOMPARE(ajustes.claveIntercambio(), intercambio);
-    if (vacia.isEmpty())
-        QCOMPARE(ajustes.falla(), QString());
-    else
-        QCOMPARE(ajustes.falla(), QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 "
-                                                 "ESTÁ VACÍA")
-                                      .arg(vacia, f.fileName()));
+    QCOMPARE(ajustes.falla(), falla.isEmpty() ? QString() : falla.arg(f.fileName()));
 }
 
 void TestDatabase::ajustesIlegibles_data() {
     QTest::addColumn<QString>("caso");
     QTest::newRow("tubería") << "fifo";
     QTest::newRow("carpeta") << "carpeta";
+    QTest::newRow("enlace roto") << "roto";
+    QTest::newRow("enlace en bucle") << "bucle";
 }
 
 // A settings file that is there but cannot be read gives no password (and no default), and
-// reading it never waits on a named pipe.
+// reading it never waits on a named pipe. A link counts as what it leads to: one that leads
+// nowhere is not an absent file.
 void TestDatabase::ajustesIlegibles() {
     QFETCH(QString, caso);
     const QString folder = dir_->path();
     const QString ini = Ajustes::rutaArchivo(folder);
     if (caso == u"fifo")
         QVERIFY(::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0);
-    else
+    else if (caso == u"carpeta")
         QVERIFY(QDir(folder).mkdir(QFileInfo(ini).fileName()));
+    else if (caso == u"roto")
+        QVERIFY(QFile::link(ruta("no-existe.ini"), ini));
+    else
+        QVERIFY(QFile::link(ini, ini));
     const Ajustes ajustes(folder);
     QCOMPARE(ajustes.falla(), QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES ") + ini);
     QCOMPARE(ajustes.claveBases(), QString());

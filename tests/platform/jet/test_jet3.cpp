@@ -1078,6 +1078,12 @@ void TestJet3::refusesWhatItCannotWriteFaithfully_data() {
     QTest::newRow("password outside cp1252") << "ключ"
                                              << "T" << text << 10 << "a"
                                              << "code page 1252";
+    QTest::newRow("password with a zero")
+        << QStringLiteral("clave%1cero").arg(QChar(0)) << "T" << text << 10 << "a"
+        << "control character";
+    QTest::newRow("password with a tab") << "clave\tx"
+                                         << "T" << text << 10 << "a"
+                                         << "control character";
     QTest::newRow("text outside cp1252") << ""
                                          << "T" << text << 10 << "日本"
                                          << "code page 1252";
