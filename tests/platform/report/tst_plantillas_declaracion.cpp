@@ -63,44 +63,21 @@ private slots:
         const QString pdf = bases->ruta(nombre + QStringLiteral(".pdf"));
         inf->escribePdf(pdf);
 
-        // How often each word stands in the filled report and in the PDF. The heading and the
-        // foot of each page only add to the PDF's count.
-        static const QRegularExpression estilo(QStringLiteral("<style[^>]*>.*</style>"),
-                                               QRegularExpression::DotMatchesEverythingOption |
-                                                   QRegularExpression::InvertedGreedinessOption);
-        QHash<QString, int> enInforme, enPdf;
-        for (const QString& p : test::Palabras(test::TextoHtml(inf->htmlCuerpo().remove(estilo))))
-            ++enInforme[p];
+        // Every word of the filled report as often as the report holds it; a stored memo word,
+        // numbered, no more often.
         const QStringList paginas = test::TextoPdf(pdf);
         QVERIFY(!paginas.isEmpty());
-        for (const QString& pagina : paginas)
-            for (const QString& p : test::Palabras(pagina))
-                ++enPdf[p];
-
         static const QRegularExpression memo(
             QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(test::kPalabraMemo)));
-        QStringList faltan, demas;
-        int perdidas = 0;
-        for (auto it = enInforme.cbegin(); it != enInforme.cend(); ++it) {
-            const int impresas = enPdf.value(it.key());
-            if (impresas < it.value()) {
-                perdidas += it.value() - impresas;
-                if (faltan.size() < 40)
-                    faltan << QStringLiteral("%1 (%2 of %3)")
-                                  .arg(it.key())
-                                  .arg(impresas)
-                                  .arg(it.value());
-            } else if (impresas > it.value() && memo.match(it.key()).hasMatch()) {
-                demas << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(impresas);
-            }
-        }
+        const test::Faltantes f = test::PalabrasFaltantes(inf->htmlCuerpo(), paginas, memo);
         const QStringList invisibles = test::PalabrasInvisibles(pdf);
-        QVERIFY2(faltan.isEmpty() && demas.isEmpty() && invisibles.isEmpty(),
-                 qPrintable(QStringLiteral("%1 words left out: %2; printed more often: %3; not to "
-                                           "be seen: %4")
-                                .arg(perdidas)
-                                .arg(faltan.join(u' '), demas.join(u' '),
-                                     invisibles.mid(0, 40).join(u' '))));
+        QVERIFY2(
+            f.palabras.isEmpty() && f.demas.isEmpty() && invisibles.isEmpty(),
+            qPrintable(QStringLiteral("%1 words left out: %2; printed more often: %3; not to "
+                                      "be seen: %4")
+                           .arg(f.ocurrencias)
+                           .arg(f.palabras.mid(0, 40).join(u' '), f.demas.mid(0, 40).join(u' '),
+                                invisibles.mid(0, 40).join(u' '))));
     }
 };
 
