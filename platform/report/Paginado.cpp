@@ -387,11 +387,13 @@ void PreparaPalabrasEnteras(QTextDocument& doc) {
 
 void UnePalabras(QTextDocument& doc) {
     const QString union_(QChar(0x2060));
-    // The layout is finished before the text changes. Qt lays a long document out a part at a
-    // time, and a change made while it has not reached the end lays out again only what
-    // changed: the blocks after it, never laid out, would keep no line at all and print
-    // nothing (a memo's last paragraphs, a section after a long list).
-    doc.documentLayout()->documentSize();
+    // A document that has a layout is laid out to its end before the text changes. Qt lays a
+    // long document out a part at a time, and a change made while it has not reached the end
+    // lays out again only what changed: the blocks after it, never laid out, would keep no line
+    // at all and print nothing (a memo's last paragraphs, a section after a long list).
+    if (auto* lay =
+            doc.findChild<QAbstractTextDocumentLayout*>(QString(), Qt::FindDirectChildrenOnly))
+        lay->documentSize();
     QTextCursor c(&doc);
     c.beginEditBlock();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
