@@ -283,18 +283,18 @@ int Informe::imprime(QPrinter& impresora) {
     QFont letra(QStringLiteral("DejaVu Sans"));
     letra.setPointSizeF(8);
 
-    // Everything the layout depends on is set before the text goes in, so that the document is
-    // laid out once, for the printer and at the page's width.
+    // The text, with its word joiners, goes in before the document has a layout, and the page's
+    // width once it has one for the printer: the document is laid out once, whole.
     auto documento = [&](const QString& html) {
         auto doc = std::make_unique<QTextDocument>();
         doc->setUndoRedoEnabled(false);
-        doc->documentLayout()->setPaintDevice(&impresora);
         doc->setDefaultFont(letra);
         doc->setDocumentMargin(0);
-        doc->setTextWidth(ancho);
         PreparaPalabrasEnteras(*doc);
         doc->setHtml(html);
         UnePalabras(*doc);
+        doc->documentLayout()->setPaintDevice(&impresora);
+        doc->setTextWidth(ancho);
         EncogeTablasAnchas(*doc);
         return doc;
     };

@@ -387,6 +387,13 @@ void PreparaPalabrasEnteras(QTextDocument& doc) {
 
 void UnePalabras(QTextDocument& doc) {
     const QString union_(QChar(0x2060));
+    // A document that has a layout is laid out to its end before the text changes. Qt lays a
+    // long document out a part at a time, and a change made while it has not reached the end
+    // lays out again only what changed: the blocks after it, never laid out, would keep no line
+    // at all and print nothing (a memo's last paragraphs, a section after a long list).
+    if (auto* lay =
+            doc.findChild<QAbstractTextDocumentLayout*>(QString(), Qt::FindDirectChildrenOnly))
+        lay->documentSize();
     QTextCursor c(&doc);
     c.beginEditBlock();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -465,12 +472,19 @@ void PintaFranja(QPainter& p, QTextDocument& doc, const std::vector<BloqueUbicad
             const QTextLine linea = l->lineAt(i);
             const double arriba = origen.y() + linea.y();
             const double abajo = arriba + linea.height();
-            if (abajo <= desde + holgura || arriba >= hasta - holgura)
-                continue; // a line of another page
+            // A line belongs to the page that holds its middle: where a page's edge does not
+            // fall exactly between two lines (the top of a table is placed from its borders and
+            // spacing), the line it touches is drawn whole on one page only, never cut away on
+            // the other, where search and copy would find it without its ink. A line longer
+            // than the page (nowhere to cut it) is cut by each page it crosses.
+            const bool larga = linea.height() > hasta - desde;
+            const double medio = (arriba + abajo) / 2;
+            if (larga ? abajo <= desde + holgura || arriba >= hasta - holgura
+                      : medio < desde || medio >= hasta)
+                continue;
             p.save();
-            // A whole line keeps the accents that rise above it; a line longer than the page
-            // (nowhere to cut it) is cut by the page as before.
-            if (arriba >= desde - holgura && abajo <= hasta + holgura)
+            // A whole line keeps the accents that rise above it.
+            if (!larga)
                 p.setClipRect(franja.adjusted(0, -linea.height() / 2, 0, linea.height() / 2),
                               Qt::IntersectClip);
             else

@@ -62,7 +62,8 @@ void PintaFranja(QPainter& p, QTextDocument& doc, const std::vector<BloqueUbicad
 void PreparaPalabrasEnteras(QTextDocument& doc);
 // A line ends only at a blank (called once the text is in): Qt also ends one after "/", "-",
 // or before "(" and splits "(Kg./cm²)" or "Res.643/96" in two. A word joiner (U+2060, which
-// prints nothing) goes where Qt would end a line inside a word.
+// prints nothing) goes where Qt would end a line inside a word. Cheapest before the document
+// has a layout: one that has is first laid out to its end.
 void UnePalabras(QTextDocument& doc);
 // A table whose words do not fit side by side in the page's width is printed smaller, a tenth at
 // a time and down to two thirds of its size, until it fits. Lays the document out.

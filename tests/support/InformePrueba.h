@@ -133,6 +133,52 @@ inline QStringList Tramos(const QString& texto) {
     return texto.split(blancos, Qt::SkipEmptyParts);
 }
 
+// The words of a filled report body (its HTML, as Informe::htmlCuerpo gives it) that its printed
+// `paginas` hold fewer times than the body does, each as "word (printed of held)", with how many
+// occurrences are missing in all. The heading and the foot of each page only add to the pages'
+// count. What lies between blanks and matches `unaVez` (a stored word found nowhere else) and
+// the pages hold more often than the body is given in `demas`.
+struct Faltantes {
+    QStringList palabras;
+    int ocurrencias = 0;
+    QStringList demas;
+};
+inline Faltantes PalabrasFaltantes(const QString& cuerpo, const QStringList& paginas,
+                                   const QRegularExpression& unaVez) {
+    static const QRegularExpression estilo(QStringLiteral("<style[^>]*>.*</style>"),
+                                           QRegularExpression::DotMatchesEverythingOption |
+                                               QRegularExpression::InvertedGreedinessOption);
+    const QString texto = TextoHtml(QString(cuerpo).remove(estilo));
+    QHash<QString, int> enCuerpo, enPaginas, unicasCuerpo, unicasPaginas;
+    for (const QString& p : Palabras(texto))
+        ++enCuerpo[p];
+    for (const QString& t : Tramos(texto))
+        if (unaVez.match(t).hasMatch())
+            ++unicasCuerpo[t];
+    for (const QString& pagina : paginas) {
+        for (const QString& p : Palabras(pagina))
+            ++enPaginas[p];
+        for (const QString& t : Tramos(pagina))
+            if (unaVez.match(t).hasMatch())
+                ++unicasPaginas[t];
+    }
+    Faltantes f;
+    for (auto it = enCuerpo.cbegin(); it != enCuerpo.cend(); ++it) {
+        const int impresas = enPaginas.value(it.key());
+        if (impresas < it.value()) {
+            f.ocurrencias += it.value() - impresas;
+            f.palabras
+                << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(impresas).arg(it.value());
+        }
+    }
+    for (auto it = unicasPaginas.cbegin(); it != unicasPaginas.cend(); ++it)
+        if (it.value() > unicasCuerpo.value(it.key()))
+            f.demas << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(it.value());
+    f.palabras.sort();
+    f.demas.sort();
+    return f;
+}
+
 // The words of printed pages cut in two at the end of a line: "(Kg./" ending a line and "cm²)"
 // opening the next, where the texts `fuentes` (the template, the filled body, the data) hold
 // "(Kg./cm²)" and not "(Kg./". A line may end only at a blank, so no word of the sources is ever

@@ -299,7 +299,8 @@ int OpcionMasLarga(const QString& formato) {
 } // namespace
 
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
-                               const QStringList& plantillas, bool extremos, bool parrafos) {
+                               const QStringList& plantillas, bool extremos, bool parrafos,
+                               bool declaracion) {
     std::map<QString, UsoTabla> usos; // by lower-case table name
     for (const QString& ruta : plantillas) {
         const report::Plantilla p = report::Plantilla::Lee(ruta);
@@ -373,10 +374,18 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
     };
     int numeroPalabra = 0;
     const auto parrafo = [&] {
-        QStringList palabras;
-        for (int i = 0; i < kPalabrasMemo; ++i)
-            palabras << kPalabraMemo + QString::number(++numeroPalabra);
-        return palabras.join(u' ');
+        const auto palabras = [&](int cuantas) {
+            QStringList p;
+            for (int i = 0; i < cuantas; ++i)
+                p << kPalabraMemo + QString::number(++numeroPalabra);
+            return p.join(u' ');
+        };
+        if (!declaracion)
+            return palabras(kPalabrasMemo);
+        QStringList parrafos;
+        for (int i = 0; i < kParrafosDeclaracion; ++i)
+            parrafos << palabras(kPalabrasParrafo);
+        return parrafos.join(u'\n');
     };
 
     QStringList textos;
@@ -392,6 +401,7 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
         // Reference lists stay as shipped; the companies are found by the CUIT written below.
         if (!tiene("IdEst") && !tiene("CUIT"))
             continue;
+        db::Transaction transaccion(db); // the rows of a table written at once
         for (const auto& seleccion : uso.selecciones) {
             QHash<QString, db::Value> fila;
             for (const auto& c : columnas) {
@@ -462,11 +472,12 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
                                                                               : db::Value(0);
                     }
             }
-            for (int r = 0; r < (uso.lista ? 2 : 1); ++r) {
+            const QHash<QString, db::Value> primera = fila;
+            for (int r = 0; r < (!uso.lista ? 1 : declaracion ? kRenglonesDeclaracion : 2); ++r) {
                 // A key (the record number of the operations book) is told apart row by row.
                 for (const auto& c : columnas) {
                     if (c.primaryKey)
-                        fila[c.name] = fila[c.name].toLong() - (usados[uso.nombre]++);
+                        fila[c.name] = primera[c.name].toLong() - (usados[uso.nombre]++);
                     // A memo of a fixed list or of the selection keeps its value.
                     if (parrafos && c.type == db::ColumnType::Memo &&
                         !TextosDeLista().contains(uso.nombre.toLower() + u'.' + c.name.toLower()) &&
@@ -481,6 +492,7 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
                         textos << v.toText();
             }
         }
+        transaccion.commit();
     }
     return textos;
 }

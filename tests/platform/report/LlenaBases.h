@@ -39,10 +39,17 @@ inline const QString kPalabraLarga = QStringLiteral("HIDROCARBUROS");
 // or not, ...). With `parrafos`, a text holds as many long words as its column takes, and a memo
 // a paragraph of kPalabrasMemo words, each word of every memo written once ("Área1", "Área2",
 // ...), so that a report is many pages long and every line of a paragraph can be told apart.
+// With `declaracion` (and `parrafos`), each list gets kRenglonesDeclaracion rows of each kind, and
+// a memo kParrafosDeclaracion paragraphs of kPalabrasParrafo numbered words (a few thousand
+// characters, as a real declaration's), one paragraph to a line.
 // Returns every text written.
 inline constexpr int kPalabrasMemo = 250;
+inline constexpr int kRenglonesDeclaracion = 30;
+inline constexpr int kParrafosDeclaracion = 22;
+inline constexpr int kPalabrasParrafo = 14;
 inline const QString kPalabraMemo = QStringLiteral("Área");
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
-                               const QStringList& plantillas, bool extremos, bool parrafos = false);
+                               const QStringList& plantillas, bool extremos, bool parrafos = false,
+                               bool declaracion = false);
 
 } // namespace quorvel::test

@@ -207,9 +207,14 @@ void TstPlantillasLargas::palabrasEnteras() {
     // Nothing is printed that cannot be seen: a line is not drawn, cut away, on the page before
     // or after its own, leaving its accents at the foot or its text to search and copy.
     const QStringList invisibles = test::PalabrasInvisibles(pdf);
-    QVERIFY2(dobles.isEmpty() && perdidas.isEmpty() && invisibles.isEmpty(),
-             qPrintable(QStringLiteral("twice: %1; lost: %2; not to be seen: %3")
-                            .arg(dobles.join(u' '), perdidas.join(u' '), invisibles.join(u' '))));
+    // Every word of the filled report is printed as often as the report holds it, short data
+    // and a report of one page too (a section after a list, a memo's caption).
+    const test::Faltantes faltan = test::PalabrasFaltantes(inf->htmlCuerpo(), paginas, numerada);
+    QVERIFY2(dobles.isEmpty() && perdidas.isEmpty() && invisibles.isEmpty() &&
+                 faltan.palabras.isEmpty() && faltan.demas.isEmpty(),
+             qPrintable(QStringLiteral("twice: %1; lost: %2; not to be seen: %3; left out: %4")
+                            .arg(dobles.join(u' '), perdidas.join(u' '), invisibles.join(u' '),
+                                 (faltan.palabras + faltan.demas).join(u' '))));
 }
 
 QTEST_MAIN(TstPlantillasLargas)
