@@ -51,7 +51,14 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(caja_->view(), &enter);
         caja_->hidePopup();
-        PasaFoco(caja_, adelante);
+        // A list that stands for a box leaves as its own Tab rule says.
+        if (caja_->findChild<QObject*>(QString::fromLatin1(kTabComoSuCaja),
+                                       Qt::FindDirectChildrenOnly)) {
+            QKeyEvent tab(QEvent::KeyPress, tecla->key(), tecla->modifiers());
+            QCoreApplication::sendEvent(caja_, &tab);
+        } else {
+            PasaFoco(caja_, adelante);
+        }
         return true;
     }
 
