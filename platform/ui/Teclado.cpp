@@ -166,8 +166,15 @@ QList<Lugar> Lugares(const QList<QWidget*>& controles, const QWidget* ventana) {
             i = raiz[i] = raiz[raiz[i]];
         return i;
     };
+    // A button is no part of a column of boxes: a row of buttons under a row
+    // of boxes is read after the whole row of boxes.
+    const auto boton = [&controles](qsizetype i) {
+        return qobject_cast<QPushButton*>(controles[i]) != nullptr;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         for (qsizetype j = i + 1; j < n; ++j) {
+            if (boton(i) != boton(j))
+                continue;
             const QRect& a = lugares[i].rect;
             const QRect& b = lugares[j].rect;
             const bool anchos = a.left() <= b.right() && b.left() <= a.right();
