@@ -1,10 +1,12 @@
 // The keyboard on every window of the program, as a user who never touches
 // the mouse meets it: Tab and Shift+Tab reach every control a user can use,
 // in reading order (top to bottom, left to right) unless the screen's own
-// order is stated below, and never open a window; Enter and the keypad's
-// Enter on a focused button press it, as Space does. Each registered window
-// is walked in every state a user reaches (as the check over every screen
-// lists them), and with each of its pop-up lists standing open.
+// order is stated below, never open a window and meet no message but those
+// a box's check shows on leaving it; Enter and the keypad's Enter on a
+// focused button press it, as Space does; Space and Enter choose a list's
+// highlighted row, a list of one row too; every drop-down opens. Each
+// registered window is walked in every state a user reaches (as the check
+// over every screen lists them), and with each of its pop-up lists open.
 
 #include "EntornoApp.h"
 
