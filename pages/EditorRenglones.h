@@ -224,6 +224,8 @@ public:
     QPushButton* Command1(int index) const { return command1_[index]; }
     QPushButton* Command2(int index) const { return command2_[index]; }
     QLabel* LblExplica() const { return lblExplica_; }
+    // The controls shown and hidden with the edit area.
+    const QList<QWidget*>& AreaEdicion() const { return areaEdicion_; }
 
 protected:
     // ---- Configuration (in the screen's constructor) --------------------------

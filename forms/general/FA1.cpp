@@ -284,6 +284,10 @@ void FA1::Construye() {
         bloque17_ << pares_[k + 1]->si() << pares_[k + 1]->no() << text1_[6 + k] << fecha_[k];
     }
     connect(pares_[0], &ui::ParSiNo::Click, this, [this] { MuestraBloqueCertificados(); });
+    // A date box selects its whole text however it is entered: the box's own
+    // focus handling, which runs after the page's, would undo it for Tab.
+    for (ui::DateBox* d : fecha_)
+        connect(d, &ui::MaskEdBox::GotFocus, d, &QLineEdit::selectAll);
 
     for (int i = 0; i < 2; ++i) {
         connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16&) {
@@ -483,10 +487,15 @@ void FA1::SaleDeNumero(int k) {
         fecha_[k]->setFocus(Qt::OtherFocusReason);
 }
 
-void FA1::EntraAFecha(int k) {
+void FA1::EntraAFecha(int k, Qt::FocusReason razon) {
     fecha_[k]->selectAll();
-    // No date without a number.
-    if (EnBlanco(text1_[6 + k]))
+    // No date without a number: Tab from an empty number goes on past its
+    // date, as Enter does; any other way in goes back to the number.
+    if (!EnBlanco(text1_[6 + k]))
+        return;
+    if (razon == Qt::TabFocusReason)
+        ui::PasaFoco(fecha_[k], true);
+    else
         text1_[6 + k]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -647,7 +656,7 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (auto* d = qobject_cast<ui::DateBox*>(objeto)) {
         const int k = int(std::find(std::begin(fecha_), std::end(fecha_), d) - std::begin(fecha_));
         if (entra)
-            EntraAFecha(k);
+            EntraAFecha(k, static_cast<QFocusEvent*>(evento)->reason());
         else if (DejaElCampo(evento))
             SaleDeFecha(k);
     } else if (auto* casilla = qobject_cast<QCheckBox*>(objeto)) {
@@ -670,9 +679,10 @@ bool FA1::eventFilter(QObject* objeto, QEvent* evento) {
                 }
                 SeleccionaTodo(text1_[i]);
             } else if (i >= 6 && i <= 9 && DejaElCampo(evento)) {
-                // Going back with Shift+Tab leaves the date for later.
+                // Going back with Shift+Tab leaves a date already typed as it
+                // is; an empty one is asked for either way.
                 if (static_cast<QFocusEvent*>(evento)->reason() != Qt::BacktabFocusReason ||
-                    EnBlanco(text1_[i]))
+                    EnBlanco(text1_[i]) || fecha_[i - 6]->vacia())
                     SaleDeNumero(i - 6);
             }
             break;

@@ -55,7 +55,7 @@ private:
     void MuestraBloqueCertificados();
     void ParSigueNumero(int k);
     void SaleDeNumero(int k);
-    void EntraAFecha(int k);
+    void EntraAFecha(int k, Qt::FocusReason razon);
     void SaleDeFecha(int k);
     void TeclaAbajoCodigo(int i, qint16& KeyCode);
     void SaleDeRubro();

@@ -11,6 +11,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -92,7 +93,11 @@ FA2::FA2(QWidget* parent)
             Rotula(combo_, l);
     setTabOrder(text1_[12], combo_);
     setTabOrder(combo_, text1_[13]);
-    ui::TabComoSuCaja(combo_, [this] { return abiertaDesde_; });
+    // Opened by the locality, the list asks for the district first; once one
+    // is chosen Tab goes back to the locality, which no longer opens it.
+    ui::TabComoSuCaja(
+        combo_, [this] { return abiertaDesde_; }, {},
+        [this] { return abiertaDesde_ == text1_[10] && combo_->currentIndex() >= 0; });
 
     QList<QWidget*> orden;
     for (QLineEdit* t : text1_)
@@ -155,8 +160,10 @@ bool FA2::eventFilter(QObject* objeto, QEvent* evento) {
         }
     } else if (evento->type() == QEvent::FocusOut && objeto == combo_) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        // The list's own drop-down and a message box take the focus for a while only.
-        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
+        // The list's own drop-down and a message box take the focus for a while
+        // only; the drop-down, once open, takes it from the list once more.
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason &&
+            !QApplication::activePopupWidget())
             CierraLista();
     }
     return PaginaRegistro::eventFilter(objeto, evento);

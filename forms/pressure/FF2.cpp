@@ -55,7 +55,9 @@ FF2::FF2(QWidget* parent)
     Command2(1)->hide();
 
     // The master list lies under the declaration list, shown only while a
-    // vessel is being chosen; it cannot be sorted.
+    // vessel is being chosen; it cannot be sorted. Choosing a row takes the
+    // vessel at once, so the arrow keys only move through the list and Space
+    // or Enter chooses, as a click does.
     lv2_ = new ui::ListaVista(this);
     lv2_->setObjectName(QStringLiteral("LV2"));
     lv2_->setGeometry(LV1()->geometry());
@@ -63,6 +65,7 @@ FF2::FF2(QWidget* parent)
     QPalette cian = lv2_->palette();
     cian.setColor(QPalette::Base, QColor(192, 255, 255));
     lv2_->setPalette(cian);
+    lv2_->setEligeAlMover(false);
     a.PreparaLista(lv2_);
     lv2_->hide();
     connect(lv2_, &ui::ListaVista::ItemClick, this, &FF2::LV2_ItemClick);

@@ -38,8 +38,12 @@ void Instala(QWidget* control, QEvent::Type tipo, std::function<void()> manejado
 
 class FiltroTabLista : public QObject {
 public:
-    FiltroTabLista(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra)
-        : QObject(lista), lista_(lista), caja_(std::move(caja)), cierra_(std::move(cierra)) {}
+    FiltroTabLista(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra,
+                   std::function<bool()> vuelve)
+        : QObject(lista), lista_(lista), caja_(std::move(caja)), cierra_(std::move(cierra)),
+          vuelve_(std::move(vuelve)) {
+        setObjectName(QString::fromLatin1(kTabComoSuCaja));
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -52,6 +56,7 @@ protected:
         if (tecla->key() != Qt::Key_Tab && !atras)
             return false;
         QWidget* caja = caja_();
+        const bool aLaCaja = !atras && vuelve_ && vuelve_();
         // The list loses the focus first (its leaving runs as on any loss of
         // focus), so that hiding it does not pass the focus on by itself.
         lista_->clearFocus();
@@ -59,7 +64,9 @@ protected:
             cierra_();
         else
             lista_->hide();
-        if (caja)
+        if (caja && aLaCaja)
+            caja->setFocus(Qt::TabFocusReason);
+        else if (caja)
             PasaFoco(caja, !atras);
         return true;
     }
@@ -68,6 +75,7 @@ private:
     QWidget* lista_;
     std::function<QWidget*()> caja_;
     std::function<void()> cierra_;
+    std::function<bool()> vuelve_;
 };
 
 } // namespace
@@ -104,8 +112,10 @@ void PasaFoco(QWidget* desde, bool adelante) {
     }
 }
 
-void TabComoSuCaja(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra) {
-    lista->installEventFilter(new FiltroTabLista(lista, std::move(caja), std::move(cierra)));
+void TabComoSuCaja(QWidget* lista, std::function<QWidget*()> caja, std::function<void()> cierra,
+                   std::function<bool()> vuelve) {
+    lista->installEventFilter(
+        new FiltroTabLista(lista, std::move(caja), std::move(cierra), std::move(vuelve)));
 }
 
 } // namespace quorvel::ui

@@ -33,8 +33,12 @@ void PasaFoco(QWidget* desde, bool adelante);
 // box in the tab order: Tab and Shift+Tab in the list leave it as they would
 // leave the box, instead of coming back to the box, which would open the list
 // again. `caja` names the box at that moment; `cierra` closes the list once
-// it has lost the focus (empty: the list is hidden).
+// it has lost the focus (empty: the list is hidden). `vuelve`, when it says
+// so, sends Tab back to the box itself instead of past it: a list that a box
+// opens to ask for another value first, once answered, lets the box be filled.
+// The name of the filter TabComoSuCaja puts on the list (a child of it).
+inline constexpr const char* kTabComoSuCaja = "TabComoSuCaja";
 void TabComoSuCaja(QWidget* lista, std::function<QWidget*()> caja,
-                   std::function<void()> cierra = {});
+                   std::function<void()> cierra = {}, std::function<bool()> vuelve = {});
 
 } // namespace quorvel::ui

@@ -197,10 +197,27 @@ void ListaVista::ordena(int columna) {
 }
 
 void ListaVista::keyPressEvent(QKeyEvent* event) {
+    // Space and Enter choose the highlighted row as a click does: the only
+    // way to choose in a list of one row, or the row that stands highlighted
+    // as the list opens. Space still ticks a row's check box.
+    const int tecla = event->key();
+    const bool elige = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                       (tecla == Qt::Key_Space || tecla == Qt::Key_Select ||
+                        tecla == Qt::Key_Return || tecla == Qt::Key_Enter);
+    if (QTreeWidgetItem* actual = currentItem(); elige && actual) {
+        if (casillas_ && (tecla == Qt::Key_Space || tecla == Qt::Key_Select))
+            QTreeWidget::keyPressEvent(event);
+        event->accept();
+        if (event->isAutoRepeat())
+            return;
+        setCurrentItem(actual);
+        emit ItemClick(actual);
+        return;
+    }
     QTreeWidgetItem* antes = currentItem();
     QTreeWidget::keyPressEvent(event);
     QTreeWidgetItem* despues = currentItem();
-    if (despues && despues != antes)
+    if (eligeAlMover_ && despues && despues != antes)
         emit ItemClick(despues);
 }
 

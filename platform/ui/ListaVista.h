@@ -63,12 +63,20 @@ public:
     void ordena(int columna);
     int columnaOrden() const { return columnaOrden_; }
 
+    // Whether reaching a row with the arrow keys (Page Up/Down, Home, End)
+    // chooses it as a click does (the default). A list whose click takes the
+    // row and goes on switches it off: the keys then only move the highlight,
+    // and Space or Enter chooses.
+    void setEligeAlMover(bool elige) { eligeAlMover_ = elige; }
+    bool eligeAlMover() const { return eligeAlMover_; }
+
     // Brings an item's row into view without scrolling sideways: clicking a
     // wide column must not shift the first columns out of sight.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
-    // An item was clicked (or reached with the arrow keys).
+    // An item was clicked, or chosen by Space or Enter on its highlighted
+    // row (or reached with the arrow keys, see setEligeAlMover).
     void ItemClick(QTreeWidgetItem* item);
     // A column header was clicked; the screen decides whether to sort.
     void ColumnClick(int columna);
@@ -88,6 +96,7 @@ private:
     QList<int> anchos_;
     bool casillas_ = false;
     int columnaOrden_ = -1;
+    bool eligeAlMover_ = true;
 };
 
 } // namespace quorvel::ui

@@ -37,10 +37,12 @@ SelectorCarpeta::SelectorCarpeta(QWidget* parent)
     // from the start.
     carpeta_->setText(QDir::toNativeSeparators(QDir::homePath()));
     avisada_ = carpeta_->text();
+    boton_->setObjectName(QStringLiteral("Examinar"));
     boton_->setText(QStringLiteral("..."));
-    // The focus stays on the folder text: pressing the button is no move of
-    // the focus out of the chooser.
-    boton_->setFocusPolicy(Qt::NoFocus);
+    boton_->setAccessibleName(QStringLiteral("Examinar carpetas"));
+    // Tab reaches the button, so the dialog opens from the keyboard too; a
+    // click leaves the focus on the folder text.
+    boton_->setFocusPolicy(Qt::TabFocus);
     capa->addWidget(carpeta_, 1);
     capa->addWidget(boton_);
     setFocusProxy(carpeta_);

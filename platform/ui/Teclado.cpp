@@ -52,7 +52,14 @@ protected:
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(caja_->view(), &enter);
         caja_->hidePopup();
-        PasaFoco(caja_, adelante);
+        // A list that stands for a box leaves as its own Tab rule says.
+        if (caja_->findChild<QObject*>(QString::fromLatin1(kTabComoSuCaja),
+                                       Qt::FindDirectChildrenOnly)) {
+            QKeyEvent tab(QEvent::KeyPress, tecla->key(), tecla->modifiers());
+            QCoreApplication::sendEvent(caja_, &tab);
+        } else {
+            PasaFoco(caja_, adelante);
+        }
         return true;
     }
 
@@ -160,8 +167,15 @@ QList<Lugar> Lugares(const QList<QWidget*>& controles, const QWidget* ventana) {
             i = raiz[i] = raiz[raiz[i]];
         return i;
     };
+    // A button is no part of a column of boxes: a row of buttons under a row
+    // of boxes is read after the whole row of boxes.
+    const auto boton = [&controles](qsizetype i) {
+        return qobject_cast<QPushButton*>(controles[i]) != nullptr;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         for (qsizetype j = i + 1; j < n; ++j) {
+            if (boton(i) != boton(j))
+                continue;
             const QRect& a = lugares[i].rect;
             const QRect& b = lugares[j].rect;
             const bool anchos = a.left() <= b.right() && b.left() <= a.right();

@@ -1,13 +1,16 @@
 // The keyboard on every window of the program, as a user who never touches
 // the mouse meets it: Tab and Shift+Tab reach every control a user can use,
 // in reading order (top to bottom, left to right) unless the screen's own
-// order is stated below, and never open a window; Enter and the keypad's
-// Enter on a focused button press it, as Space does. Each registered window
-// is walked in every state a user reaches (as the check over every screen
-// lists them), and with each of its pop-up lists standing open.
+// order is stated below, never open a window and meet no message but those
+// a box's check shows on leaving it; Enter and the keypad's Enter on a
+// focused button press it, as Space does; Space and Enter choose a list's
+// highlighted row, a list of one row too; every drop-down opens. Each
+// registered window is walked in every state a user reaches (as the check
+// over every screen lists them), and with each of its pop-up lists open.
 
 #include "EntornoApp.h"
 
+#include "app/HabilitaEstab.h"
 #include "app/ModuloSQL.h"
 #include "app/Pantallas.h"
 #include "forms/general/Selector.h"
@@ -25,7 +28,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,12 +64,32 @@ const QList<OrdenPropio>& OrdenesPropios() {
         // The disk, its forms, the establishment fields, the buttons, the
         // local list, the lower buttons and the number boxes last.
         {"FLecturaDisco",
-         {"CF1", "File1", "Command5_0", "Command5_1", "LV5", "MaskEdBox1", "Text1_0", "Text1_1",
-          "Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command1_4", "LV1", "Command2_0",
-          "Command2_1", "IntText1_0", "IntText1_1"},
+         {"CF1", "Examinar", "File1", "Command5_0", "Command5_1", "LV5", "MaskEdBox1", "Text1_0",
+          "Text1_1", "Command1_0", "Command1_1", "Command1_2", "Command1_3", "Command1_4", "LV1",
+          "Command2_0", "Command2_1", "IntText1_0", "IntText1_1"},
          {"CF1", "File1"}},
     };
     return ordenes;
+}
+
+// The messages a window shows while the walks leave its boxes, as its checks
+// on leaving a box say, on the filled establishment: a list left with nothing
+// chosen, a box left empty, an industry number whose check digit fails (the
+// exchange disk's); and the renewal's fee, worked out as its stored note
+// loads, asks for 'E' first.
+const QHash<QString, QStringList>& MensajesAlSalir() {
+    static const QStringList residuos = {QStringLiteral("DEBE INGRESAR EL TIPO DE RESIDUO"),
+                                         QStringLiteral("DEBE INGRESAR UN CONSTITUYENTE")};
+    static const QHash<QString, QStringList> mensajes = {
+        {QStringLiteral("FE12"), residuos},
+        {QStringLiteral("FEC22"), residuos},
+        {QStringLiteral("FLecturaDisco"),
+         {QStringLiteral("LA IDENTIFICACION DE LA INDUSTRIA NO ES CORRECTA")}},
+        {QStringLiteral("FRenChe1"),
+         {QStringLiteral("DEBE INGRESAR EL TIPO Y CAPACIDAD DEL CONTENEDOR")}},
+        {QStringLiteral("FRenChe4"), {QStringLiteral("FALTA CALCULAR EL VALOR 'E'")}},
+    };
+    return mensajes;
 }
 
 const OrdenPropio* OrdenDe(const QString& pantalla) {
@@ -413,15 +438,21 @@ private slots:
                 });
             }
             // A control a walk never reached; where the walk ended the state
-            // before going round, reached the other way round will do.
+            // before going round, reached the other way round will do, and
+            // the parts of a control that starts the screen over (the folder
+            // chooser's button) are met with it.
+            const OrdenPropio* propio = OrdenDe(nombre);
             for (int i = 0; i < 2; ++i) {
                 const Tabulacion& t = paseos[i];
                 for (const QString& f : t.faltas)
                     faltas << donde + f;
                 QStringList nunca = t.nunca;
                 if (t.salio)
-                    nunca.removeIf(
-                        [&](const QString& n) { return !paseos[1 - i].nunca.contains(n); });
+                    nunca.removeIf([&](const QString& n) {
+                        return !paseos[1 - i].nunca.contains(n) ||
+                               (propio && propio->reinicia.contains(n.section(u'/', 0, 0)) &&
+                                n.contains(u'/'));
+                    });
                 if (!nunca.isEmpty())
                     faltas << donde +
                                   (i == 0 ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab")) +
@@ -430,8 +461,181 @@ private slots:
                                   t.secuencia + QLatin1Char(')');
             }
         }
+        // Leaving a box shows only what that box's check says.
+        for (const ui::Mensaje& m : mensajes.mensajes())
+            if (!MensajesAlSalir().value(nombre).contains(m.texto))
+                faltas << QStringLiteral("shows \"%1\"").arg(m.texto);
+        faltas.removeDuplicates();
         mensajes.limpia();
         QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(u'\n')));
+    }
+
+    // Every drop-down list opens and stays open until a choice or a key
+    // closes it, in every state of every window: a list that shuts as it
+    // opens cannot be used.
+    void desplegables_data() { tabulacion_data(); }
+    void desplegables() {
+        QFETCH(QString, nombre);
+        ui::CapturaMensajes mensajes;
+        QStringList faltas;
+        for (const test::EstadoPantalla& estado : test::EstadosDe(nombre, disco.path())) {
+            init();
+            std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
+            auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
+            QVERIFY(!cadena || cadena->Carga());
+            QVERIFY(test::Muestra(ventana.get()));
+            QVERIFY2(estado.entra(ventana.get()), qPrintable(estado.nombre));
+            QApplication::processEvents();
+            // Each control takes the focus as a click gives it; where the
+            // focus lands on a list (the control itself, or a list it shows),
+            // the list opens.
+            QList<QPointer<QWidget>> controles;
+            for (QWidget* w : Alcanzables(ventana.get()))
+                controles << w;
+            QSet<QComboBox*> probadas;
+            for (const QPointer<QWidget>& w : controles) {
+                if (!w || !w->isVisible() || !w->isEnabled())
+                    continue;
+                w->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                auto* lista = qobject_cast<QComboBox*>(ControlDe(QApplication::focusWidget()));
+                if (!lista || probadas.contains(lista) || !lista->isVisible() ||
+                    lista->count() == 0)
+                    continue;
+                probadas.insert(lista);
+                lista->showPopup();
+                QApplication::processEvents();
+                if (!lista->view()->isVisible())
+                    faltas << estado.nombre + QStringLiteral(": ") + lista->objectName();
+                lista->hidePopup();
+                QApplication::processEvents();
+            }
+        }
+        mensajes.limpia();
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral(", "))));
+    }
+
+    // A list page adding a row: Tab visits every box of the row before the
+    // row's "Grabar", which is read after them.
+    void camposAntesDeGrabar_data() {
+        QTest::addColumn<QString>("nombre");
+        for (const QString& n : PantallasRegistradas())
+            if (qobject_cast<EditorRenglones*>(CreaVentana(n).get()))
+                QTest::newRow(qPrintable(n)) << n;
+    }
+    void camposAntesDeGrabar() {
+        QFETCH(QString, nombre);
+        ui::CapturaMensajes mensajes;
+        std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
+        auto* pagina = qobject_cast<EditorRenglones*>(ventana.get());
+        QVERIFY(pagina->Carga());
+        QVERIFY(test::Muestra(pagina));
+        const QList<test::EstadoPantalla> estados = test::EstadosDe(nombre);
+        QVERIFY(estados.size() > 1 && estados[1].entra(pagina));
+        QPushButton* grabar = pagina->Command1(3);
+        if (!grabar->isVisible())
+            QSKIP("the row is not typed on this page while adding");
+        // Where the focus rests, Tab by Tab, once round.
+        QWidget* inicio = ControlDe(QApplication::focusWidget());
+        QVERIFY(inicio);
+        QList<QWidget*> vistos{inicio};
+        for (int i = 0; i < 80; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QApplication::processEvents();
+            QWidget* w = ControlDe(QApplication::focusWidget());
+            if (!w || vistos.contains(w))
+                break;
+            vistos << w;
+        }
+        // The round from the box of the row read first (top, then left).
+        const QList<QWidget*>& area = pagina->AreaEdicion();
+        const auto primero = std::find_if(vistos.begin(), vistos.end(), [&](QWidget* w) {
+            return area.contains(w) && std::none_of(vistos.begin(), vistos.end(), [&](QWidget* o) {
+                       return area.contains(o) && Antes(EnVentana(o, pagina), EnVentana(w, pagina));
+                   });
+        });
+        if (primero != vistos.end())
+            std::rotate(vistos.begin(), primero, vistos.end());
+        const qsizetype g = vistos.indexOf(grabar);
+        QVERIFY2(g >= 0, qPrintable(QStringLiteral("Tab never reaches Grabar")));
+        QStringList despues;
+        for (QWidget* w : area)
+            if (vistos.indexOf(w) > g)
+                despues << Nombre(w, pagina);
+        QStringList secuencia;
+        for (QWidget* w : vistos)
+            secuencia << Nombre(w, pagina);
+        QVERIFY2(despues.isEmpty(),
+                 qPrintable(despues.join(QStringLiteral(", ")) + QStringLiteral(" after Grabar: ") +
+                            secuencia.join(QStringLiteral(" > "))));
+        for (const ui::Mensaje& m : mensajes.mensajes())
+            QVERIFY2(MensajesAlSalir().value(nombre).contains(m.texto), qPrintable(m.texto));
+        mensajes.limpia();
+    }
+
+    // Space and Enter on a list's highlighted row choose it as a click does,
+    // on every list of every window: a list of one row (its others taken
+    // away) is chosen so, and the window goes on as after a click (a list
+    // page to its chosen row, the selection to its plants and "Correcto").
+    void unRenglonPorTeclado_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("tecla");
+        for (const QString& n : PantallasRegistradas()) {
+            QTest::newRow(qPrintable(n + QStringLiteral(" Space"))) << n << int(Qt::Key_Space);
+            QTest::newRow(qPrintable(n + QStringLiteral(" Enter"))) << n << int(Qt::Key_Return);
+        }
+    }
+    void unRenglonPorTeclado() {
+        QFETCH(QString, nombre);
+        QFETCH(int, tecla);
+        ui::CapturaMensajes mensajes;
+        std::unique_ptr<QWidget> ventana = CreaVentana(nombre);
+        auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
+        if (cadena)
+            QVERIFY2(cadena->Carga(), qPrintable(mensajes.textos().join(u'|')));
+        QVERIFY(test::Muestra(ventana.get()));
+        mensajes.limpia(); // what a window shows as it loads is not the lists'
+        QList<ui::ListaVista*> probadas;
+        QStringList faltas;
+        // A list chosen may show another (the selection's plants).
+        for (;;) {
+            ui::ListaVista* lista = nullptr;
+            for (ui::ListaVista* l : ventana->findChildren<ui::ListaVista*>())
+                if (!lista && l->isVisible() && l->isEnabled() && l->cuenta() > 0 &&
+                    !probadas.contains(l))
+                    lista = l;
+            if (!lista)
+                break;
+            probadas << lista;
+            // The row kept is the second where there is one: the filled
+            // establishment's first row holds the empty values (no number).
+            QTreeWidgetItem* fila = lista->item(std::min(1, lista->cuenta() - 1));
+            while (lista->cuenta() > 1)
+                lista->quitaItem(lista->item(0) == fila ? lista->item(1) : lista->item(0));
+            lista->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (!lista->hasFocus())
+                continue; // a list that hands the focus on is not typed into
+            QList<QTreeWidgetItem*> elegidas;
+            const QMetaObject::Connection c =
+                connect(lista, &ui::ListaVista::ItemClick,
+                        [&elegidas](QTreeWidgetItem* item) { elegidas << item; });
+            QTest::keyClick(lista, Qt::Key(tecla));
+            QApplication::processEvents();
+            disconnect(c);
+            if (elegidas != QList<QTreeWidgetItem*>{fila})
+                faltas << Nombre(lista, ventana.get());
+        }
+        QVERIFY2(faltas.isEmpty(), qPrintable(QStringLiteral("no row chosen in ") +
+                                              faltas.join(QStringLiteral(", "))));
+        if (auto* pagina = qobject_cast<EditorRenglones*>(ventana.get());
+            pagina && probadas.contains(pagina->LV1()))
+            QCOMPARE(pagina->estado(), EditorRenglones::EnSeleccion);
+        if (auto* seleccion = qobject_cast<HabilitaEstab*>(ventana.get())) {
+            QCOMPARE(probadas.size(), 2);
+            QVERIFY(seleccion->Command1_0->isVisible());
+        }
+        QVERIFY2(mensajes.mensajes().isEmpty(), qPrintable(mensajes.textos().join(u'|')));
     }
 
     // Enter and the keypad's Enter on a focused button press it, once, on

@@ -17,7 +17,9 @@
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +110,8 @@ private slots:
     void realGuardaComoSeTeclea();
     void realSinFila();
     void realPartidoAntesQueLocalidad();
+    void realTabDesdeLaLista_data();
+    void realTabDesdeLaLista();
     void realPartidoDesconocido();
     void legalEmpresaNueva();
     void legalEmpresaConocida();
@@ -259,6 +263,58 @@ void TstDomicilios::realPartidoAntesQueLocalidad() {
     p.Text1(21)->setFocus();
     QTest::keyClick(p.Text1(21), Qt::Key_Return);
     QVERIFY(p.Text1(0)->hasFocus());
+}
+
+// Tab and Shift+Tab leave the district list as they would leave the box that
+// opened it, with its drop-down closed or standing open; opened by the
+// locality, once a district is chosen Tab goes on to the locality itself.
+void TstDomicilios::realTabDesdeLaLista_data() {
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<bool>("elige");
+    QTest::addColumn<bool>("desplegada");
+    QTest::addColumn<bool>("atras");
+    QTest::addColumn<int>("destino");
+    QTest::newRow("localidad, elegido, Tab") << 10 << true << false << false << 10;
+    QTest::newRow("localidad, elegido desplegada, Tab") << 10 << true << true << false << 10;
+    QTest::newRow("localidad, sin elegir, Tab") << 10 << false << false << false << 11;
+    QTest::newRow("localidad, elegido, Shift+Tab") << 10 << true << false << true << 9;
+    QTest::newRow("partido, elegido, Tab") << 12 << true << false << false << 13;
+    QTest::newRow("partido, elegido desplegada, Tab") << 12 << true << true << false << 13;
+    QTest::newRow("partido, elegido, Shift+Tab") << 12 << true << false << true << 11;
+}
+
+void TstDomicilios::realTabDesdeLaLista() {
+    QFETCH(int, desde);
+    QFETCH(bool, elige);
+    QFETCH(bool, desplegada);
+    QFETCH(bool, atras);
+    QFETCH(int, destino);
+    FilaReal();
+    FA2 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    QComboBox* lista = p.Combo1_0();
+    p.Text1(desde)->setFocus(Qt::TabFocusReason);
+    QVERIFY(lista->hasFocus());
+    if (desplegada) {
+        lista->showPopup();
+        QApplication::processEvents();
+        QVERIFY(lista->view()->isVisible());
+    }
+    if (elige) {
+        QWidget* teclas = desplegada ? lista->view() : static_cast<QWidget*>(lista);
+        QTest::keyClick(teclas, Qt::Key_Down);
+        if (desplegada)
+            QVERIFY(lista->view()->isVisible());
+        else
+            QVERIFY(lista->currentIndex() >= 0);
+    }
+    QWidget* teclas = desplegada ? lista->view() : static_cast<QWidget*>(lista);
+    QTest::keyClick(teclas, Qt::Key_Tab, atras ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), p.Text1(destino));
+    QVERIFY(lista->isHidden());
+    QCOMPARE(p.Text1(12)->text().isEmpty(), !elige);
 }
 
 void TstDomicilios::realPartidoDesconocido() {

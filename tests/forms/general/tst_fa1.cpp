@@ -109,6 +109,7 @@ private slots:
     void faltaFilaAlCargar();
     void faltaFilaAlGrabar();
     void certificadoSigueAlNumero();
+    void certificadosConTab();
     void fechaAlSalir_data();
     void fechaAlSalir();
     void bloqueCertificados();
@@ -484,6 +485,53 @@ void TstFA1::certificadoSigueAlNumero() {
     p.Text1(7)->setFocus();
     QVERIFY(fecha->vacia());
     QVERIFY(p.Text1(7)->hasFocus());
+}
+
+// Tab and Shift+Tab over the certificate rows: Tab from an empty number goes
+// past its date, so the rows below and the buttons are reached; a number with
+// an empty date sends the focus to the date either way, and back from it; a
+// date entered by Tab is selected whole.
+void TstFA1::certificadosConTab() {
+    FA1 p;
+    QVERIFY(p.Carga());
+    p.Check(0)->setMarcada(0, true);
+    QVERIFY(test::Activa(&p));
+    ui::CapturaMensajes c;
+    const auto tab = [](bool adelante) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        adelante ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+
+    // Every number empty: Tab from the first reaches 1.8, never a date.
+    p.Text1(6)->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> vistos;
+    for (int i = 0; i < 20 && !p.Text1Control(10)->hasFocus(); ++i)
+        vistos << tab(true);
+    QVERIFY(p.Text1Control(10)->hasFocus());
+    for (int k = 0; k < 4; ++k) {
+        QVERIFY2(!vistos.contains(p.DateText1(k)), qPrintable(QString::number(k)));
+        QVERIFY2(k == 0 || vistos.contains(p.Text1(6 + k)), qPrintable(QString::number(k)));
+    }
+
+    // A number and an empty date, going back: to the date, and from it back to the number.
+    p.Text1(7)->setText(QStringLiteral("N2"));
+    p.Text1(7)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(tab(false), p.DateText1(1));
+    QCOMPARE(tab(false), p.Text1(7));
+    QCOMPARE(tab(true), p.DateText1(1));
+    QCOMPARE(tab(true), p.Text1(7));
+
+    // With its date typed, the number lets the focus go back; Tab enters the
+    // date with its text selected whole.
+    p.DateText1(1)->setText(QStringLiteral("05/03/2001"));
+    QWidget* antes = tab(false);
+    QVERIFY(antes != p.DateText1(1) && antes != p.Text1(7));
+    p.Text1(7)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(tab(true), p.DateText1(1));
+    QCOMPARE(p.DateText1(1)->selectedText(), QStringLiteral("05/03/2001"));
+    QVERIFY2(c.mensajes().isEmpty(), qPrintable(c.textos().join(u'|')));
 }
 
 void TstFA1::fechaAlSalir_data() {

@@ -75,6 +75,8 @@ private slots:
     void copiaQueFalla_data();
     void copiaQueFalla();
     void yaDeclarado();
+    void eligePorTeclado_data();
+    void eligePorTeclado();
     void maestroIlegible();
     void sinMaestro();
     void eliminaYVuelveAElegir();
@@ -104,6 +106,49 @@ void TstFF2::carga() {
     QVERIFY(!p->area().Text1[0]->isVisible());
     QVERIFY(p->LblExplica()->isVisible());
     QCOMPARE(p->Label3()->text(), QStringLiteral("DECLARACIÓN JURADA"));
+}
+
+// The master list by keyboard: the arrow keys, Home and End move through it
+// without taking a vessel; Space or Enter takes the highlighted one, the one
+// standing highlighted as the list opens and the only one too.
+void TstFF2::eligePorTeclado_data() {
+    QTest::addColumn<int>("aparatos");
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<int>("elegido");
+    QTest::newRow("uno, Space") << 1 << QList<int>{Qt::Key_Space} << 1;
+    QTest::newRow("uno, Enter") << 1 << QList<int>{Qt::Key_Return} << 1;
+    QTest::newRow("uno, Down Home Enter")
+        << 1 << QList<int>{Qt::Key_Down, Qt::Key_Home, Qt::Key_Enter} << 1;
+    QTest::newRow("tres, el resaltado al abrir") << 3 << QList<int>{Qt::Key_Return} << 1;
+    QTest::newRow("tres, Down Down Up Space")
+        << 3 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space} << 2;
+    QTest::newRow("tres, End Enter") << 3 << QList<int>{Qt::Key_End, Qt::Key_Return} << 3;
+}
+
+void TstFF2::eligePorTeclado() {
+    QFETCH(int, aparatos);
+    QFETCH(QList<int>, teclas);
+    QFETCH(int, elegido);
+    for (int n = 1; n <= aparatos; ++n)
+        InsertaAparato(kMaestro, kEst, n);
+    Abre();
+    ui::CapturaMensajes c;
+    Pulsa(p->Command1(0));
+    QCOMPARE(QApplication::focusWidget(), p->LV2());
+    for (qsizetype i = 0; i + 1 < teclas.size(); ++i) {
+        QTest::keyClick(p->LV2(), Qt::Key(teclas[i]));
+        QVERIFY2(p->LV2()->isVisible(), qPrintable(QString::number(i)));
+        QCOMPARE(QApplication::focusWidget(), p->LV2());
+    }
+    QTest::keyClick(p->LV2(), Qt::Key(teclas.last()));
+    QVERIFY2(c.ok() && c.mensajes().isEmpty(), qPrintable(c.textos().join(u'|')));
+    QVERIFY(!p->LV2()->isVisible());
+    QCOMPARE(p->area().Label2->text(), QStringLiteral("%1").arg(elegido, 4, 10, QLatin1Char('0')));
+    QCOMPARE(QApplication::focusWidget(), p->Command1(3));
+    Pulsa(p->Command1(3));
+    QCOMPARE(Cuenta(F(), kDeclaracion), 1);
+    QCOMPARE(ColumnaDe(kDeclaracion, elegido, QStringLiteral("Denominacion")).toText(),
+             QStringLiteral("CALDERA %1").arg(elegido));
 }
 
 // The master list shows the amounts grouped ("1.234.567,89", "12.345"); the

@@ -82,6 +82,8 @@ private slots:
     void dateBoxAsignado();
     void listaVista();
     void listaVistaCasillasYClick();
+    void listaVistaTeclas_data();
+    void listaVistaTeclas();
     void parSiNoClick_data();
     void parSiNoClick();
     void parSiNoCarga_data();
@@ -414,6 +416,56 @@ void TestControles::listaVistaCasillasYClick() {
     QCOMPARE(columnas[0][0].toInt(), 1);
     // Clicking a header sorts nothing by itself.
     QCOMPARE(lv->item(0), a);
+}
+
+// Space and Enter choose the highlighted row as a click does (a check list
+// ticks it too); the arrow keys choose the row they reach unless switched off.
+void TestControles::listaVistaTeclas_data() {
+    QTest::addColumn<int>("filas");
+    QTest::addColumn<bool>("casillas");
+    QTest::addColumn<bool>("eligeAlMover");
+    QTest::addColumn<QList<int>>("teclas");
+    QTest::addColumn<QList<int>>("elegidas");
+    const QList<int> espacio{Qt::Key_Space};
+    QTest::newRow("one row, Space") << 1 << false << true << espacio << QList<int>{0};
+    QTest::newRow("one row, Enter and keypad Enter")
+        << 1 << false << true << QList<int>{Qt::Key_Return, Qt::Key_Enter} << QList<int>{0, 0};
+    QTest::newRow("one row, arrows and Home")
+        << 1 << false << true << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Home} << QList<int>{};
+    QTest::newRow("arrows choose")
+        << 3 << false << true << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Return}
+        << QList<int>{1, 2, 2};
+    QTest::newRow("arrows only move")
+        << 3 << false << false << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Space}
+        << QList<int>{1};
+    QTest::newRow("check list, Space ticks and chooses")
+        << 2 << true << true << espacio << QList<int>{0};
+}
+
+void TestControles::listaVistaTeclas() {
+    QFETCH(int, filas);
+    QFETCH(bool, casillas);
+    QFETCH(bool, eligeAlMover);
+    QFETCH(QList<int>, teclas);
+    QFETCH(QList<int>, elegidas);
+    Ventana v;
+    auto* lv = v.agrega<ListaVista>("LV1");
+    lv->agregaColumna("Renglón", 900);
+    lv->setCasillas(casillas);
+    lv->setEligeAlMover(eligeAlMover);
+    for (int i = 0; i < filas; ++i)
+        lv->agregaItem(QString::number(i));
+    QVERIFY(v.muestra());
+    lv->setFocus();
+    lv->setCurrentItem(lv->item(0));
+    QList<int> vistas;
+    connect(lv, &ListaVista::ItemClick, lv,
+            [&](QTreeWidgetItem* item) { vistas << lv->indexOfTopLevelItem(item); });
+    for (int t : teclas)
+        QTest::keyClick(lv, Qt::Key(t));
+    QCOMPARE(vistas, elegidas);
+    if (casillas)
+        QVERIFY(lv->marcado(lv->item(0)));
 }
 
 void TestControles::parSiNoClick_data() {
