@@ -272,8 +272,11 @@ bool SeLeeAntes(const Lugar& la, const Lugar& lb) {
 
 void TecladoDeVentana(QWidget* ventana) {
     MenusEnElFoco();
-    if (ventana->findChild<Teclado*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
+    // Teclado has no meta-object of its own: a search by type would take any
+    // child (a layout built first) for it, and leave the window without one.
+    for (QObject* hijo : ventana->children())
+        if (dynamic_cast<Teclado*>(hijo))
+            return;
     ventana->installEventFilter(new Teclado(ventana));
 }
 
