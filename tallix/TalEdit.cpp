@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 
@@ -225,6 +226,20 @@ int ceroDelEntero(const QString& texto) {
 
 bool esCero(const QString& texto) {
     return numero::lee(texto).valorOCero() == 0;
+}
+
+// True when every "." of a copied number can only separate groups of
+// digits: between groups of three, with a "," or a second "." after it
+// (1.234,5 or 1.234.567). Any other "." (12.34, 1.5, 1.234) may as well be a
+// decimal point, and reading it as grouping would take a value ten or a
+// thousand times the one copied.
+bool puntosDeMiles(const QString& texto) {
+    const auto puntos = texto.count(QLatin1Char('.'));
+    if (puntos == 0)
+        return true;
+    static const QRegularExpression agrupado(
+        QStringLiteral("^[+-]?[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+    return agrupado.match(texto).hasMatch() && (puntos > 1 || texto.contains(kComa));
 }
 
 qint16 acotaDecimales(int decimales) {
@@ -603,6 +618,14 @@ void TalEdit::teclaAbajo(QKeyEvent* evento) {
         return;
     }
 
+    // The Menu key and Shift+F10 open the box's menu at the box.
+    const auto modificadores = evento->modifiers() & ~Qt::KeypadModifier;
+    if ((evento->key() == Qt::Key_Menu && modificadores == Qt::NoModifier) ||
+        (evento->key() == Qt::Key_F10 && modificadores == Qt::ShiftModifier)) {
+        evento->accept();
+        textBox_->menuDelTeclado();
+        return;
+    }
     // Paste and select-all are commands, not typed characters.
     if (evento->matches(QKeySequence::Paste)) {
         evento->accept();
@@ -670,9 +693,24 @@ bool TalEdit::teclaPresionada(qint16& KeyAscii) {
     if (KeyAscii != kEsc && KeyAscii != kEnter) {
         // A locked box shows its number; the sign keys must not change it.
         const bool bloqueado = textBox_->isReadOnly();
+        const bool admiteSigno = KeyAscii == '-' && limitText_.contains(QLatin1Char('-'));
+        // A minus over the whole text starts a new negative value, as a digit
+        // over it starts a new value: the sign waits on a zero, -0|,00.
+        const bool todoElegido =
+            textBox_->hasSelectedText() && textBox_->selectedText().size() == Text().size();
+        if (admiteSigno && todoElegido) {
+            if (!bloqueado) {
+                asignaTexto(QLatin1Char('-') + numero::escribe(0, decimales_));
+                if (!vivo)
+                    return false;
+                const auto coma = Text().indexOf(kComa);
+                ponCaret(coma < 0 ? static_cast<int>(Text().size()) : static_cast<int>(coma));
+            }
+            KeyAscii = 0;
+        }
         // A second minus on a zero that shows the sign takes the sign away.
-        const bool quitaSigno = KeyAscii == '-' && limitText_.contains(QLatin1Char('-')) &&
-                                Text().startsWith(QLatin1Char('-')) && esCero(Text());
+        const bool quitaSigno =
+            admiteSigno && Text().startsWith(QLatin1Char('-')) && esCero(Text()) && KeyAscii != 0;
         limitTo(KeyAscii);
         if (quitaSigno)
             KeyAscii = '+';
@@ -791,11 +829,11 @@ void TalEdit::pega(bool deLaSeleccion) {
     const QString texto =
         portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard).trimmed();
     const numero::Lectura lectura = numero::lee(texto);
-    if (lectura.estado != numero::Estado::Valido)
+    if (lectura.estado != numero::Estado::Valido || !puntosDeMiles(texto))
         return;
     // Only what this box would let a user type: its characters ("." aside,
-    // which reads as a digit-group separator), no more decimals than it
-    // shows, no more characters than it holds.
+    // a digit-group separator by now), no more decimals than it shows, no
+    // more characters than it holds.
     for (const QChar c : texto) {
         if (c != QLatin1Char('.') && !limitText_.contains(c))
             return;
@@ -910,6 +948,12 @@ void TalEdit::alRecibirFoco() {
         ponCaret(0);
         textBox_->setSelection(0, static_cast<int>(Text().size()));
     }
+}
+
+void TalEdit::alPerderFoco() {
+    const QString texto = Text();
+    if (formateado_ && texto.startsWith(QLatin1Char('-')) && esCero(texto))
+        FormatoText(texto);
 }
 
 // ---------------------------------------------------------------------------

@@ -215,6 +215,8 @@ private:
     void teclaArriba(QKeyEvent* evento);
     void alCambiarTexto();
     void alRecibirFoco();
+    // A sign left alone on a zero does not stay once the box is left.
+    void alPerderFoco();
     // The key-press rules; ends by raising KeyPress. False when the box was
     // destroyed by a handler.
     bool teclaPresionada(qint16& KeyAscii);

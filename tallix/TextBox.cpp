@@ -3,6 +3,7 @@
 #include "tallix/TalEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -176,6 +177,16 @@ void TextBox::focusInEvent(QFocusEvent* evento) {
 void TextBox::focusOutEvent(QFocusEvent* evento) {
     focoPorClic_ = false;
     clicDeFoco_ = false;
+    // Only when the user moves on: the box's own menu takes the focus for a
+    // moment, and another window taking it (a message, the screen closing)
+    // leaves the box as it is, its screen perhaps half destroyed.
+    if (evento->reason() != Qt::PopupFocusReason &&
+        evento->reason() != Qt::ActiveWindowFocusReason) {
+        QPointer<TextBox> vivo(this);
+        control_->alPerderFoco();
+        if (!vivo)
+            return;
+    }
     QLineEdit::focusOutEvent(evento);
     QFocusEvent aviso(QEvent::FocusOut, evento->reason());
     QCoreApplication::sendEvent(control_, &aviso);
@@ -270,7 +281,24 @@ void TextBox::contextMenuEvent(QContextMenuEvent* evento) {
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(evento->globalPos());
+    menu->popup(evento->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(lugarDelMenu())
+                                                                : evento->globalPos());
+}
+
+QPoint TextBox::lugarDelMenu() const {
+    const QRect caja = rect();
+    const QRect caret = cursorRect();
+    return {qBound(caja.left(), caret.left(), caja.right()),
+            qBound(caja.top(), caret.bottom(), caja.bottom())};
+}
+
+void TextBox::menuDelTeclado() {
+    // With a menu open the keys are the menu's.
+    if (QApplication::activePopupWidget())
+        return;
+    const QPoint lugar = lugarDelMenu();
+    QContextMenuEvent evento(QContextMenuEvent::Keyboard, lugar, mapToGlobal(lugar));
+    QCoreApplication::sendEvent(this, &evento);
 }
 
 } // namespace tallix

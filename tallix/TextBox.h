@@ -43,6 +43,9 @@ public:
     void aplicaColores();
     void aplicaPuntero();
 
+    // Opens the box's own menu at its caret, as the keyboard asks for it.
+    void menuDelTeclado();
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
@@ -57,6 +60,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
+    // Where a menu asked for by the keyboard opens: under the caret, inside
+    // the box, wherever the mouse pointer stands.
+    QPoint lugarDelMenu() const;
+
     TalEdit* control_;
     // The focus came with a mouse press that is still to arrive: that click
     // leaves the whole text selected, as HighLight selected it.

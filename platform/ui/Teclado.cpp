@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -29,6 +32,59 @@ constexpr const char* kTabEnLista = "tabEnListaDesplegada";
 bool EsEnter(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The Menu key and Shift+F10 ask for the focused control's menu.
+bool EsTeclaDeMenu(const QKeyEvent* e) {
+    const auto modificadores = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Menu && modificadores == Qt::NoModifier) ||
+           (e->key() == Qt::Key_F10 && modificadores == Qt::ShiftModifier);
+}
+
+// Where a menu asked for by the keyboard opens in `w`: under its caret (a
+// list's current row, the middle of any other control), never outside it.
+QPoint LugarDelMenu(const QWidget* w) {
+    const QRect caja = w->rect();
+    const QRect caret = w->inputMethodQuery(Qt::ImCursorRectangle).toRectF().toRect();
+    if (!caret.isValid())
+        return caja.center();
+    return {qBound(caja.left(), caret.left(), caja.right()),
+            qBound(caja.top(), caret.bottom(), caja.bottom())};
+}
+
+// A menu the keyboard asks for opens at the control that has the focus. The
+// windowing system places it at the mouse pointer, wherever that stands,
+// often far from the box the user is typing in.
+class MenuEnElFoco : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::ContextMenu || !objeto->isWidgetType())
+            return false;
+        auto* pedido = static_cast<QContextMenuEvent*>(evento);
+        auto* w = static_cast<QWidget*>(objeto);
+        if (pedido->reason() != QContextMenuEvent::Keyboard || w != QApplication::focusWidget())
+            return false;
+        const QPoint lugar = LugarDelMenu(w);
+        if (pedido->pos() == lugar)
+            return false;
+        QContextMenuEvent enElFoco(QContextMenuEvent::Keyboard, lugar, w->mapToGlobal(lugar),
+                                   pedido->modifiers());
+        QCoreApplication::sendEvent(w, &enElFoco);
+        // Sent anew, the request has already gone up to the control's parents.
+        pedido->accept();
+        return true;
+    }
+};
+
+void MenusEnElFoco() {
+    static QPointer<MenuEnElFoco> filtro;
+    if (!filtro && qApp) {
+        filtro = new MenuEnElFoco(qApp);
+        qApp->installEventFilter(filtro);
+    }
 }
 
 // Tab and Shift+Tab in a drop-down list standing open take the row it points
@@ -105,12 +161,27 @@ protected:
             EntradaDeGrupos(ventana_);
             if (!ventana_->property(kOrdenPropio).toBool())
                 OrdenDeLectura(ventana_);
-        } else if (evento->type() == QEvent::KeyPress)
-            return Enter(static_cast<QKeyEvent*>(evento));
+        } else if (evento->type() == QEvent::KeyPress) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            return Enter(tecla) || Menu(tecla);
+        }
         return false;
     }
 
 private:
+    // The Menu key or Shift+F10 that the focused control left unused opens
+    // its menu, where it has one, at the control.
+    bool Menu(QKeyEvent* tecla) {
+        QWidget* foco = ventana_->focusWidget();
+        if (!EsTeclaDeMenu(tecla) || !foco || QApplication::activePopupWidget())
+            return false;
+        const QPoint lugar = LugarDelMenu(foco);
+        QContextMenuEvent pedido(QContextMenuEvent::Keyboard, lugar, foco->mapToGlobal(lugar),
+                                 tecla->modifiers());
+        QCoreApplication::sendEvent(foco, &pedido);
+        return true;
+    }
+
     // An Enter that the focused control left unused reaches the window.
     bool Enter(QKeyEvent* tecla) {
         if (!EsEnter(tecla))
@@ -216,8 +287,12 @@ bool SeLeeAntes(const Lugar& la, const Lugar& lb) {
 
 void TecladoDeVentana(QWidget* ventana) {
     NombresAccesibles();
-    if (ventana->findChild<Teclado*>(QString(), Qt::FindDirectChildrenOnly))
-        return;
+    MenusEnElFoco();
+    // Teclado has no meta-object of its own: a search by type would take any
+    // child (a layout built first) for it, and leave the window without one.
+    for (QObject* hijo : ventana->children())
+        if (dynamic_cast<Teclado*>(hijo))
+            return;
     ventana->installEventFilter(new Teclado(ventana));
 }
 

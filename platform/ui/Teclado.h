@@ -11,6 +11,8 @@
 //   keeps an order of its own.
 // - Tab and Shift+Tab in an open drop-down list take its row and go on from
 //   its box.
+// - A menu asked for by the keyboard (the Menu key, Shift+F10) opens at the
+//   focused control, under its caret, not at the mouse pointer.
 //
 //     TecladoDeVentana(this);       // in the window kind's constructor
 //     ConservaOrdenPropio(this);    // a screen whose description states its order

@@ -6,8 +6,9 @@
 // another covers it, a control that runs past the window, a control or a
 // window a screen reader cannot name (or names as another), a yes/no box
 // without its question, a control on its frame's lines, a title band wider
-// than its window, or a number box without its border. Every fault of every
-// screen is listed in one run.
+// than its window, a number box without its border, or a box whose menu,
+// asked for by the keyboard, opens away from it. Every fault of every screen
+// is listed in one run.
 
 #include "EntornoApp.h"
 
@@ -20,6 +21,7 @@
 #include "platform/ui/Mensajes.h"
 #include "tallix/TalEdit.h"
 #include "tests/output/Llenado.h"
+#include "tests/support/MenuDelTeclado.h"
 #include "tests/support/TodasLasPantallas.h"
 
 #include <QAbstractButton>
@@ -41,12 +43,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -496,6 +501,67 @@ private:
     QStringList faltas_;
 };
 
+// Every box's menu, asked for by the keyboard, opens at the box: the Menu
+// key and Shift+F10 bring it there, and so does a request the windowing
+// system places at the mouse pointer (as it does for the Menu key). A box
+// its screen does not let keep the focus, or one off the screen (where the
+// menu is moved to fit), is left out.
+QStringList MenusDelTeclado(QWidget* ventana) {
+    QList<QPointer<QWidget>> cajas;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        const bool caja =
+            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
+            qobject_cast<QPlainTextEdit*>(w);
+        if (caja && w->isVisibleTo(ventana) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+            cajas.append(w);
+    }
+    const QRect pantalla = ventana->screen()->geometry();
+    QStringList faltas;
+    for (const QPointer<QWidget>& caja : cajas) {
+        if (!caja || !caja->isVisible() || !caja->isEnabled())
+            continue;
+        const QRect enPantalla(caja->mapToGlobal(QPoint(0, 0)), caja->size());
+        if (!pantalla.contains(enPantalla))
+            continue;
+        // The pointer stands in the screen's corner farthest from the box.
+        const QPoint puntero(enPantalla.center().x() < pantalla.center().x() ? pantalla.right() - 2
+                                                                             : pantalla.left() + 2,
+                             enPantalla.center().y() < pantalla.center().y() ? pantalla.bottom() - 2
+                                                                             : pantalla.top() + 2);
+        QString nombre = caja->objectName();
+        for (const QWidget* p = caja->parentWidget(); p && p != ventana; p = p->parentWidget())
+            nombre.prepend(p->objectName() + QLatin1Char('/'));
+        for (const auto pedido : test::kPedidosDeMenu) {
+            const QString camino = QLatin1String(test::NombreDe(pedido));
+            // A closed menu leaves no window active where no window manager
+            // gives the activation back.
+            ventana->activateWindow();
+            QApplication::setActiveWindow(ventana);
+            caja->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (!caja || QApplication::focusWidget() != caja || QApplication::activePopupWidget())
+                break;
+            QMenu* menu = test::PideMenu(caja, pedido, puntero);
+            if (!menu) {
+                faltas << nombre + QStringLiteral(": ") + camino + QStringLiteral(" opens no menu");
+                continue;
+            }
+            // The menu touches the box (moved along it where it does not fit
+            // on the screen at the place asked for).
+            const QRect r = menu->geometry();
+            const bool enLaCaja = r.adjusted(-2, -2, 2, 2).intersects(enPantalla);
+            if (!enLaCaja)
+                faltas << nombre + QStringLiteral(": ") + camino +
+                              QStringLiteral(" opens its menu at %1,%2, away from the box")
+                                  .arg(r.x())
+                                  .arg(r.y());
+            menu->close();
+            QApplication::processEvents();
+        }
+    }
+    return faltas;
+}
+
 } // namespace
 
 class TstTodasPantallas : public QObject {
@@ -657,6 +723,7 @@ private slots:
                     // A drop-down's list is a child of its box: the window's check reads it.
                     anota(donde, revision.faltas(emergente));
                 });
+            anota(estado.nombre, MenusDelTeclado(ventana.get()));
         }
         QStringList informe;
         for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)

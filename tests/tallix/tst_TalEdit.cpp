@@ -1,6 +1,7 @@
 // TalEdit driven as a user drives it: focus, then key events into its text box.
 
 #include "tallix/TalEdit.h"
+#include "tests/support/MenuDelTeclado.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -97,6 +99,23 @@ protected:
             vistos << QStringLiteral("FocusOut");
         return false;
     }
+};
+
+// What a host reads from the box when it hears that the box lost the focus.
+class TextoAlSalir : public QObject {
+public:
+    explicit TextoAlSalir(TalEdit* caja) : caja_(caja) { caja->installEventFilter(this); }
+    QString leido;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusOut)
+            leido = caja_->Text();
+        return false;
+    }
+
+private:
+    TalEdit* caja_;
 };
 
 } // namespace
@@ -305,6 +324,28 @@ private slots:
                                                      "7"
                                                   << "7,00" << 1 << int('7');
 
+        // A minus over the whole text starts a new negative value, as a digit
+        // over it starts a new value; over part of it, or with no selection,
+        // it gives the number its sign.
+        QTest::newRow("minus over the selection") << 2 << "12,00" << 0 << 5 << "-5"
+                                                  << "-5,00" << 2 << int('5');
+        QTest::newRow("minus after select all") << 2 << "12,00" << 2 << 0
+                                                << "\x01"
+                                                   "-5"
+                                                << "-5,00" << 2 << int('5');
+        QTest::newRow("minus over the selection, three decimals") << 3 << "4,000" << 0 << 5 << "-7"
+                                                                  << "-7,000" << 2 << int('7');
+        QTest::newRow("minus over the selection, whole") << 0 << "150" << 0 << 3 << "-15"
+                                                         << "-15" << 3 << int('5');
+        QTest::newRow("minus over a negative selection") << 2 << "-12,00" << 0 << 6 << "-3"
+                                                         << "-3,00" << 2 << int('3');
+        QTest::newRow("minus over the selection alone") << 2 << "12,00" << 0 << 5 << "-"
+                                                        << "-0,00" << 2 << 0;
+        QTest::newRow("minus over the selection, then decimals") << 2 << "12,00" << 0 << 5 << "-,05"
+                                                                 << "-0,05" << 5 << int('5');
+        QTest::newRow("minus over part of the text") << 2 << "12,00" << 0 << 2 << "-"
+                                                     << "-12,00" << 1 << 0;
+
         // Paste puts in the clipboard's number with the box's decimals; a
         // clipboard that is no number for the box leaves it as it was.
         QTest::newRow("paste a whole number") << 2 << "5,00" << 1 << 0 << "«12»"
@@ -317,6 +358,24 @@ private slots:
                                           << "123,00" << 3 << int('3');
         QTest::newRow("paste grouped") << 3 << "5,000" << 1 << 0 << "«1.234,5»"
                                        << "1234,500" << 6 << -1;
+        QTest::newRow("paste grouped twice") << 2 << "5,00" << 1 << 0 << "«1.234.567»"
+                                             << "1234567,00" << 7 << -1;
+        QTest::newRow("paste grouped negative") << 2 << "5,00" << 1 << 0 << "«-12.345,25»"
+                                                << "-12345,25" << 9 << -1;
+        // A "." that may be a decimal point is never read as grouping: the
+        // box would take ten or a thousand times the number copied.
+        QTest::newRow("paste decimal point refused") << 2 << "5,00" << 1 << 0 << "«12.34»"
+                                                     << "5,00" << 1 << -1;
+        QTest::newRow("paste one decimal after a point refused") << 2 << "5,00" << 1 << 0 << "«1.5»"
+                                                                 << "5,00" << 1 << -1;
+        QTest::newRow("paste one point, three digits refused") << 2 << "5,00" << 1 << 0 << "«1.234»"
+                                                               << "5,00" << 1 << -1;
+        QTest::newRow("paste short group refused") << 2 << "5,00" << 1 << 0 << "«1.23,5»"
+                                                   << "5,00" << 1 << -1;
+        QTest::newRow("paste long first group refused") << 2 << "5,00" << 1 << 0 << "«1234.567,5»"
+                                                        << "5,00" << 1 << -1;
+        QTest::newRow("paste uneven groups refused") << 2 << "5,00" << 1 << 0 << "«1.234.56»"
+                                                     << "5,00" << 1 << -1;
         QTest::newRow("paste negative") << 2 << "5,00" << 1 << 0 << "«-3,25»"
                                         << "-3,25" << 5 << -1;
         QTest::newRow("paste a copied cell") << 2 << "5,00" << 1 << 0 << "« 12\n»"
@@ -432,6 +491,68 @@ private slots:
         teclea(caja->textBox(), teclas);
         QCOMPARE(caja->Text(), esperado);
         QCOMPARE(oyente.keyPress, keyPress);
+    }
+
+    // A sign left alone on zero does not stay once the box is left: the host
+    // already reads the box's text as it will show. A negative value keeps
+    // its sign.
+    void signoSoloAlSalir_data() {
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("minus on zero") << 2 << "-"
+                                       << "0,00";
+        QTest::newRow("digit taken back") << 2 << "-5\b"
+                                          << "0,00";
+        QTest::newRow("decimals taken back") << 3 << "-,5\b"
+                                             << "0,000";
+        QTest::newRow("whole") << 0 << "-"
+                               << "0";
+        QTest::newRow("negative value") << 2 << "-5"
+                                        << "-5,00";
+    }
+
+    void signoSoloAlSalir() {
+        QFETCH(int, decimales);
+        QFETCH(QString, teclas);
+        QFETCH(QString, esperado);
+        TalEdit* caja = pantalla(disenoCon(decimales));
+        enfoca(caja);
+        teclea(caja->textBox(), teclas);
+        QVERIFY(caja->Text().startsWith(QLatin1Char('-')));
+        TextoAlSalir anfitrion(caja);
+        QTest::keyClick(caja->textBox(), Qt::Key_Tab);
+        QVERIFY(otro_->hasFocus());
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(anfitrion.leido, esperado);
+    }
+
+    // The box's menu, asked for by the keyboard, opens at the box: the Menu
+    // key and Shift+F10 open it, and a request the windowing system places
+    // at the mouse pointer is moved to the box. The sign waiting on zero
+    // stays while the menu is open.
+    void menuDelTecladoEnLaCaja_data() {
+        QTest::addColumn<quorvel::test::PedidoDeMenu>("pedido");
+        for (const auto pedido : quorvel::test::kPedidosDeMenu)
+            QTest::newRow(quorvel::test::NombreDe(pedido)) << pedido;
+    }
+
+    void menuDelTecladoEnLaCaja() {
+        QFETCH(quorvel::test::PedidoDeMenu, pedido);
+        TalEdit* caja = pantalla(disenoCon(2));
+        enfoca(caja);
+        teclea(caja->textBox(), QStringLiteral("-"));
+        QLineEdit* box = caja->textBox();
+        const QPoint puntero = ventana_->screen()->geometry().bottomRight() - QPoint(2, 2);
+        QMenu* menu = quorvel::test::PideMenu(box, pedido, puntero);
+        QVERIFY(menu);
+        const QRect enPantalla(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QPoint esquina = menu->geometry().topLeft();
+        menu->close();
+        QApplication::processEvents();
+        QVERIFY2(enPantalla.contains(esquina),
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(esquina.x()).arg(esquina.y())));
+        QCOMPARE(caja->Text(), QStringLiteral("-0,00"));
     }
 
     // Shift+Insert and the Paste of the box's own menu put in a number as
@@ -721,9 +842,9 @@ private slots:
         prepara(caja, QStringLiteral("12,00"), 2, 0);
         Oyente oyente;
         oyente.escucha(caja);
-        teclea(caja->textBox(), QStringLiteral("-7\b"));
+        teclea(caja->textBox(), QStringLiteral("-7\b\x01-"));
         QCOMPARE(caja->Text(), QStringLiteral("12,00"));
-        QCOMPARE(oyente.keyPress, (QList<int>{0, int('7'), 8}));
+        QCOMPARE(oyente.keyPress, (QList<int>{0, int('7'), 8, 0}));
     }
 
     void cambioSinTeclaFueraDeRango() {

@@ -3,6 +3,7 @@
 
 #include "platform/ui/MovimientoCampos.h"
 #include "platform/ui/Teclado.h"
+#include "tests/support/MenuDelTeclado.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,10 +11,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -204,6 +209,52 @@ private slots:
         desde->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(desde, Qt::Key_Tab, adelante ? Qt::NoModifier : Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), elegida);
+    }
+
+    // A menu asked for by the keyboard opens at the focused box, whatever
+    // the mouse pointer: the Menu key and Shift+F10 the box leaves unused,
+    // and the request the windowing system places at the pointer. The window
+    // here is built before it is given its keyboard, twice.
+    void menuDelTeclado_data() {
+        QTest::addColumn<bool>("multilinea");
+        QTest::addColumn<test::PedidoDeMenu>("pedido");
+        for (const bool multilinea : {false, true})
+            for (const auto pedido : test::kPedidosDeMenu)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    multilinea ? "multi-line" : "one line", test::NombreDe(pedido))))
+                    << multilinea << pedido;
+    }
+    void menuDelTeclado() {
+        QFETCH(bool, multilinea);
+        QFETCH(test::PedidoDeMenu, pedido);
+        QDialog ventana;
+        auto* disposicion = new QVBoxLayout(&ventana);
+        QWidget* caja = multilinea ? static_cast<QWidget*>(new QPlainTextEdit(QStringLiteral("AB")))
+                                   : new QLineEdit(QStringLiteral("AB"));
+        disposicion->addWidget(caja);
+        auto* boton = new QPushButton(QStringLiteral("Grabar"));
+        boton->setAutoDefault(false);
+        disposicion->addWidget(boton);
+        ui::TecladoDeVentana(&ventana);
+        ui::TecladoDeVentana(&ventana);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        caja->setFocus();
+        const QRect enPantalla(caja->mapToGlobal(QPoint(0, 0)), caja->size());
+        QMenu* menu =
+            test::PideMenu(caja, pedido, ventana.screen()->geometry().bottomRight() - QPoint(2, 2));
+        QVERIFY(menu);
+        const QPoint esquina = menu->geometry().topLeft();
+        menu->close();
+        QVERIFY2(enPantalla.contains(esquina),
+                 qPrintable(QStringLiteral("menu at %1,%2").arg(esquina.x()).arg(esquina.y())));
+        // The window has its keyboard: Enter presses the focused button.
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        boton->setFocus();
+        QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+        QTest::keyClick(boton, Qt::Key_Return);
+        QCOMPARE(pulsado.count(), 1);
     }
 };
 
