@@ -166,7 +166,15 @@ std::optional<std::vector<Entrada>> LeeDiario(const QString& diario, bool& enten
 bool Deshace(const std::vector<Entrada>& entradas) {
     bool todo = true;
     for (const Entrada& e : entradas) {
-        if (!e.aparte.isEmpty()) {
+        // Only the rename of the new file changes what a name holds: while
+        // the new file is still under its hidden name, the old one is in place.
+        if (!e.aparte.isEmpty() && Existe(e.temporal)) {
+            // Its hidden second name (or copy) just goes; renaming it back
+            // could fail where the name cannot be replaced (a shared folder
+            // whose old files are another user's).
+            if (jet::disk::remove(e.aparte) != 0)
+                todo = false;
+        } else if (!e.aparte.isEmpty()) {
             // The old file under its hidden name goes back over its name
             // (nothing happens when both names are still the same file).
             if (Existe(e.aparte) &&

@@ -516,6 +516,39 @@ private slots:
         QCOMPARE(Contenido(otra->path()), viejo);
     }
 
+    // A shared folder whose old disk is another user's: no second name can
+    // be given to an old file, and no name of the old disk can be replaced,
+    // not even by a copy of its own old file. Nothing changes and nothing is left.
+    void nombresAjenos_data() {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("primero"); // the first file put in place
+        QTest::newRow("FGeneraDisco") << QStringLiteral("FGeneraDisco") << QStringLiteral("A");
+        QTest::newRow("FRenCheFinal") << QStringLiteral("FRenCheFinal") << QStringLiteral("E");
+    }
+    void nombresAjenos() {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, primero);
+        DiscoViejo(pantalla);
+        Pone(otra->path(), viejo);
+        Escritora e = Abre(pantalla);
+        e.carpeta->setValor(otra->path());
+        Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+            if (s == jet::disk::Step::Link ||
+                (s == jet::disk::Step::Rename && viejo.contains(QFileInfo(ruta).fileName())))
+                return EPERM;
+            return 0;
+        });
+        ui::CapturaMensajes c;
+        Responde(c, preguntas);
+        c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI ESCRIBIR EN "
+                                "LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                     .arg(otra->filePath(ArchivoFormulario(primero, 12))));
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(e.resultado->text(), QString());
+        QCOMPARE(Contenido(otra->path()), viejo);
+    }
+
     // The disk runs out of room after any number of bytes: a short write is
     // a full disk, the folder stays as it was, and with room for every byte
     // the disk is written.
