@@ -18,6 +18,7 @@
 #include <QTranslator>
 
 #include <array>
+#include <csignal>
 #include <exception>
 #include <future>
 #include <thread>
@@ -145,6 +146,10 @@ void SinVolcadosDeMemoria() {
     (void)::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
+void LimiteDeArchivoSinSenal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void TraduceDialogos() {
     QCoreApplication* app = QCoreApplication::instance();
     const QString nombre = QStringLiteral("qtbase_es");
@@ -159,6 +164,7 @@ void TraduceDialogos() {
 
 std::jthread AdelantaClaves(const QString& carpetaPrograma) {
     SinVolcadosDeMemoria();
+    LimiteDeArchivoSinSenal();
     const QString ruta = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');
     const db::Ajustes ajustes(ruta);
     // Start-up refuses these settings and these files before anything reads them.
@@ -180,6 +186,7 @@ QString CarpetaDelPrograma() {
 
 std::unique_ptr<FPrincipal> Arranca(const QString& carpetaPrograma) {
     SinVolcadosDeMemoria();
+    LimiteDeArchivoSinSenal();
     TraduceDialogos();
     Module1& m = M();
     m.RutaApp = QDir(carpetaPrograma).absolutePath() + QLatin1Char('/');

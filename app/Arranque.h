@@ -33,6 +33,11 @@ std::jthread AdelantaClaves(const QString& carpetaPrograma);
 // hold the passwords and every derived key.
 void SinVolcadosDeMemoria();
 
+// A file that grows past the size limit the shell set (ulimit -f) fails its
+// write, which the exchange-disk writer tells as a full disk; by default the
+// system would end the program instead, in the middle of a disk.
+void LimiteDeArchivoSinSenal();
+
 // Installs the toolkit's own Spanish translations, so that its dialogs and
 // standard buttons speak the program's language. Once per application object.
 void TraduceDialogos();

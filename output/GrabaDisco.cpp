@@ -166,7 +166,15 @@ std::optional<std::vector<Entrada>> LeeDiario(const QString& diario, bool& enten
 bool Deshace(const std::vector<Entrada>& entradas) {
     bool todo = true;
     for (const Entrada& e : entradas) {
-        if (!e.aparte.isEmpty()) {
+        // Only the rename of the new file changes what a name holds: while
+        // the new file is still under its hidden name, the old one is in place.
+        if (!e.aparte.isEmpty() && Existe(e.temporal)) {
+            // Its hidden second name (or copy) just goes; renaming it back
+            // could fail where the name cannot be replaced (a shared folder
+            // whose old files are another user's).
+            if (jet::disk::remove(e.aparte) != 0)
+                todo = false;
+        } else if (!e.aparte.isEmpty()) {
             // The old file under its hidden name goes back over its name
             // (nothing happens when both names are still the same file).
             if (Existe(e.aparte) &&
@@ -181,10 +189,17 @@ bool Deshace(const std::vector<Entrada>& entradas) {
     return todo;
 }
 
-// The message of a disk that could not be written because of `ruta`.
-QString NoGrabado(const QString& ruta, const QString& causa) {
+// The message of a disk that could not be written because of `ruta`. When
+// the old files could not all be put back (`repuesto` false), it says so
+// instead of promising that nothing changed: the journal left in the folder
+// puts them back the next time a disk is written there or a screen opens on it.
+QString NoGrabado(const QString& ruta, const QString& causa, bool repuesto = true) {
     return QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") + QDir::toNativeSeparators(ruta) +
-           QStringLiteral(": ") + causa + QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.");
+           QStringLiteral(": ") + causa +
+           (repuesto ? QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.")
+                     : QStringLiteral(". TAMPOCO SE PUDIERON REPONER LOS ARCHIVOS ANTERIORES DE "
+                                      "LA CARPETA: SE REPONDRÁN AL VOLVER A GRABAR EN ELLA O AL "
+                                      "ABRIR EN ELLA ESTA PANTALLA. NO ENTREGUE ESTOS ARCHIVOS."));
 }
 
 } // namespace
@@ -386,14 +401,16 @@ void GrabadorDisco::CierraDisco() {
         return;
     }
     // Back as it was: the old files return to their names, the new ones go.
-    const bool todo = Deshace(entradas);
+    // Before the journal no name has changed, and nothing under a hidden name
+    // is this disk's to put back.
+    const bool todo = !conDiario || Deshace(entradas);
     for (const Pendiente& p : pendientes)
         jet::disk::remove(p.temporal);
     jet::disk::syncFolder(carpeta);
     // Until every old file is back, the journal tells the next disk what to put back.
     if (conDiario && todo && jet::disk::remove(diario) == 0)
         jet::disk::syncFolder(carpeta);
-    throw ErrorGrabacion{NoGrabado(fallido, CausaDeGrabacion(jet::disk::kindOf(error)))};
+    throw ErrorGrabacion{NoGrabado(fallido, CausaDeGrabacion(jet::disk::kindOf(error)), todo)};
 }
 
 void RestauraCarpeta(const QString& carpeta) {

@@ -22,15 +22,18 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace quorvel;
@@ -334,7 +337,8 @@ void TstArranque::ajustesRechazados_data() {
         << QByteArray() << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
     QTest::newRow("enlace roto") << QByteArray("->") << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
     QTest::newRow("guardado en Latin-1")
-        << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1" "a\n")
+        << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1"
+                      "a\n")
         << "EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE GUARDARSE CON ESA CODIFICACIÓN";
     QTest::newRow("de varios megabytes")
         << QByteArray("[Passwords]\nDatabase=quorvel\n") + QByteArray(8 << 20, '\n')
@@ -418,9 +422,11 @@ void TstArranque::sinVolcados_data() {
     QTest::newRow("arranque") << false;
 }
 
-// Both start-up entries turn core dumps off for the process, whatever the shell allowed.
+// Both start-up entries turn core dumps off for the process, whatever the shell allowed,
+// and let a write past the shell's file-size limit fail instead of ending the program.
 void TstArranque::sinVolcados() {
     QFETCH(bool, adelanto);
+    std::signal(SIGXFSZ, SIG_DFL);
     rlimit abierto{RLIM_INFINITY, RLIM_INFINITY};
     if (::setrlimit(RLIMIT_CORE, &abierto) != 0) {
         QVERIFY(::getrlimit(RLIMIT_CORE, &abierto) == 0);
@@ -444,6 +450,25 @@ void TstArranque::sinVolcados() {
     QCOMPARE(limite.rlim_cur, rlim_t(0));
     QCOMPARE(limite.rlim_max, rlim_t(0));
     QCOMPARE(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+
+    QTemporaryDir carpeta;
+    QVERIFY(carpeta.isValid());
+    const QByteArray archivo = QFile::encodeName(carpeta.filePath(QStringLiteral("tope")));
+    std::fflush(nullptr);
+    const pid_t hijo = ::fork();
+    QVERIFY(hijo >= 0);
+    if (hijo == 0) {
+        const rlimit tope{1, 1};
+        const int fd = ::open(archivo.constData(), O_WRONLY | O_CREAT, 0600);
+        const bool rechazada = fd >= 0 && ::setrlimit(RLIMIT_FSIZE, &tope) == 0 &&
+                               ::write(fd, "ab", 2) == 1 && ::write(fd, "b", 1) < 0 &&
+                               errno == EFBIG;
+        ::_exit(rechazada ? 0 : 1);
+    }
+    int estado = 0;
+    QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
+    QVERIFY2(WIFEXITED(estado), "the write past the file-size limit ended the process");
+    QCOMPARE(WEXITSTATUS(estado), 0);
 }
 
 // Start-up installs the toolkit's Spanish translations: standard buttons and the file dialog

@@ -453,6 +453,102 @@ private slots:
         QCOMPARE(Contenido(otra->path()), antes);
     }
 
+    // A step that puts the files in place fails, and so does the undo of a
+    // file already in place (its old file back to its name, or its new file
+    // off a name that was free): the message does not promise an untouched
+    // folder, and the screen opened on the folder puts the old disk back.
+    void deshacerFalla_data() {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("objeto"); // whose rename fails
+        QTest::addColumn<QString>("repone"); // whose undo fails
+        QTest::addColumn<bool>("conViejo");
+        QTest::newRow("FGeneraDisco, X, A")
+            << QStringLiteral("FGeneraDisco") << QStringLiteral("X") << QStringLiteral("A") << true;
+        QTest::newRow("FGeneraDisco, X, A, vacía")
+            << QStringLiteral("FGeneraDisco") << QStringLiteral("X") << QStringLiteral("A")
+            << false;
+        QTest::newRow("FRenCheFinal, X, E")
+            << QStringLiteral("FRenCheFinal") << QStringLiteral("X") << QStringLiteral("E") << true;
+    }
+    void deshacerFalla() {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, objeto);
+        QFETCH(QString, repone);
+        QFETCH(bool, conViejo);
+        DiscoViejo(pantalla);
+        if (!conViejo) {
+            viejo.clear();
+            preguntas.clear();
+        }
+        Pone(otra->path(), viejo);
+        Escritora e = Abre(pantalla);
+        e.carpeta->setValor(otra->path());
+        bool falló = false, repuesto = true;
+        {
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                if (s == jet::disk::Step::Rename && Objeto(ruta) == objeto && !falló) {
+                    falló = true;
+                    return EIO;
+                }
+                if (falló && repuesto && Objeto(ruta) == repone &&
+                    (s == jet::disk::Step::Rename || s == jet::disk::Step::Remove)) {
+                    repuesto = false;
+                    return EIO;
+                }
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
+                                    "ESCRIBIR EN LA CARPETA ELEGIDA. TAMPOCO SE PUDIERON REPONER "
+                                    "LOS ARCHIVOS ANTERIORES DE LA CARPETA: SE REPONDRÁN AL VOLVER "
+                                    "A GRABAR EN ELLA O AL ABRIR EN ELLA ESTA PANTALLA. NO "
+                                    "ENTREGUE ESTOS ARCHIVOS.")
+                         .arg(otra->filePath(ArchivoFormulario(objeto, 12))));
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QVERIFY(falló && !repuesto);
+        QCOMPARE(e.resultado->text(), QString());
+        QVERIFY(Contenido(otra->path()) != viejo);
+        Escritora otraVez = Abre(pantalla);
+        otraVez.carpeta->setValor(otra->path());
+        QCOMPARE(Contenido(otra->path()), viejo);
+    }
+
+    // A shared folder whose old disk is another user's: no second name can
+    // be given to an old file, and no name of the old disk can be replaced,
+    // not even by a copy of its own old file. Nothing changes and nothing is left.
+    void nombresAjenos_data() {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("primero"); // the first file put in place
+        QTest::newRow("FGeneraDisco") << QStringLiteral("FGeneraDisco") << QStringLiteral("A");
+        QTest::newRow("FRenCheFinal") << QStringLiteral("FRenCheFinal") << QStringLiteral("E");
+    }
+    void nombresAjenos() {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, primero);
+        DiscoViejo(pantalla);
+        Pone(otra->path(), viejo);
+        Escritora e = Abre(pantalla);
+        e.carpeta->setValor(otra->path());
+        Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+            if (s == jet::disk::Step::Link ||
+                (s == jet::disk::Step::Rename && viejo.contains(QFileInfo(ruta).fileName())))
+                return EPERM;
+            return 0;
+        });
+        ui::CapturaMensajes c;
+        Responde(c, preguntas);
+        c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI ESCRIBIR EN "
+                                "LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                     .arg(otra->filePath(ArchivoFormulario(primero, 12))));
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(e.resultado->text(), QString());
+        QCOMPARE(Contenido(otra->path()), viejo);
+    }
+
     // The disk runs out of room after any number of bytes: a short write is
     // a full disk, the folder stays as it was, and with room for every byte
     // the disk is written.
