@@ -290,8 +290,8 @@ void FA1::Construye() {
         connect(d, &ui::MaskEdBox::GotFocus, d, &QLineEdit::selectAll);
 
     for (int i = 0; i < 2; ++i) {
-        connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16&) {
-            Protege([this, i, &KeyCode] { TeclaAbajoCodigo(i, KeyCode); });
+        connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16& Shift) {
+            Protege([this, i, &KeyCode, Shift] { TeclaAbajoCodigo(i, KeyCode, Shift); });
         });
         // The codes change only through the pickers: typed characters are dropped.
         connect(intText1_[i], &TalEdit::KeyPress, this, [](qint16& KeyAscii) {
@@ -514,12 +514,14 @@ void FA1::SaleDeFecha(int k) {
     d->limpia();
 }
 
-void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode) {
+void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode, qint16 Shift) {
     if (KeyCode == 13 || KeyCode == 27)
         return;
     // Tab and Shift+Tab move between fields; they are not a request for the
-    // list, nor is Shift, Ctrl or Alt pressed on its own (Shift+Tab begins so).
-    if (KeyCode == 9 || KeyCode == 0x10 || KeyCode == 0x11 || KeyCode == 0x12)
+    // list, nor is Shift, Ctrl or Alt pressed on its own (Shift+Tab begins so),
+    // nor the Menu key or Shift+F10, which ask for the box's menu.
+    if (KeyCode == 9 || KeyCode == 0x10 || KeyCode == 0x11 || KeyCode == 0x12 ||
+        (KeyCode == 0x5D && Shift == 0) || (KeyCode == 0x79 && Shift == 1))
         return;
     ui::CursorEspera cursor;
     if (i == 0) {
@@ -535,6 +537,9 @@ void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode) {
         if (const auto& fila = picker.Elegida())
             EligeActividad(fila->codigo, fila->nombre);
     }
+    // The key has done its work: a sign, a deletion or a paste after the picker would change
+    // the code just chosen (or kept), which only the picker sets.
+    KeyCode = 0;
 }
 
 void FA1::EligeRubro(std::int32_t codigo, const QString& nombre) {

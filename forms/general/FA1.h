@@ -57,7 +57,7 @@ private:
     void SaleDeNumero(int k);
     void EntraAFecha(int k, Qt::FocusReason razon);
     void SaleDeFecha(int k);
-    void TeclaAbajoCodigo(int i, qint16& KeyCode);
+    void TeclaAbajoCodigo(int i, qint16& KeyCode, qint16 Shift);
     void SaleDeRubro();
     void SaleDeActividad();
     void SaleDeCuit();

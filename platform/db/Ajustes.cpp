@@ -68,8 +68,10 @@ std::optional<QString> Texto(const QByteArray& bytes, const QString& mostrada, Q
     const QString noUtf8 = QStringLiteral("EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE "
                                           "GUARDARSE CON ESA CODIFICACIÓN")
                                .arg(mostrada);
-    // UTF-16 has zero bytes, which no text in UTF-8 holds (its byte order mark is no UTF-8).
-    if (bytes.contains('\0')) {
+    // UTF-16 and UTF-32 put a zero byte beside the first character, and beside most others, of a
+    // text in the Latin alphabets (with a byte order mark, that mark is no UTF-8 at all).
+    const qsizetype ceros = bytes.count('\0');
+    if (bytes.left(2).contains('\0') || (ceros > 0 && ceros * 4 >= bytes.size())) {
         falla = noUtf8;
         return std::nullopt;
     }
@@ -78,6 +80,14 @@ std::optional<QString> Texto(const QByteArray& bytes, const QString& mostrada, Q
     QString texto = utf8.decode(bytes);
     if (utf8.hasError()) {
         falla = noUtf8;
+        return std::nullopt;
+    }
+    // Any other zero is a NUL character typed into a file that may well be UTF-8: no password can
+    // hold it, and calling the file's encoding wrong would send the user after the wrong fault.
+    if (ceros > 0) {
+        falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UN CARÁCTER NULO (CÓDIGO 0): LAS "
+                               "CONTRASEÑAS NO ADMITEN CARACTERES DE CONTROL")
+                    .arg(mostrada);
         return std::nullopt;
     }
     for (qsizetype i = texto.indexOf(u'\r'); i >= 0; i = texto.indexOf(u'\r', i + 1)) {

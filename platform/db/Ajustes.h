@@ -29,7 +29,8 @@ public:
 
     // Empty when the settings can be used; otherwise why not, naming the settings file: it
     // cannot be read (it is not a regular file, or a link that leads to none), it is too large,
-    // it is not UTF-8 or has lines ended by a lone CR, or it names a password that reads empty.
+    // it is not UTF-8, holds a NUL character or has lines ended by a lone CR, or it names a
+    // password that reads empty.
     // The passwords that could not be read are then empty.
     QString falla() const { return falla_; }
 

@@ -340,6 +340,10 @@ void TstArranque::ajustesRechazados_data() {
         << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1"
                       "a\n")
         << "EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE GUARDARSE CON ESA CODIFICACIÓN";
+    QTest::newRow("un carácter nulo en la contraseña de intercambio")
+        << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=ab\0cd\n", 44)
+        << "EL ARCHIVO DE AJUSTES %1 TIENE UN CARÁCTER NULO (CÓDIGO 0): LAS CONTRASEÑAS NO "
+           "ADMITEN CARACTERES DE CONTROL";
     QTest::newRow("de varios megabytes")
         << QByteArray("[Passwords]\nDatabase=quorvel\n") + QByteArray(8 << 20, '\n')
         << "EL ARCHIVO DE AJUSTES %1 ES DEMASIADO GRANDE: NO PUEDE PASAR DE 64 KB";

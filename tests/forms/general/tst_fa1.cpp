@@ -20,7 +20,9 @@
 #include "tallix/TalEdit.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,6 +116,8 @@ private slots:
     void fechaAlSalir();
     void bloqueCertificados();
     void teclasEnCodigos();
+    void teclaQueAbreElSelector_data();
+    void teclaQueAbreElSelector();
     void codigosAlSalir_data();
     void codigosAlSalir();
     void cuitAlSalir_data();
@@ -625,6 +629,50 @@ void TstFA1::teclasEnCodigos() {
     QCOMPARE(abiertos.size(), 5);
     QCOMPARE(abiertos.last(), QStringLiteral("FActividad"));
     QVERIFY2(c.ok(), qPrintable(c.informe()));
+}
+
+void TstFA1::teclaQueAbreElSelector_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("signo menos") << int(Qt::Key_Minus) << int(Qt::NoModifier);
+    QTest::newRow("signo más") << int(Qt::Key_Plus) << int(Qt::NoModifier);
+    QTest::newRow("cifra") << int(Qt::Key_5) << int(Qt::NoModifier);
+    QTest::newRow("retroceso") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("suprimir") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("pegar") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("pegar con Mayúsculas+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+}
+
+// The key that opened the picker has done its work: the code is the one chosen there, whether
+// the box was entered by Tab (its text selected) or not; no sign, deletion or paste follows it.
+void TstFA1::teclaQueAbreElSelector() {
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    FA1 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    int abiertos = 0;
+    ui::Cadena::FijaMuestra([&](QDialog& d) {
+        ++abiertos;
+        if (auto* r = qobject_cast<FRubros*>(&d)) {
+            r->Data1()->MoveNext();
+            r->Command1_Click(0);
+        }
+        return d.result();
+    });
+    tallix::TalEdit* rubro = p.IntText1(0);
+    for (const bool elegido : {true, false}) {
+        rubro->setText(QStringLiteral("0"));
+        rubro->setFocus();
+        if (elegido)
+            rubro->textBox()->selectAll();
+        else
+            rubro->textBox()->setCursorPosition(0);
+        QTest::keyClick(rubro->textBox(), Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+        QCOMPARE(rubro->Text(), QStringLiteral("15"));
+    }
+    QCOMPARE(abiertos, 2);
 }
 
 void TstFA1::codigosAlSalir_data() {

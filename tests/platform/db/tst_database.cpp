@@ -1240,14 +1240,27 @@ void TestDatabase::ajustesClaves_data() {
         << utf16(QStringConverter::Utf16LE, true) << QString() << QString() << noUtf8;
     QTest::newRow("UTF-16 sin BOM")
         << utf16(QStringConverter::Utf16BE, false) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-16LE sin BOM")
+        << utf16(QStringConverter::Utf16LE, false) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-32 con BOM")
+        << utf16(QStringConverter::Utf32LE, true) << QString() << QString() << noUtf8;
     QTest::newRow("UTF-8 alargado")
         << QByteArray("[Passwords]\nDatabase=a\xC0\xAF\n") << QString() << QString() << noUtf8;
     QTest::newRow("UTF-8 de un suplente")
         << QByteArray("[Passwords]\nDatabase=a\xED\xA0\x80\n") << QString() << QString() << noUtf8;
     QTest::newRow("UTF-8 cortado al final")
         << QByteArray("[Passwords]\nDatabase=a\xC3") << QString() << QString() << noUtf8;
+    // A NUL typed into a UTF-8 file is named as what it is; in a file of another encoding, the
+    // encoding is.
+    const QString nulo =
+        QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UN CARÁCTER NULO (CÓDIGO 0): "
+                       "LAS CONTRASEÑAS NO ADMITEN CARACTERES DE CONTROL");
     QTest::newRow("cero en una clave")
-        << QByteArray("[Passwords]\nDatabase=a\0b\n", 25) << QString() << QString() << noUtf8;
+        << QByteArray("[Passwords]\nDatabase=a\0b\n", 25) << QString() << QString() << nulo;
+    QTest::newRow("cero en la clave de intercambio")
+        << QByteArray("[Passwords]\nExchange=ab\0cd\n", 27) << QString() << QString() << nulo;
+    QTest::newRow("cero en Latin-1")
+        << QByteArray("[Passwords]\nExchange=a\0\xF1\n", 25) << QString() << QString() << noUtf8;
     QTest::newRow("fines de línea CR")
         << QByteArray("[Passwords]\rDatabase=x\rExchange=y\r") << QString() << QString() << soloCr;
     QTest::newRow("un CR suelto al final")
