@@ -59,6 +59,8 @@ FExhibeReporte::FExhibeReporte(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FExhibeReporte"));
     ui::TecladoDeVentana(this);
     setWindowTitle(QStringLiteral("Form1"));
+    // A screen reader reads the window by what it shows: its caption says nothing.
+    setAccessibleName(QStringLiteral("Vista previa del informe"));
     // Close button only: the window cannot be minimized or restored.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -7,6 +7,7 @@
 #include "platform/ui/Mensajes.h"
 #include "tests/support/BasesPrueba.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -101,6 +102,10 @@ private slots:
         FExhibeReporte v;
         QVERIFY(v.Form_Load());
         QCOMPARE(v.windowTitle(), QStringLiteral("Form1"));
+        // A screen reader announces what the window shows, not that caption.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&v);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Vista previa del informe"));
         QCOMPARE(v.CRV1()->objectName(), QStringLiteral("CRV1"));
         QVERIFY(!v.CRV1()->imprimirAlMostrar());
         QCOMPARE(v.Report()->formula(), QStringLiteral("{AEstablecimiento.IdEst}=7"));
