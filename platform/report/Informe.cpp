@@ -296,6 +296,7 @@ int Informe::imprime(QPrinter& impresora) {
         doc->documentLayout()->setPaintDevice(&impresora);
         doc->setTextWidth(ancho);
         EncogeTablasAnchas(*doc);
+        PartePalabrasLargas(*doc);
         return doc;
     };
     // The page number and count lie over the report's data, which is not copied per page. A

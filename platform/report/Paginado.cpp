@@ -1,6 +1,7 @@
 #include "platform/report/Paginado.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
@@ -348,6 +349,15 @@ void Tablas(QTextFrame* marco, std::vector<QTextTable*>& tablas) {
     }
 }
 
+// Whether the text of the table's last column ends past the page's width: its columns did not
+// fit (all columns end together, so the first row tells).
+bool TablaAncha(QTextDocument& doc, const QTextTable& tabla) {
+    const QTextTableCell ultima = tabla.cellAt(0, tabla.columns() - 1);
+    return ultima.isValid() &&
+           doc.documentLayout()->blockBoundingRect(doc.findBlock(ultima.firstPosition())).right() >
+               doc.textWidth();
+}
+
 // Multiplies the size of every letter of the table (nested tables included) by `factor`.
 void Escala(QTextDocument& doc, const QTextTable& tabla, double factor) {
     struct Tramo {
@@ -367,7 +377,9 @@ void Escala(QTextDocument& doc, const QTextTable& tabla, double factor) {
                                   ? formato.fontPointSize()
                                   : normal});
         }
+    // One edit: the layout follows once, not after every piece (a long list took minutes).
     QTextCursor c(&doc);
+    c.beginEditBlock();
     for (const auto& t : tramos) {
         c.setPosition(t.desde);
         c.setPosition(t.desde + t.largo, QTextCursor::KeepAnchor);
@@ -375,6 +387,7 @@ void Escala(QTextDocument& doc, const QTextTable& tabla, double factor) {
         menor.setFontPointSize(t.puntos * factor);
         c.mergeCharFormat(menor);
     }
+    c.endEditBlock();
 }
 
 } // namespace
@@ -418,19 +431,114 @@ void EncogeTablasAnchas(QTextDocument& doc) {
     lay->documentSize();
     std::vector<QTextTable*> tablas;
     Tablas(doc.rootFrame(), tablas);
-    // Where the text of the table's last column ends: past the page's width, its columns did
-    // not fit (all columns end together, so the first row tells).
-    const auto ancha = [&](const QTextTable& tabla) {
-        const QTextTableCell ultima = tabla.cellAt(0, tabla.columns() - 1);
-        return ultima.isValid() &&
-               lay->blockBoundingRect(doc.findBlock(ultima.firstPosition())).right() >
-                   doc.textWidth();
-    };
     for (QTextTable* tabla : tablas)
-        for (double escala = 1; escala > 0.65 && ancha(*tabla); escala *= 0.9) {
+        for (double escala = 1; escala > 0.65 && TablaAncha(doc, *tabla); escala *= 0.9) {
             Escala(doc, *tabla, 0.9);
             lay->documentSize();
         }
+}
+
+namespace {
+
+// Breaks each word of the block wider than `limite` into pieces no wider (at least a letter each).
+// Returns whether it broke one.
+bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite, bool enTabla) {
+    const QString texto = b.text();
+    const QPaintDevice* dispositivo = doc.documentLayout()->paintDevice();
+    std::vector<int> cortes; // places inside the block
+    QTextCursor c(&doc);
+    qsizetype i = 0;
+    while (i < texto.size()) {
+        if (texto[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < texto.size() && !texto[fin].isSpace())
+            ++fin;
+        c.setPosition(b.position() + int(i) + 1);
+        const QFont letra = c.charFormat().font().resolve(doc.defaultFont());
+        const QFontMetricsF m =
+            dispositivo ? QFontMetricsF(letra, dispositivo) : QFontMetricsF(letra);
+        if (m.horizontalAdvance(texto.mid(i, fin - i)) > limite) {
+            double ancho = 0;
+            for (qsizetype j = i; j < fin; ++j) {
+                if (texto[j].isLowSurrogate())
+                    continue;
+                const qsizetype largo = j + 1 < fin && texto[j + 1].isLowSurrogate() ? 2 : 1;
+                const double letraAncho = m.horizontalAdvance(texto.mid(j, largo));
+                if (ancho > 0 && ancho + letraAncho > limite) {
+                    cortes.push_back(int(j));
+                    ancho = 0;
+                }
+                ancho += letraAncho;
+            }
+        }
+        i = fin;
+    }
+    // In a table, each piece a paragraph of its own: Qt sizes a column by the longest run of
+    // text between paragraph ends, even where a line separator or a break opportunity lies
+    // inside it. Elsewhere the line ends there.
+    for (auto it = cortes.rbegin(); it != cortes.rend(); ++it) {
+        c.setPosition(b.position() + *it);
+        if (enTabla)
+            c.insertBlock();
+        else
+            c.insertText(QString(QChar(QChar::LineSeparator)));
+    }
+    return !cortes.empty();
+}
+
+} // namespace
+
+void PartePalabrasLargas(QTextDocument& doc) {
+    auto* lay = doc.documentLayout();
+    lay->documentSize();
+    // A table still too wide: its words wider than an even share of the page, then narrower
+    // shares, until it fits.
+    std::vector<QTextTable*> tablas;
+    Tablas(doc.rootFrame(), tablas);
+    QTextCursor c(&doc);
+    for (QTextTable* tabla : tablas) {
+        for (double parte = 0.9; parte > 0.2 && TablaAncha(doc, *tabla); parte *= 0.6) {
+            const double limite = doc.textWidth() / tabla->columns() * parte;
+            bool partida = false;
+            c.beginEditBlock();
+            // The pieces are blocks of their own: the table's end moves on as they go in.
+            for (QTextBlock b = doc.findBlock(tabla->firstPosition());
+                 b.isValid() && b.position() <= tabla->lastPosition(); b = b.next())
+                partida = ParteBloque(doc, b, limite, true) || partida;
+            c.endEditBlock();
+            lay->documentSize();
+            if (!partida)
+                break;
+        }
+    }
+    // Outside tables, a line wider than the page's width (less the block's margins) holds a
+    // word wider than that: Qt lets such a line run past its width.
+    double escala = 1; // device units per CSS pixel
+    if (const QPaintDevice* d = lay->paintDevice())
+        escala = double(d->logicalDpiY()) / qt_defaultDpiY();
+    bool partida = false;
+    c.beginEditBlock();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* l = b.layout();
+        if (!l || QTextCursor(b).currentTable())
+            continue;
+        const QTextBlockFormat f = b.blockFormat();
+        const double limite =
+            doc.textWidth() - (f.leftMargin() + f.rightMargin() + f.indent() * doc.indentWidth() +
+                               std::max(0.0, f.textIndent())) *
+                                  escala;
+        bool ancha = false;
+        for (int i = 0; i < l->lineCount() && !ancha; ++i)
+            ancha = l->lineAt(i).naturalTextWidth() > limite + 0.5;
+        if (ancha && limite > 0)
+            partida = ParteBloque(doc, b, limite, false) || partida;
+    }
+    c.endEditBlock();
+    if (partida)
+        lay->documentSize();
 }
 
 void PintaFranja(QPainter& p, QTextDocument& doc, const std::vector<BloqueUbicado>& bloques,

@@ -468,6 +468,63 @@ private slots:
         QCOMPARE(largas, 8);
     }
 
+    // A word without blanks wider than its line (a long code, an address, a row of dashes typed
+    // into a memo or a list's column) is broken at the margin: all of it printed, nothing past
+    // the page's edge, no column pushed off the page, no text the page does not show.
+    void palabrasSinBlancos() {
+        QString larga, direccion;
+        for (int i = 0; i < 40; ++i)
+            larga += QStringLiteral("PALABRASINBLANCOS");
+        direccion = QStringLiteral("http://www.ejemplo.com.ar/");
+        for (char c = 'a'; c <= 'z'; ++c)
+            direccion += QString(2, QChar::fromLatin1(c)) + u'/';
+        const QString celda = QStringLiteral("INICIO") + QStringLiteral("SINBLANCO").repeated(7) +
+                              QStringLiteral("FIN");
+        QString fila, encabezado;
+        for (int c = 0; c < 7; ++c) {
+            encabezado += QStringLiteral("<th>Columna%1</th>").arg(c);
+            fila += QStringLiteral("<td>%1</td>").arg(celda);
+        }
+        QString filas;
+        for (int r = 0; r < 30; ++r)
+            filas += QStringLiteral("<tr>") + fila + QStringLiteral("</tr>");
+        EscribePlantilla("SinBlancos", "principal: FA AEstablecimiento unico\n"
+                                       "[cuerpo]\n"
+                                       "<p style=\"white-space: pre-wrap;\">Antes " +
+                                           larga + " despues\n" + direccion +
+                                           " fin</p>\n"
+                                           "<table width=\"100%\" cellspacing=\"1\" "
+                                           "bordercolor=\"#c0c0c0\"><thead><tr>" +
+                                           encabezado + "</tr></thead>" + filas + "</table>\n");
+        auto inf = Abre("SinBlancos", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta("SinBlancos.pdf");
+        inf->escribePdf(pdf);
+
+        const double margen = 12 / 25.4 * 72;
+        for (const auto& w : test::PalabrasConCaja(pdf))
+            QVERIFY2(w.izquierda >= margen - 0.5 && w.derecha <= w.anchoPagina - margen + 0.5,
+                     qPrintable(QStringLiteral("%1 (page %2, %3 to %4)")
+                                    .arg(w.texto.left(30))
+                                    .arg(w.pagina)
+                                    .arg(w.izquierda)
+                                    .arg(w.derecha)));
+        const QStringList invisibles = test::PalabrasInvisibles(pdf);
+        QVERIFY2(invisibles.isEmpty(), qPrintable(invisibles.mid(0, 20).join(u' ')));
+        // Read without blanks (and ligatures as their letters), the pages hold each long word as
+        // often as the report.
+        static const QRegularExpression blancos(QStringLiteral("[\\s\\x{200B}\\x{2060}]"));
+        const QString texto = TextoPdf(pdf, false, true)
+                                  .join(QString())
+                                  .normalized(QString::NormalizationForm_KC)
+                                  .remove(blancos);
+        QCOMPARE(texto.count(larga), 1);
+        QCOMPARE(texto.count(QString(direccion).remove(blancos)), 1);
+        QCOMPARE(texto.count(celda), 7 * 30);
+        for (int c = 0; c < 7; ++c)
+            QVERIFY2(texto.contains(QStringLiteral("Columna%1").arg(c)),
+                     qPrintable(texto.left(300)));
+    }
+
     // A memo keeps its line breaks on paper.
     void memoConRenglones() {
         db::Database fb;
