@@ -7,9 +7,12 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvel::db {
 
@@ -24,41 +27,120 @@ struct Claves {
     std::optional<QString> intercambio;
 };
 
-// Spaces and tabs around a name or a value are the file's layout, not part of them.
+// Blanks are the file's layout, not part of a name or a password: spaces and tabs, the no-break
+// and other Unicode spaces an editor or a pasted text may leave, and the invisible byte order mark
+// and zero-width spaces (a second byte order mark where two editors each wrote one).
+bool EsBlanco(QChar c) {
+    return c.isSpace() || c == QChar(0xFEFF) || c == QChar(0x200B) || c == QChar(0x2060);
+}
+
 QStringView SinBlancos(QStringView texto) {
-    const auto blanco = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (!texto.isEmpty() && blanco(texto.front()))
+    while (!texto.isEmpty() && EsBlanco(texto.front()))
         texto = texto.sliced(1);
-    while (!texto.isEmpty() && blanco(texto.back()))
+    while (!texto.isEmpty() && EsBlanco(texto.back()))
         texto.chop(1);
     return texto;
 }
 
-Claves LeeClaves(const QString& texto) {
+bool EsComentario(QStringView limpia) {
+    return limpia.startsWith(u';') || limpia.startsWith(u'#');
+}
+
+// Whether a name, read loosely (its letters and digits only, in any case), names a password: such
+// a line is never passed over, or the default would stand in for the password the user wrote.
+bool NombraClave(QStringView nombre) {
+    QString letras;
+    for (const QChar c : nombre)
+        if (c.isLetterOrNumber())
+            letras += c.toCaseFolded();
+    for (const char* clave : {Ajustes::NombreClaveBases, Ajustes::NombreClaveIntercambio})
+        if (letras.contains(QString::fromLatin1(clave).toCaseFolded()))
+            return true;
+    return false;
+}
+
+// Reads the passwords of the [Passwords] section, or says which line cannot be placed (`falla`):
+// a section line that is not one, a line of [Passwords] that is not blank, a comment or
+// "name=value" with a name the reader can tell, or a password named before any section.
+Claves LeeClaves(const QString& texto, const QString& mostrada, QString& falla) {
     Claves claves;
-    bool enSeccion = false;
+    enum class Seccion { Ninguna, Contrasenas, Otra } seccion = Seccion::Ninguna;
+    int numero = 0;
+    const auto rechaza = [&](const char* motivo) {
+        falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 %2")
+                    .arg(mostrada, QString::fromUtf8(motivo).arg(numero));
+        return Claves{};
+    };
     for (QStringView linea : QStringView(texto).split(u'\n')) {
+        ++numero;
         if (linea.endsWith(u'\r'))
             linea.chop(1);
-        const QStringView limpia = linea.trimmed();
-        if (limpia.startsWith(u'[') && limpia.endsWith(u']')) {
-            enSeccion = limpia.sliced(1, limpia.size() - 2)
-                            .trimmed()
-                            .compare(kSeccion, Qt::CaseInsensitive) == 0;
+        const QStringView limpia = SinBlancos(linea);
+        if (limpia.isEmpty() || EsComentario(limpia))
+            continue;
+        if (limpia.startsWith(u'[')) {
+            const qsizetype cierre = limpia.indexOf(u']');
+            const QStringView resto =
+                cierre < 0 ? QStringView() : SinBlancos(limpia.sliced(cierre + 1));
+            // The lines after a section line that cannot be read could belong to any section.
+            if (cierre < 0 || !(resto.isEmpty() || EsComentario(resto)))
+                return rechaza("TIENE UNA LÍNEA DE SECCIÓN QUE NO SE ENTIENDE (LÍNEA %1): UNA "
+                               "SECCIÓN SE ESCRIBE ENTRE CORCHETES, COMO [Passwords], Y SOLO "
+                               "PUEDE SEGUIRLE UN COMENTARIO");
+            seccion =
+                SinBlancos(limpia.sliced(1, cierre - 1)).compare(kSeccion, Qt::CaseInsensitive) == 0
+                    ? Seccion::Contrasenas
+                    : Seccion::Otra;
             continue;
         }
-        const qsizetype igual = linea.indexOf(u'=');
-        if (!enSeccion || igual < 0)
+        const qsizetype igual = limpia.indexOf(u'=');
+        const QStringView nombre = igual < 0 ? limpia : SinBlancos(limpia.first(igual));
+        if (seccion == Seccion::Otra)
             continue;
-        const QStringView nombre = SinBlancos(linea.first(igual));
-        const QString valor = SinBlancos(linea.sliced(igual + 1)).toString();
-        for (auto [clave, destino] :
+        if (seccion == Seccion::Ninguna) {
+            if (NombraClave(nombre))
+                return rechaza("NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN [Passwords] (LÍNEA "
+                               "%1): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA [Passwords]");
+            continue;
+        }
+        std::optional<QString>* destino = nullptr;
+        for (auto [clave, posible] :
              {std::pair{Ajustes::NombreClaveBases, &claves.bases},
               std::pair{Ajustes::NombreClaveIntercambio, &claves.intercambio}})
-            if (!*destino && nombre.compare(QLatin1String(clave), Qt::CaseInsensitive) == 0)
-                *destino = valor;
+            if (nombre.compare(QLatin1String(clave), Qt::CaseInsensitive) == 0)
+                destino = posible;
+        if (igual <= 0 || (!destino && NombraClave(nombre)))
+            return rechaza("TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA %1): LAS "
+                           "CONTRASEÑAS SE ESCRIBEN Database=CONTRASEÑA Y Exchange=CONTRASEÑA");
+        if (destino && !*destino)
+            *destino = SinBlancos(limpia.sliced(igual + 1)).toString();
     }
     return claves;
+}
+
+// Whether bytes that read as UTF-8 are rather text in UTF-16 or UTF-32 without a byte order mark
+// (a mark is no UTF-8 at all): decoded as one of them, they give characters without a NUL among
+// them, and the zero bytes the Latin letters of any settings file have beside them. Zero bytes at
+// the end, where a save cut short leaves them, are not counted in.
+bool EsUtf16o32(const QByteArray& bytes) {
+    qsizetype largo = bytes.size();
+    while (largo > 0 && bytes[largo - 1] == '\0')
+        --largo;
+    for (auto [codificacion, unidad] :
+         {std::pair{QStringConverter::Utf32LE, 4}, std::pair{QStringConverter::Utf32BE, 4},
+          std::pair{QStringConverter::Utf16LE, 2}, std::pair{QStringConverter::Utf16BE, 2}}) {
+        const qsizetype parte = (largo + unidad - 1) / unidad * unidad;
+        if (largo == 0 || parte > bytes.size())
+            continue;
+        const QByteArrayView texto(bytes.constData(), parte);
+        if (texto.count('\0') * 4 < parte)
+            continue;
+        QStringDecoder decodificador(codificacion, QStringDecoder::Flag::Stateless);
+        const QString decodificado = decodificador.decode(texto);
+        if (!decodificador.hasError() && !decodificado.contains(QChar(0)))
+            return true;
+    }
+    return false;
 }
 
 // The file's text, or why it is not one the program can read as written: every byte must be
@@ -68,23 +150,18 @@ std::optional<QString> Texto(const QByteArray& bytes, const QString& mostrada, Q
     const QString noUtf8 = QStringLiteral("EL ARCHIVO DE AJUSTES %1 NO ESTÁ ESCRITO EN UTF-8: DEBE "
                                           "GUARDARSE CON ESA CODIFICACIÓN")
                                .arg(mostrada);
-    // UTF-16 and UTF-32 put a zero byte beside the first character, and beside most others, of a
-    // text in the Latin alphabets (with a byte order mark, that mark is no UTF-8 at all).
-    const qsizetype ceros = bytes.count('\0');
-    if (bytes.left(2).contains('\0') || (ceros > 0 && ceros * 4 >= bytes.size())) {
-        falla = noUtf8;
-        return std::nullopt;
-    }
+    const bool ceros = bytes.contains('\0');
     // Stateless: a sequence cut short at the end is an error too. A leading byte order mark goes.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString texto = utf8.decode(bytes);
-    if (utf8.hasError()) {
+    if (utf8.hasError() || (ceros && EsUtf16o32(bytes))) {
         falla = noUtf8;
         return std::nullopt;
     }
-    // Any other zero is a NUL character typed into a file that may well be UTF-8: no password can
-    // hold it, and calling the file's encoding wrong would send the user after the wrong fault.
-    if (ceros > 0) {
+    // Any other zero is a NUL character in a UTF-8 file: typed in, or the zeros a save cut short
+    // leaves. No password can hold it, and calling the file's encoding wrong would send the user
+    // after the wrong fault.
+    if (ceros) {
         falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UN CARÁCTER NULO (CÓDIGO 0): LAS "
                                "CONTRASEÑAS NO ADMITEN CARACTERES DE CONTROL")
                     .arg(mostrada);
@@ -101,6 +178,38 @@ std::optional<QString> Texto(const QByteArray& bytes, const QString& mostrada, Q
     return texto;
 }
 
+// Why a settings file that is there cannot be read, as the user can mend it.
+QString PorQueNoSeLee(const QString& ruta) {
+    const QByteArray nativa = QFile::encodeName(ruta);
+    struct stat st {};
+    if (::stat(nativa.constData(), &st) != 0) {
+        const int error = errno;
+        struct stat enlace {};
+        if (error == ENOENT && ::lstat(nativa.constData(), &enlace) == 0 && S_ISLNK(enlace.st_mode))
+            return QStringLiteral("ES UN ENLACE QUE NO LLEVA A NINGÚN ARCHIVO");
+        if (error == ELOOP)
+            return QStringLiteral("ES UN ENLACE QUE VUELVE SOBRE SÍ MISMO (UN BUCLE DE ENLACES)");
+        if (error == EACCES)
+            return QStringLiteral("NO HAY PERMISO PARA LLEGAR A ÉL");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("ES UNA CARPETA, NO UN ARCHIVO");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("ES UNA TUBERÍA, NO UN ARCHIVO");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("ES UN DISPOSITIVO O UN SOCKET, NO UN ARCHIVO");
+    const int fd = ::open(nativa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            return QStringLiteral("NO HAY PERMISO PARA LEERLO");
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    ::close(fd);
+    return QStringLiteral("HUBO UN ERROR AL LEERLO");
+}
+
 } // namespace
 
 Ajustes::Ajustes(const QString& programFolder) {
@@ -114,20 +223,22 @@ Ajustes::Ajustes(const QString& programFolder) {
     if (::lstat(QFile::encodeName(ruta).constData(), &st) == 0 || errno != ENOENT) {
         const std::optional<QByteArray> bytes = leeArchivoComun(ruta, kTamanoMaximo + 1);
         if (!bytes) {
-            falla_ = QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1").arg(mostrada);
+            falla_ = QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1: %2")
+                         .arg(mostrada, PorQueNoSeLee(ruta));
             return;
         }
         if (bytes->size() > kTamanoMaximo) {
             falla_ = QStringLiteral("EL ARCHIVO DE AJUSTES %1 ES DEMASIADO GRANDE: NO PUEDE PASAR "
                                     "DE %2 KB")
-                         .arg(mostrada)
-                         .arg(kTamanoMaximo / 1024);
+                         .arg(mostrada, QString::number(kTamanoMaximo / 1024));
             return;
         }
         const std::optional<QString> texto = Texto(*bytes, mostrada, falla_);
         if (!texto)
             return;
-        claves = LeeClaves(*texto);
+        claves = LeeClaves(*texto, mostrada, falla_);
+        if (!falla_.isEmpty())
+            return;
     }
     nombraClaveBases_ = claves.bases.has_value();
     claveBases_ = claves.bases.value_or(QString::fromLatin1(ClaveBasesPorDefecto));

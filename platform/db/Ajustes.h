@@ -8,12 +8,18 @@ namespace quorvel::db {
 //     [Passwords]
 //     Database=...   the password of the six declaration databases (default "quorvel")
 //     Exchange=...   the password of the exchange files (default "velmor")
-// A password is the text after the first "=" of its line, without the spaces and tabs at its two
-// ends: commas, semicolons, backslashes, quotes, "=" and inner spaces are part of it. The names of
-// the section and the keys are matched without regard to case and to blanks around them; the
-// first line that names a key counts. The file is UTF-8 (a leading byte order mark is allowed),
-// its lines end in LF or CR LF, and it holds at most kTamanoMaximo bytes. No file at all, or no
-// key, gives the default. The program never writes this file.
+// A password is the text after the first "=" of its line, without the blanks at its two ends:
+// commas, semicolons, backslashes, quotes, "=" and inner blanks are part of it. Blanks are spaces,
+// tabs, the no-break and other Unicode spaces, and the invisible byte order mark and zero-width
+// spaces. The names of the section and the keys are matched without regard to case and to blanks
+// around them; the first line that names a key counts. A section line may end in a comment. In
+// [Passwords] every line is blank, a comment (";" or "#") or "name=value"; a line that is none
+// of these, one whose name reads as a password's without being its name ("Exchange:=x",
+// "Database 2=x"), a password named before any section line, and a section line that is not one
+// are refused, with their line number. Lines of other sections are not read. The file is UTF-8 (a
+// leading byte order mark is allowed), its lines end in LF or CR LF, and it holds at most
+// kTamanoMaximo bytes. No file at all, or no key, gives the default. The program never writes
+// this file.
 class Ajustes {
 public:
     static constexpr const char* NombreArchivo = "quorvel.ini";
@@ -28,9 +34,10 @@ public:
     explicit Ajustes(const QString& programFolder);
 
     // Empty when the settings can be used; otherwise why not, naming the settings file: it
-    // cannot be read (it is not a regular file, or a link that leads to none), it is too large,
-    // it is not UTF-8, holds a NUL character or has lines ended by a lone CR, or it names a
-    // password that reads empty.
+    // cannot be read (and why: a link that leads nowhere or in a loop, a folder, a pipe, no
+    // permission), it is too large, it is not UTF-8, holds a NUL character or has lines ended by
+    // a lone CR, it has a line that cannot be placed (see above), or it names a password that
+    // reads empty.
     // The passwords that could not be read are then empty.
     QString falla() const { return falla_; }
 

@@ -334,8 +334,15 @@ void TstArranque::ajustesRechazados_data() {
         << QByteArray("[Passwords]\r\nDatabase=quorvel\r\nExchange=\r\n")
         << "LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA";
     QTest::newRow("archivo de ajustes que es una tubería")
-        << QByteArray() << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
-    QTest::newRow("enlace roto") << QByteArray("->") << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1";
+        << QByteArray()
+        << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1: ES UNA TUBERÍA, NO UN ARCHIVO";
+    QTest::newRow("enlace roto")
+        << QByteArray("->")
+        << "NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1: ES UN ENLACE QUE NO LLEVA A NINGÚN ARCHIVO";
+    QTest::newRow("una línea de [Passwords] que no se entiende")
+        << QByteArray("[Passwords] ; claves\nDatabase : quorvel\nExchange=velmor\n")
+        << "EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA 2): "
+           "LAS CONTRASEÑAS SE ESCRIBEN Database=CONTRASEÑA Y Exchange=CONTRASEÑA";
     QTest::newRow("guardado en Latin-1")
         << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1"
                       "a\n")

@@ -366,6 +366,29 @@ private slots:
         for (const QString& nombre : Archivos(carpeta->path()))
             QVERIFY(QFile::remove(carpeta->filePath(nombre)));
 
+        // As editors leave it: a second byte order mark, a comment after the section, a no-break
+        // space before the key. A line that names the password in a form the reader cannot place
+        // writes nothing, rather than a disk with the default password.
+        ajustes("\xEF\xBB\xBF\xEF\xBB\xBF[Passwords] ; claves\r\n\xC2\xA0"
+                "Exchange=Secreto99\r\n");
+        QCOMPARE(Graba({"A"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QVERIFY(jet::Jet3Reader(a, QStringLiteral("Secreto99"))
+                    .tableNames()
+                    .contains(u"AEstablecimiento"));
+        for (const QString& nombre : Archivos(carpeta->path()))
+            QVERIFY(QFile::remove(carpeta->filePath(nombre)));
+        ajustes("[Passwords]\nExchange : Secreto99\n");
+        QCOMPARE(Graba({"A"}, carpeta->path()), QString());
+        QCOMPARE(c.textos().size(), 1);
+        QVERIFY2(c.textos().first().contains(
+                     QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE "
+                                    "EN [Passwords] (LÍNEA 2)")
+                         .arg(ini)),
+                 qPrintable(c.textos().first()));
+        c.limpia();
+        QCOMPARE(Archivos(carpeta->path()), QStringList());
+
         ajustes("[Passwords]\nExchange=\n");
         QCOMPARE(Graba({"A"}, carpeta->path()), QString());
         QCOMPARE(c.textos().size(), 1);

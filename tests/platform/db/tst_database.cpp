@@ -1205,7 +1205,68 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("comentario y repetida")
         << QByteArray("[Passwords]\n; Database=vieja\nDatabase=nueva\nDatabase=otra\n") << "nueva"
         << inter << QString();
-    QTest::newRow("sin sección") << QByteArray("Database=suelta\n") << base << inter << QString();
+    QTest::newRow("otra clave y mayúsculas")
+        << QByteArray("; ajustes\nTítulo suelto\n[PASSWORDS]\nRecordar=si\nEXCHANGE=x\n# y=z\n")
+        << base << "x" << QString();
+    // As editors and pasted texts leave it: Unicode blanks around names and values are layout,
+    // inside a value they are part of it; a section line may end in a comment.
+    QTest::newRow("dos BOM") << QByteArray(
+                                    "\xEF\xBB\xBF\xEF\xBB\xBF[Passwords]\nExchange=Secreto99\n")
+                             << base << "Secreto99" << QString();
+    QTest::newRow("comentario tras la sección")
+        << QByteArray("[Passwords] ; claves\nExchange=Secreto99\n[Otros]\t# nada\nDatabase=no\n")
+        << base << "Secreto99" << QString();
+    QTest::newRow("no-break space antes de la clave") << QByteArray("[Passwords]\r\n\xC2\xA0"
+                                                                    "Database=otra\r\n")
+                                                      << "otra" << inter << QString();
+    QTest::newRow("blancos de Unicode")
+        << QByteArray("[\xE2\x80\x83Passwords\xC2\xA0]\xE3\x80\x80#\n\xEF\xBB\xBF\xE2\x80\x8B"
+                      "Database\xC2\xA0=\xE2\x80\x8B\xC2\xA0uno\xC2\xA0"
+                      "dos\xEF\xBB\xBF\n")
+        << QStringLiteral("uno\u00A0dos") << inter << QString();
+    QTest::newRow("valor de blancos de Unicode")
+        << QByteArray("[Passwords]\nExchange=\xC2\xA0\xEF\xBB\xBF\n") << base << QString()
+        << QStringLiteral("LA CONTRASEÑA \"Exchange\" DEL ARCHIVO DE AJUSTES %1 ESTÁ VACÍA");
+
+    // A line that names a password, or may, is never passed over for the default: the file and
+    // the line are named (not the line's text: it may hold a password).
+    const auto linea = [](int numero) {
+        return QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE EN "
+                              "[Passwords] (LÍNEA %2): LAS CONTRASEÑAS SE ESCRIBEN "
+                              "Database=CONTRASEÑA Y Exchange=CONTRASEÑA")
+            .replace(QStringLiteral("%2"), QString::number(numero));
+    };
+    const auto seccion = [](int numero) {
+        return QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA DE SECCIÓN QUE NO SE "
+                              "ENTIENDE (LÍNEA %2): UNA SECCIÓN SE ESCRIBE ENTRE CORCHETES, COMO "
+                              "[Passwords], Y SOLO PUEDE SEGUIRLE UN COMENTARIO")
+            .replace(QStringLiteral("%2"), QString::number(numero));
+    };
+    QTest::newRow("dos puntos") << QByteArray("[Passwords]\nDatabase=a\nExchange : Secreto99\n")
+                                << QString() << QString() << linea(3);
+    QTest::newRow("dos puntos e igual") << QByteArray("[Passwords]\r\n\r\n; c\r\nExchange:=x\r\n")
+                                        << QString() << QString() << linea(4);
+    QTest::newRow("nombre de más palabras")
+        << QByteArray("[Passwords]\nDatabase Password=x\n") << QString() << QString() << linea(2);
+    QTest::newRow("espacio de ancho cero dentro del nombre")
+        << QByteArray("[Passwords]\nExch\xE2\x80\x8B"
+                      "ange=x\n")
+        << QString() << QString() << linea(2);
+    QTest::newRow("sin nombre") << QByteArray("[Passwords]\n = x\n") << QString() << QString()
+                                << linea(2);
+    QTest::newRow("texto suelto") << QByteArray(
+                                         "[Passwords]\nDatabase=a\nExchange=b\nclaves nuevas\n")
+                                  << QString() << QString() << linea(4);
+    QTest::newRow("sección sin cerrar")
+        << QByteArray("[Passwords\nExchange=x\n") << QString() << QString() << seccion(1);
+    QTest::newRow("sección con texto detrás")
+        << QByteArray("[Otros]\nx=1\n[Passwords] claves\nExchange=x\n") << QString() << QString()
+        << seccion(3);
+    QTest::newRow("sin sección")
+        << QByteArray("; claves\nDatabase=suelta\n") << QString() << QString()
+        << QStringLiteral("EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN "
+                          "[Passwords] (LÍNEA 2): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA "
+                          "[Passwords]");
     // The file's place stays "%1".
     const auto vacia = [](const char* clave) {
         return QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 ESTÁ VACÍA")
@@ -1228,10 +1289,12 @@ void TestDatabase::ajustesClaves_data() {
         QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE LÍNEAS TERMINADAS SOLO EN "
                        "CR: DEBE GUARDARSE EN UTF-8 CON FINES DE LÍNEA LF O CR LF");
     const QString texto = QStringLiteral("[Passwords]\nDatabase=contraseña\n");
-    const auto utf16 = [&](QStringConverter::Encoding codificacion, bool bom) {
+    const QString ascii = QStringLiteral("[Passwords]\r\nDatabase=clave\r\n");
+    const auto utf16 = [&](QStringConverter::Encoding codificacion, bool bom,
+                           const QString& cual = QString()) {
         QStringEncoder a(codificacion,
                          bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-        return QByteArray(a.encode(texto));
+        return QByteArray(a.encode(cual.isEmpty() ? texto : cual));
     };
     QTest::newRow("Latin-1") << texto.toLatin1() << QString() << QString() << noUtf8;
     QTest::newRow("Windows-1252") << QByteArray("[Passwords]\nExchange=\x80uro\n") << QString()
@@ -1259,6 +1322,27 @@ void TestDatabase::ajustesClaves_data() {
         << QByteArray("[Passwords]\nDatabase=a\0b\n", 25) << QString() << QString() << nulo;
     QTest::newRow("cero en la clave de intercambio")
         << QByteArray("[Passwords]\nExchange=ab\0cd\n", 27) << QString() << QString() << nulo;
+    // What a save cut short leaves: zeros at the start, at the end, or in place of the whole text.
+    QTest::newRow("ceros tras el texto")
+        << QByteArray("[Passwords]\nExchange=x\n") + QByteArray(4096, '\0') << QString()
+        << QString() << nulo;
+    QTest::newRow("solo ceros") << QByteArray(512, '\0') << QString() << QString() << nulo;
+    QTest::newRow("cero al principio")
+        << QByteArray("\0[Passwords]\nExchange=x\n", 24) << QString() << QString() << nulo;
+    QTest::newRow("dos ceros al principio")
+        << QByteArray("\0\0[Passwords]\nExchange=xy\n", 26) << QString() << QString() << nulo;
+    QTest::newRow("cero en un UTF-8 de largo par")
+        << QByteArray("[Passwords]\nDatabase=ab\0c\n", 26) << QString() << QString() << nulo;
+    // Text of UTF-16 or UTF-32 without a byte order mark, only of letters that UTF-8 shares.
+    QTest::newRow("UTF-16LE sin BOM, en ASCII")
+        << utf16(QStringConverter::Utf16LE, false, ascii) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-16BE sin BOM, en ASCII, con ceros al final")
+        << utf16(QStringConverter::Utf16BE, false, ascii) + QByteArray(101, '\0') << QString()
+        << QString() << noUtf8;
+    QTest::newRow("UTF-32LE sin BOM, en ASCII")
+        << utf16(QStringConverter::Utf32LE, false, ascii) << QString() << QString() << noUtf8;
+    QTest::newRow("UTF-32BE sin BOM, en ASCII")
+        << utf16(QStringConverter::Utf32BE, false, ascii) << QString() << QString() << noUtf8;
     QTest::newRow("cero en Latin-1")
         << QByteArray("[Passwords]\nExchange=a\0\xF1\n", 25) << QString() << QString() << noUtf8;
     QTest::newRow("fines de línea CR")
@@ -1294,17 +1378,26 @@ void TestDatabase::ajustesClaves() {
 
 void TestDatabase::ajustesIlegibles_data() {
     QTest::addColumn<QString>("caso");
-    QTest::newRow("tubería") << "fifo";
-    QTest::newRow("carpeta") << "carpeta";
-    QTest::newRow("enlace roto") << "roto";
-    QTest::newRow("enlace en bucle") << "bucle";
+    QTest::addColumn<QString>("causa");
+    QTest::newRow("tubería") << "fifo"
+                             << "ES UNA TUBERÍA, NO UN ARCHIVO";
+    QTest::newRow("carpeta") << "carpeta"
+                             << "ES UNA CARPETA, NO UN ARCHIVO";
+    QTest::newRow("enlace roto") << "roto"
+                                 << "ES UN ENLACE QUE NO LLEVA A NINGÚN ARCHIVO";
+    QTest::newRow("enlace en bucle")
+        << "bucle"
+        << "ES UN ENLACE QUE VUELVE SOBRE SÍ MISMO (UN BUCLE DE ENLACES)";
+    QTest::newRow("sin permiso") << "permiso"
+                                 << "NO HAY PERMISO PARA LEERLO";
 }
 
 // A settings file that is there but cannot be read gives no password (and no default), and
 // reading it never waits on a named pipe. A link counts as what it leads to: one that leads
-// nowhere is not an absent file.
+// nowhere is not an absent file. The message says why, as the user can mend it.
 void TestDatabase::ajustesIlegibles() {
     QFETCH(QString, caso);
+    QFETCH(QString, causa);
     const QString folder = dir_->path();
     const QString ini = Ajustes::rutaArchivo(folder);
     if (caso == u"fifo")
@@ -1313,10 +1406,22 @@ void TestDatabase::ajustesIlegibles() {
         QVERIFY(QDir(folder).mkdir(QFileInfo(ini).fileName()));
     else if (caso == u"roto")
         QVERIFY(QFile::link(ruta("no-existe.ini"), ini));
-    else
+    else if (caso == u"bucle")
         QVERIFY(QFile::link(ini, ini));
+    else
+        QVERIFY(quorvel::data::EscribeAjustesPorDefecto(folder)); // readable by its owner only
+    // Root reads any file: the case runs as another user, who may pass through the folder.
+    const bool usuario = caso == u"permiso" && ::geteuid() == 0;
+    if (usuario) {
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0711) == 0);
+        if (::seteuid(65534) != 0)
+            QSKIP("running as root without the right to change user");
+    }
     const Ajustes ajustes(folder);
-    QCOMPARE(ajustes.falla(), QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES ") + ini);
+    if (usuario && ::seteuid(0) != 0)
+        qFatal("cannot return to root");
+    QCOMPARE(ajustes.falla(),
+             QStringLiteral("NO SE PUEDE LEER EL ARCHIVO DE AJUSTES %1: %2").arg(ini, causa));
     QCOMPARE(ajustes.claveBases(), QString());
     QCOMPARE(ajustes.claveIntercambio(), QString());
 }
