@@ -419,6 +419,23 @@ private slots:
                                           << "922337203685477,00" << 15 << 0;
         QTest::newRow("beyond, selection replaced") << 2 << "922337203685477,00" << 15 << 2 << "9"
                                                     << "922337203685477,00" << 15 << 0;
+        // Every value up to 922337203685477,5807 either way is taken, and no more.
+        QTest::newRow("a half at the top") << 2 << "" << 0 << 0 << "922337203685477,5"
+                                           << "922337203685477,50" << 17 << int('5');
+        QTest::newRow("top, two decimals") << 2 << "922337203685477,50" << 17 << 0 << "8"
+                                           << "922337203685477,58" << 18 << int('8');
+        QTest::newRow("top, four decimals") << 4 << "922337203685477,5800" << 19 << 0 << "7"
+                                            << "922337203685477,5807" << 20 << int('7');
+        QTest::newRow("one beyond the top") << 4 << "922337203685477,5800" << 19 << 0 << "8"
+                                            << "922337203685477,5800" << 19 << 0;
+        QTest::newRow("bottom, two decimals") << 2 << "-922337203685477,50" << 18 << 0 << "8"
+                                              << "-922337203685477,58" << 19 << int('8');
+        QTest::newRow("bottom, four decimals") << 4 << "-922337203685477,5800" << 20 << 0 << "7"
+                                               << "-922337203685477,5807" << 21 << int('7');
+        QTest::newRow("one beyond the bottom") << 4 << "-922337203685477,5800" << 20 << 0 << "8"
+                                               << "-922337203685477,5800" << 20 << 0;
+        QTest::newRow("sign of the top") << 4 << "922337203685477,5807" << 0 << 0 << "-"
+                                         << "-922337203685477,5807" << 1 << 0;
     }
 
     void escribeConTeclas() {
@@ -667,6 +684,25 @@ private slots:
                                        << "-922337203685477,00";
         QTest::newRow("beyond the range keeps the text") << 2 << "922337203685478"
                                                          << "5,00";
+        QTest::newRow("top of the range") << 4 << "922337203685477,5807"
+                                          << "922337203685477,5807";
+        QTest::newRow("bottom of the range") << 4 << "-922337203685477,5807"
+                                             << "-922337203685477,5807";
+        QTest::newRow("one beyond the top") << 4 << "922337203685477,5808"
+                                            << "5,0000";
+        QTest::newRow("one beyond the bottom") << 4 << "-922337203685477,5808"
+                                               << "5,0000";
+        QTest::newRow("fifth decimal rounds beyond") << 4 << "922337203685477,58075"
+                                                     << "5,0000";
+        // Rounded up, the top would show a value beyond the range.
+        QTest::newRow("top, fewer decimals") << 3 << "922337203685477,5807"
+                                             << "922337203685477,580";
+        QTest::newRow("top, whole") << 0 << "922337203685477,5807"
+                                    << "922337203685477";
+        QTest::newRow("bottom, whole") << 0 << "-922337203685477,5807"
+                                       << "-922337203685477";
+        QTest::newRow("top, two decimals") << 2 << "922337203685477,5807"
+                                           << "922337203685477,58";
         QTest::newRow("many digits keep the text") << 2 << "99999999999999999999"
                                                    << "5,00";
     }
