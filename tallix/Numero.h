@@ -31,9 +31,9 @@ struct Lectura {
 Lectura lee(const QString& texto, int desplazamiento = 0);
 
 // Writes `diezmilesimos` rounded to `decimales` places (a half away from
-// zero, but toward zero where rounding up would leave the range, so that every
-// text written reads back), without digit grouping, with "," before the decimals; a value that
-// rounds to zero carries no sign.
+// zero, but toward zero where rounding up would leave the range, so that
+// every text written reads back), without digit grouping, with "," before the
+// decimals; a value that rounds to zero carries no sign.
 QString escribe(std::int64_t diezmilesimos, int decimales);
 
 } // namespace tallix::numero
