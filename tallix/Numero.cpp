@@ -90,6 +90,8 @@ QString escribe(std::int64_t diezmilesimos, int decimales) {
     for (int k = conservados; k < 4; ++k)
         escala *= 10;
     magnitud = (magnitud + escala / 2) / escala;
+    if (magnitud * escala > static_cast<std::uint64_t>(kMaximo))
+        --magnitud;
 
     std::uint64_t unidad = 1;
     for (int k = 0; k < conservados; ++k)

@@ -9,10 +9,10 @@
 
 namespace tallix::numero {
 
-// Largest magnitude the box holds: the largest whole value of the
-// ten-thousandths type. Being whole, rounding to fewer decimals never leaves
-// the range, so every text the box shows reads back.
-inline constexpr std::int64_t kMaximo = 922337203685477LL * 10000;
+// Largest magnitude the box holds: the largest value of the ten-thousandths
+// type, 922337203685477,5807. The same bound on both sides, so that a sign
+// change never leaves the range.
+inline constexpr std::int64_t kMaximo = INT64_MAX;
 
 enum class Estado { Valido, NoEsNumero, FueraDeRango };
 
@@ -31,8 +31,9 @@ struct Lectura {
 Lectura lee(const QString& texto, int desplazamiento = 0);
 
 // Writes `diezmilesimos` rounded to `decimales` places (a half away from
-// zero), without digit grouping, with "," before the decimals; a value that
-// rounds to zero carries no sign.
+// zero, but toward zero where rounding up would leave the range, so that
+// every text written reads back), without digit grouping, with "," before the
+// decimals; a value that rounds to zero carries no sign.
 QString escribe(std::int64_t diezmilesimos, int decimales);
 
 } // namespace tallix::numero

@@ -637,6 +637,18 @@ void TalEdit::teclaAbajo(QKeyEvent* evento) {
         textBox_->selectAll();
         return;
     }
+    // Copy and cut by any of their keys are the line edit's own, as the menu's
+    // entries are: a cut is a change like Delete, and a locked box refuses it.
+    if (evento->matches(QKeySequence::Copy) || evento->matches(QKeySequence::Cut)) {
+        textBox_->teclaPorDefecto(evento);
+        return;
+    }
+    // The line edit's history holds texts the formatting has since replaced
+    // (and every assignment clears it): the box offers no undo, by key or menu.
+    if (evento->matches(QKeySequence::Undo) || evento->matches(QKeySequence::Redo)) {
+        evento->accept();
+        return;
+    }
 
     const int ascii = codigoCaracter(evento);
     if (ascii < 0) {

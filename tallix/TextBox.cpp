@@ -270,6 +270,15 @@ void TextBox::contextMenuEvent(QContextMenuEvent* evento) {
     if (!menu)
         return;
     for (QAction* accion : menu->actions()) {
+        // No undo, as no key undoes (TalEdit::teclaAbajo).
+        if (disconnect(accion, SIGNAL(triggered()), this, SLOT(undo())) ||
+            disconnect(accion, &QAction::triggered, this, &QLineEdit::undo) ||
+            disconnect(accion, SIGNAL(triggered()), this, SLOT(redo())) ||
+            disconnect(accion, &QAction::triggered, this, &QLineEdit::redo)) {
+            menu->removeAction(accion);
+            delete accion;
+            continue;
+        }
         // The line edit connects its Paste by name.
         if (disconnect(accion, SIGNAL(triggered()), this, SLOT(paste())) ||
             disconnect(accion, &QAction::triggered, this, &QLineEdit::paste)) {
@@ -280,6 +289,9 @@ void TextBox::contextMenuEvent(QContextMenuEvent* evento) {
             });
         }
     }
+    // The separator that stood after them.
+    while (!menu->actions().isEmpty() && menu->actions().constFirst()->isSeparator())
+        menu->removeAction(menu->actions().constFirst());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(evento->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(lugarDelMenu())
                                                                 : evento->globalPos());

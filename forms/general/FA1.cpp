@@ -290,6 +290,10 @@ void FA1::Construye() {
         connect(d, &ui::MaskEdBox::GotFocus, d, &QLineEdit::selectAll);
 
     for (int i = 0; i < 2; ++i) {
+        // The codes change only through the pickers: locked, the boxes offer in
+        // their menu only what leaves the code as it is (copy, select all), and
+        // the middle button pastes nothing. The pickers still write them.
+        intText1_[i]->setLocked(true);
         connect(intText1_[i], &TalEdit::KeyDown, this, [this, i](qint16& KeyCode, qint16& Shift) {
             Protege([this, i, &KeyCode, Shift] { TeclaAbajoCodigo(i, KeyCode, Shift); });
         });
@@ -519,9 +523,11 @@ void FA1::TeclaAbajoCodigo(int i, qint16& KeyCode, qint16 Shift) {
         return;
     // Tab and Shift+Tab move between fields; they are not a request for the
     // list, nor is Shift, Ctrl or Alt pressed on its own (Shift+Tab begins so),
-    // nor the Menu key or Shift+F10, which ask for the box's menu.
+    // nor the Menu key or Shift+F10, which ask for the box's menu, nor the keys
+    // of that menu's entries, Copy (Ctrl+C, Ctrl+Insert) and Select all (Ctrl+A).
     if (KeyCode == 9 || KeyCode == 0x10 || KeyCode == 0x11 || KeyCode == 0x12 ||
-        (KeyCode == 0x5D && Shift == 0) || (KeyCode == 0x79 && Shift == 1))
+        (KeyCode == 0x5D && Shift == 0) || (KeyCode == 0x79 && Shift == 1) ||
+        (Shift == 2 && (KeyCode == 'C' || KeyCode == 0x2D || KeyCode == 'A')))
         return;
     ui::CursorEspera cursor;
     if (i == 0) {

@@ -6,9 +6,9 @@
 // another covers it, a control that runs past the window, a control or a
 // window a screen reader cannot name (or names as another), a yes/no box
 // without its question, a control on its frame's lines, a title band wider
-// than its window, a number box without its border, or a box whose menu,
-// asked for by the keyboard, opens away from it. Every fault of every screen
-// is listed in one run.
+// than its window, a number box without its border, a box whose menu,
+// asked for by the keyboard, opens away from it, or a number box whose menu
+// does what its keys do not. Every fault of every screen is listed in one run.
 
 #include "EntornoApp.h"
 
@@ -562,6 +562,65 @@ QStringList MenusDelTeclado(QWidget* ventana) {
     return faltas;
 }
 
+// Every number box's menu does what its keys do: each entry that shows a key
+// acts as that key, and where the screen lets no typed key reach the box
+// (or the box is locked) no entry changes it either. Each try starts from the
+// box's own value, typed over so that the entries a history or a selection
+// enables are offered as a user meets them.
+QStringList MenusComoTeclas(QWidget* ventana) {
+    QList<QPointer<tallix::TalEdit>> cajas;
+    for (tallix::TalEdit* t : ventana->findChildren<tallix::TalEdit*>())
+        if (t->isVisibleTo(ventana) && t->isEnabled() && t->textBox()->focusPolicy() != Qt::NoFocus)
+            cajas.append(t);
+    QStringList faltas;
+    for (const QPointer<tallix::TalEdit>& caja : cajas) {
+        if (!caja || !caja->isVisible() || !caja->isEnabled())
+            continue;
+        QLineEdit* box = caja->textBox();
+        QString nombre = caja->objectName();
+        for (const QWidget* p = caja->parentWidget(); p && p != ventana; p = p->parentWidget())
+            nombre.prepend(p->objectName() + QLatin1Char('/'));
+        const QString valor = caja->Text();
+        const auto prepara = [&] {
+            if (!box->hasFocus()) {
+                ventana->activateWindow();
+                QApplication::setActiveWindow(ventana);
+                box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                if (!box->hasFocus())
+                    return;
+            }
+            caja->setText(valor);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_1);
+            QTest::keyClick(box, Qt::Key_2);
+            box->selectAll();
+        };
+        // Whether a typed digit reaches the box past its screen's handlers.
+        bool tomaTeclas = false;
+        const auto escucha = QObject::connect(caja, &tallix::TalEdit::KeyPress, caja,
+                                              [&tomaTeclas](qint16& k) { tomaTeclas |= k != 0; });
+        prepara();
+        QObject::disconnect(escucha);
+        if (!caja || !box->hasFocus())
+            continue;
+        for (const QString& f : test::EntradasQueNoSonSuTecla(box, prepara))
+            faltas << nombre + QStringLiteral(": ") + f;
+        if (!caja || (tomaTeclas && !caja->Locked()))
+            continue;
+        for (const test::EntradaDeMenu& e : test::EntradasDelMenu(box)) {
+            prepara();
+            QGuiApplication::clipboard()->setText(test::kEnElPortapapeles);
+            const QString antes = box->text();
+            test::EligeEntrada(box, e.nombre);
+            if (caja && box->text() != antes)
+                faltas << nombre + QStringLiteral(": \"%1\" changes %2 to %3, no typed key does")
+                                       .arg(e.nombre, antes, box->text());
+        }
+    }
+    return faltas;
+}
+
 } // namespace
 
 class TstTodasPantallas : public QObject {
@@ -724,6 +783,7 @@ private slots:
                     anota(donde, revision.faltas(emergente));
                 });
             anota(estado.nombre, MenusDelTeclado(ventana.get()));
+            anota(estado.nombre, MenusComoTeclas(ventana.get()));
         }
         QStringList informe;
         for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)

@@ -419,6 +419,23 @@ private slots:
                                           << "922337203685477,00" << 15 << 0;
         QTest::newRow("beyond, selection replaced") << 2 << "922337203685477,00" << 15 << 2 << "9"
                                                     << "922337203685477,00" << 15 << 0;
+        // Every value up to 922337203685477,5807 either way is taken, and no more.
+        QTest::newRow("a half at the top") << 2 << "" << 0 << 0 << "922337203685477,5"
+                                           << "922337203685477,50" << 17 << int('5');
+        QTest::newRow("top, two decimals") << 2 << "922337203685477,50" << 17 << 0 << "8"
+                                           << "922337203685477,58" << 18 << int('8');
+        QTest::newRow("top, four decimals") << 4 << "922337203685477,5800" << 19 << 0 << "7"
+                                            << "922337203685477,5807" << 20 << int('7');
+        QTest::newRow("one beyond the top") << 4 << "922337203685477,5800" << 19 << 0 << "8"
+                                            << "922337203685477,5800" << 19 << 0;
+        QTest::newRow("bottom, two decimals") << 2 << "-922337203685477,50" << 18 << 0 << "8"
+                                              << "-922337203685477,58" << 19 << int('8');
+        QTest::newRow("bottom, four decimals") << 4 << "-922337203685477,5800" << 20 << 0 << "7"
+                                               << "-922337203685477,5807" << 21 << int('7');
+        QTest::newRow("one beyond the bottom") << 4 << "-922337203685477,5800" << 20 << 0 << "8"
+                                               << "-922337203685477,5800" << 20 << 0;
+        QTest::newRow("sign of the top") << 4 << "922337203685477,5807" << 0 << 0 << "-"
+                                         << "-922337203685477,5807" << 1 << 0;
     }
 
     void escribeConTeclas() {
@@ -590,6 +607,113 @@ private slots:
         QCOMPARE(caja->Text(), QStringLiteral("12,00"));
     }
 
+    // Each entry of the box's menu that shows a key does what that key does,
+    // whatever is selected, in a box that takes changes and in a locked one.
+    // The box offers no undo: the line edit's history holds texts the
+    // formatting has replaced, and no key undoes.
+    void entradasComoSusTeclas_data() {
+        QTest::addColumn<bool>("bloqueada");
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("largo");
+        QTest::newRow("all selected") << false << 0 << 5;
+        QTest::newRow("part selected") << false << 1 << 2;
+        QTest::newRow("nothing selected") << false << 2 << 0;
+        QTest::newRow("locked, all selected") << true << 0 << 5;
+        QTest::newRow("locked, part selected") << true << 1 << 2;
+    }
+
+    void entradasComoSusTeclas() {
+        QFETCH(bool, bloqueada);
+        QFETCH(int, desde);
+        QFETCH(int, largo);
+        QVariantMap diseno = disenoCon(2);
+        diseno.insert(QStringLiteral("locked"), bloqueada);
+        TalEdit* caja = pantalla(diseno);
+        QLineEdit* box = caja->textBox();
+        // Typed, so that the line edit has a history behind the text.
+        const auto prepara = [&] {
+            caja->setText(bloqueada ? QStringLiteral("12") : QStringLiteral("0"));
+            enfoca(caja);
+            teclea(box, QStringLiteral("12"));
+            QCOMPARE(caja->Text(), QStringLiteral("12,00"));
+            if (largo > 0)
+                box->setSelection(desde, largo);
+            else
+                box->setCursorPosition(desde);
+        };
+        const QStringList faltas = quorvel::test::EntradasQueNoSonSuTecla(box, prepara);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+
+        const auto nombre = [](const char* texto) {
+            return QCoreApplication::translate("QLineEdit", texto).remove(QLatin1Char('&'));
+        };
+        QStringList esperadas{nombre("&Copy"), nombre("Select All")};
+        if (!bloqueada)
+            esperadas = QStringList{nombre("Cu&t"), nombre("&Copy"), nombre("&Paste"),
+                                    nombre("Delete"), nombre("Select All")};
+        prepara();
+        QStringList ofrecidas;
+        for (const auto& entrada : quorvel::test::EntradasDelMenu(box))
+            ofrecidas << entrada.nombre;
+        QCOMPARE(ofrecidas, esperadas);
+        for (const QKeySequence::StandardKey tecla : {QKeySequence::Undo, QKeySequence::Redo}) {
+            for (const QKeySequence& secuencia : QKeySequence::keyBindings(tecla)) {
+                prepara();
+                const auto antes = quorvel::test::EstadoDe(box);
+                QTest::keySequence(box, secuencia);
+                QCOMPARE(quorvel::test::EstadoDe(box), antes);
+            }
+        }
+    }
+
+    // A cut is a change like Delete, by either of its keys or the menu's
+    // entry: the selection goes to the clipboard, the rest is formatted and
+    // the host hears the change. A locked box keeps its text and the clipboard.
+    void cortar_data() {
+        QTest::addColumn<int>("camino"); // 0 Ctrl+X, 1 Shift+Delete, 2 the menu, 3 Delete
+        QTest::addColumn<bool>("bloqueada");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<QString>("portapapeles");
+        const QString cortado = QStringLiteral("1,45");
+        QTest::newRow("Ctrl+X") << 0 << false << cortado << "23";
+        QTest::newRow("Shift+Delete") << 1 << false << cortado << "23";
+        QTest::newRow("menu") << 2 << false << cortado << "23";
+        QTest::newRow("Delete") << 3 << false << cortado << "7";
+        QTest::newRow("locked, Ctrl+X") << 0 << true << "123,45"
+                                        << "7";
+        QTest::newRow("locked, Shift+Delete") << 1 << true << "123,45"
+                                              << "7";
+        QTest::newRow("locked, Delete") << 3 << true << "123,45"
+                                        << "7";
+    }
+
+    void cortar() {
+        QFETCH(int, camino);
+        QFETCH(bool, bloqueada);
+        QFETCH(QString, esperado);
+        QFETCH(QString, portapapeles);
+        QVariantMap diseno = disenoCon(2);
+        diseno.insert(QStringLiteral("locked"), bloqueada);
+        TalEdit* caja = pantalla(diseno);
+        prepara(caja, QStringLiteral("123,45"), 1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        QStringList cambios;
+        connect(caja, &TalEdit::Change, caja, [&] { cambios << caja->Text(); });
+        QLineEdit* box = caja->textBox();
+        if (camino == 0)
+            QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        else if (camino == 1)
+            QTest::keyClick(box, Qt::Key_Delete, Qt::ShiftModifier);
+        else if (camino == 2)
+            QVERIFY(quorvel::test::EligeEntrada(
+                box, QCoreApplication::translate("QLineEdit", "Cu&t").remove(QLatin1Char('&'))));
+        else
+            QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(caja->Text(), esperado);
+        QCOMPARE(QGuiApplication::clipboard()->text(), portapapeles);
+        QCOMPARE(cambios, bloqueada ? QStringList() : QStringList{esperado});
+    }
+
     // A key press notes whether it replaced a selection; Esc and Enter leave
     // that note alone, and a change without a key press (Delete) reads it.
     void escYEnterNoTocanLaSeleccion_data() {
@@ -667,6 +791,25 @@ private slots:
                                        << "-922337203685477,00";
         QTest::newRow("beyond the range keeps the text") << 2 << "922337203685478"
                                                          << "5,00";
+        QTest::newRow("top of the range") << 4 << "922337203685477,5807"
+                                          << "922337203685477,5807";
+        QTest::newRow("bottom of the range") << 4 << "-922337203685477,5807"
+                                             << "-922337203685477,5807";
+        QTest::newRow("one beyond the top") << 4 << "922337203685477,5808"
+                                            << "5,0000";
+        QTest::newRow("one beyond the bottom") << 4 << "-922337203685477,5808"
+                                               << "5,0000";
+        QTest::newRow("fifth decimal rounds beyond") << 4 << "922337203685477,58075"
+                                                     << "5,0000";
+        // Rounded up, the top would show a value beyond the range.
+        QTest::newRow("top, fewer decimals") << 3 << "922337203685477,5807"
+                                             << "922337203685477,580";
+        QTest::newRow("top, whole") << 0 << "922337203685477,5807"
+                                    << "922337203685477";
+        QTest::newRow("bottom, whole") << 0 << "-922337203685477,5807"
+                                       << "-922337203685477";
+        QTest::newRow("top, two decimals") << 2 << "922337203685477,5807"
+                                           << "922337203685477,58";
         QTest::newRow("many digits keep the text") << 2 << "99999999999999999999"
                                                    << "5,00";
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/ParSiNo.h"
 #include "tallix/TalEdit.h"
+#include "tests/support/MenuDelTeclado.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -118,6 +119,8 @@ private slots:
     void teclasEnCodigos();
     void teclaQueAbreElSelector_data();
     void teclaQueAbreElSelector();
+    void codigosSinSelector_data();
+    void codigosSinSelector();
     void codigosAlSalir_data();
     void codigosAlSalir();
     void cuitAlSalir_data();
@@ -673,6 +676,95 @@ void TstFA1::teclaQueAbreElSelector() {
         QCOMPARE(rubro->Text(), QStringLiteral("15"));
     }
     QCOMPARE(abiertos, 2);
+}
+
+void TstFA1::codigosSinSelector_data() {
+    QTest::addColumn<int>("caja");
+    // 0 to 2 the menu as the keyboard asks for it, 3 a right click, 4 Ctrl+C, 5 Ctrl+Insert,
+    // 6 Ctrl+A, 7 the middle button
+    QTest::addColumn<int>("camino");
+    for (const int caja : {0, 1}) {
+        const QString que = caja == 0 ? QStringLiteral("rubro, ") : QStringLiteral("actividad, ");
+        for (int camino = 0; camino < 3; ++camino)
+            QTest::newRow(
+                qPrintable(que + QLatin1String(test::NombreDe(test::kPedidosDeMenu[camino]))))
+                << caja << camino;
+        const char* const otros[] = {"clic derecho", "Ctrl+C", "Ctrl+Insert", "Ctrl+A",
+                                     "botón del medio"};
+        for (int k = 0; k < 5; ++k)
+            QTest::newRow(qPrintable(que + QString::fromUtf8(otros[k]))) << caja << 3 + k;
+    }
+}
+
+// The code boxes' menu, however it is asked for, offers only what leaves the code as it is
+// (copy, select all), and the keys of those entries do what the entries do, without a picker:
+// no paste, cut or deletion goes round the picker, nor does the middle button paste a code.
+void TstFA1::codigosSinSelector() {
+    QFETCH(int, caja);
+    QFETCH(int, camino);
+    FA1 p;
+    QVERIFY(p.Carga());
+    QVERIFY(test::Activa(&p));
+    int abiertos = 0;
+    ui::Cadena::FijaMuestra([&](QDialog&) {
+        ++abiertos;
+        return int(QDialog::Rejected);
+    });
+    LlenaValida(p);
+    tallix::TalEdit* codigo = p.IntText1(caja);
+    const QString valor = codigo->Text();
+    codigo->setFocus();
+    QLineEdit* box = codigo->textBox();
+    QVERIFY(box->hasFocus());
+    box->setCursorPosition(0);
+    QClipboard* portapapeles = QGuiApplication::clipboard();
+    portapapeles->setText(QStringLiteral("99"));
+    const QPoint centro = box->mapToGlobal(box->rect().center());
+    if (camino <= 3) {
+        QMenu* menu = nullptr;
+        if (camino < 3) {
+            menu = test::PideMenu(box, test::kPedidosDeMenu[camino], centro);
+        } else {
+            QContextMenuEvent clic(QContextMenuEvent::Mouse, box->rect().center(), centro);
+            QCoreApplication::sendEvent(box, &clic);
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        QVERIFY(menu);
+        QStringList ofrecidas;
+        for (const QAction* a : menu->actions())
+            if (!a->isSeparator())
+                ofrecidas << test::LeeEntrada(a).nombre;
+        menu->close();
+        QApplication::processEvents();
+        const auto nombre = [](const char* texto) {
+            return QCoreApplication::translate("QLineEdit", texto).remove(QLatin1Char('&'));
+        };
+        QCOMPARE(ofrecidas, (QStringList{nombre("&Copy"), nombre("Select All")}));
+        for (const QString& entrada : ofrecidas) {
+            QVERIFY(test::EligeEntrada(box, entrada));
+            QCOMPARE(codigo->Text(), valor);
+        }
+    } else if (camino == 7) {
+        if (!portapapeles->supportsSelection())
+            QSKIP("no mouse selection to paste on this display");
+        portapapeles->setText(QStringLiteral("99"), QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
+        QCOMPARE(portapapeles->text(), QStringLiteral("99"));
+    } else {
+        if (camino != 6)
+            box->selectAll();
+        QTest::keyClick(box,
+                        camino == 5   ? Qt::Key_Insert
+                        : camino == 4 ? Qt::Key_C
+                                      : Qt::Key_A,
+                        Qt::ControlModifier);
+        if (camino == 6)
+            QCOMPARE(box->selectedText(), valor);
+        else
+            QCOMPARE(portapapeles->text(), valor);
+    }
+    QCOMPARE(codigo->Text(), valor);
+    QCOMPARE(abiertos, 0);
 }
 
 void TstFA1::codigosAlSalir_data() {
