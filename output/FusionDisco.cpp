@@ -342,13 +342,17 @@ void EjecutaFusion(const std::vector<TablaPorFusionar>& plan, const DestinoFusio
             else
                 AgregaDatos(*m.BaseE, parte, destino.idEst);
         }
+        // Every table went in; what fails now is the local file the commit names.
+        archivo.clear();
+        tabla.clear();
         t.commit();
     } catch (const db::DbError& e) {
-        throw ErrorFusion{(archivo.isEmpty()
-                               ? QStringLiteral("ERROR AL GRABAR LA TABLA %1").arg(tabla)
-                               : QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2")
-                                     .arg(Nativo(archivo), tabla)) +
-                          QStringLiteral(": ") + e.message() +
+        const QString paso =
+            !archivo.isEmpty() ? QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2: ")
+                                     .arg(Nativo(archivo), tabla)
+            : !tabla.isEmpty() ? QStringLiteral("ERROR AL GRABAR LA TABLA %1: ").arg(tabla)
+                               : QString();
+        throw ErrorFusion{paso + e.message() +
                           QStringLiteral(". LAS BASES LOCALES QUEDARON COMO ESTABAN.")};
     }
 }

@@ -45,6 +45,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -833,6 +835,68 @@ private slots:
                  : campo == u"Expediente"     ? a.MaskEdBox1->Text()
                                               : a.DateText1_0->text(),
                  muestra);
+    }
+
+    // A local file another program holds when the merge commits: the message
+    // names that file and what could not be done there, not an exchange file or
+    // table that went in; every local database stays as it was.
+    void fusionConBaseBloqueada() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const std::vector<TablaPorFusionar> plan =
+            PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
+        const QList<QByteArray> antes = HuellasLocales();
+
+        // A reader of FA.mdb in another process, until the test closes its pipe.
+        const QString bloqueada = entorno.bases->ruta(QStringLiteral("FA.mdb"));
+        int listo[2], fin[2];
+        QVERIFY(::pipe(listo) == 0 && ::pipe(fin) == 0);
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        QVERIFY(hijo >= 0);
+        if (hijo == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                db::Database lector;
+                lector.open(bloqueada, entorno.bases->clave());
+                lector.exec(QStringLiteral("BEGIN"));
+                lector.scalar(QStringLiteral("SELECT count(*) FROM Empresas"));
+                char b = 1;
+                if (::write(listo[1], &b, 1) != 1)
+                    ::_exit(2);
+                (void)::read(fin[0], &b, 1);
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        char b = 0;
+        const bool leyendo = ::read(listo[0], &b, 1) == 1;
+        ::close(listo[0]);
+        QString mensaje;
+        if (leyendo) {
+            try {
+                EjecutaFusion(plan, {1, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
+            } catch (const ErrorFusion& e) {
+                mensaje = e.mensaje;
+            }
+        }
+        ::close(fin[1]);
+        int estado = 0;
+        QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
+        QVERIFY(leyendo);
+        QCOMPARE(mensaje, QStringLiteral("No se puede grabar en la base de datos %1: el archivo "
+                                         "está en uso por otro programa. LAS BASES LOCALES "
+                                         "QUEDARON COMO ESTABAN.")
+                              .arg(QDir::toNativeSeparators(bloqueada)));
+        QCOMPARE(HuellasLocales(), antes);
     }
 
     // Only the rows of the file's own establishment are merged.
