@@ -70,6 +70,19 @@ void RefusaClaveRepetida(const FormularioIntercambio& f, const QString& tabla,
     }
 }
 
+// Why a value that fits its column's type still cannot come in.
+QString Causa(const ValorFuera& fuera, const jet::Column& columna) {
+    switch (fuera.causa) {
+    case ValorFuera::Causa::Caracter:
+        return QStringLiteral("TIENE CARACTERES QUE NO SON DE LA PÁGINA DE CÓDIGOS 1252");
+    case ValorFuera::Causa::Largo:
+        return QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(columna.size);
+    case ValorFuera::Causa::Fecha:
+        return FechaFueraDeRango();
+    }
+    return {};
+}
+
 TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
                            const QString& tabla, const jet::Table& datos, bool empresa,
                            qint32 idEstOrigen, const QString& cuit) {
@@ -89,6 +102,9 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
     if (empresa)
         t.cuit = cuit;
     std::vector<const db::Column*> destino;
+    // What the local columns hold, as the writer checks them: a value beyond
+    // it would be cut or blanked by the screens and refused by the next disk.
+    std::vector<jet::Column> limites;
     int clave = -1;
     const QString nombreClave = empresa ? QStringLiteral("cuit") : QStringLiteral("idest");
     for (size_t c = 0; c < datos.columns.size(); ++c) {
@@ -101,6 +117,7 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         if (local->name.toLower() == nombreClave)
             clave = static_cast<int>(c);
         destino.push_back(local);
+        limites.push_back(ColumnaIntercambio(*local));
         t.columnas.append(local->name);
     }
     if (clave < 0)
@@ -120,12 +137,15 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         valores.reserve(static_cast<qsizetype>(fila.size()));
         for (size_t c = 0; c < fila.size(); ++c) {
             const std::optional<db::Value> v = ValorLocal(fila[c], destino[c]->type);
+            QString causa;
             if (!v)
-                throw ErrorFusion{
-                    donde +
-                    QStringLiteral(", CAMPO %1, TIENE UN VALOR QUE NO CORRESPONDE A SU TIPO")
-                        .arg(destino[c]->name) +
-                    cierre};
+                causa = QStringLiteral("TIENE UN VALOR QUE NO CORRESPONDE A SU TIPO");
+            else if (const std::optional<ValorFuera> fuera =
+                         ValorFueraDeColumna(limites[c], fila[c]))
+                causa = Causa(*fuera, limites[c]);
+            if (!causa.isEmpty())
+                throw ErrorFusion{donde + QStringLiteral(", CAMPO %1, ").arg(destino[c]->name) +
+                                  causa + cierre};
             valores.append(*v);
         }
         t.filas.push_back(std::move(valores));
@@ -322,13 +342,17 @@ void EjecutaFusion(const std::vector<TablaPorFusionar>& plan, const DestinoFusio
             else
                 AgregaDatos(*m.BaseE, parte, destino.idEst);
         }
+        // Every table went in; what fails now is the local file the commit names.
+        archivo.clear();
+        tabla.clear();
         t.commit();
     } catch (const db::DbError& e) {
-        throw ErrorFusion{(archivo.isEmpty()
-                               ? QStringLiteral("ERROR AL GRABAR LA TABLA %1").arg(tabla)
-                               : QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2")
-                                     .arg(Nativo(archivo), tabla)) +
-                          QStringLiteral(": ") + e.message() +
+        const QString paso =
+            !archivo.isEmpty() ? QStringLiteral("ERROR AL INCORPORAR EL ARCHIVO %1, TABLA %2: ")
+                                     .arg(Nativo(archivo), tabla)
+            : !tabla.isEmpty() ? QStringLiteral("ERROR AL GRABAR LA TABLA %1: ").arg(tabla)
+                               : QString();
+        throw ErrorFusion{paso + e.message() +
                           QStringLiteral(". LAS BASES LOCALES QUEDARON COMO ESTABAN.")};
     }
 }

@@ -194,6 +194,11 @@ QString ClaveIntercambio() {
     return db::Ajustes(M().RutaApp).claveIntercambio();
 }
 
+jet::Column ColumnaIntercambio(const db::Column& columna) {
+    const jet::ColumnType tipo = TipoIntercambio(columna);
+    return {columna.name, tipo, tipo == jet::ColumnType::Text ? columna.size : 255};
+}
+
 QString PaginaDeTabla(const QString& tabla) {
     // Tables whose fullest row is larger than an exchange file's page.
     static const QHash<QString, QString> paginas = {
@@ -217,9 +222,8 @@ QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {
     std::vector<jet::Column> columnas;
     std::vector<jet::Value> valores;
     for (const db::Column& c : base->columns(fila.tableName())) {
-        const jet::ColumnType tipo = TipoIntercambio(c);
-        columnas.push_back({c.name, tipo, tipo == jet::ColumnType::Text ? c.size : 255});
-        valores.push_back(ValorIntercambio(fila.field(c.name), tipo).valor);
+        columnas.push_back(ColumnaIntercambio(c));
+        valores.push_back(ValorIntercambio(fila.field(c.name), columnas.back().type).valor);
     }
     const qsizetype sobran = jet::rowExcess(columnas, valores);
     if (sobran == 0)
@@ -257,8 +261,7 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
     t.name = nombre;
     QStringList nombres;
     for (const db::Column& c : columnas) {
-        const jet::ColumnType tipo = TipoIntercambio(c);
-        t.columns.push_back({c.name, tipo, tipo == jet::ColumnType::Text ? c.size : 255});
+        t.columns.push_back(ColumnaIntercambio(c));
         nombres.append(QLatin1Char('"') + c.name + QLatin1Char('"'));
     }
     db::Statement st(base, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
@@ -285,39 +288,73 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
     return t;
 }
 
+std::optional<ValorFuera> ValorFueraDeColumna(const jet::Column& columna, const jet::Value& valor) {
+    if (const auto* texto = std::get_if<QString>(&valor)) {
+        const qsizetype i = jet::detail::firstOutsideCp1252(*texto);
+        if (i >= 0) {
+            const bool par = texto->at(i).isHighSurrogate() && i + 1 < texto->size() &&
+                             texto->at(i + 1).isLowSurrogate();
+            ValorFuera f;
+            f.causa = ValorFuera::Causa::Caracter;
+            f.caracter = texto->mid(i, par ? 2 : 1);
+            f.punto = par ? QChar::surrogateToUcs4(texto->at(i), texto->at(i + 1))
+                          : texto->at(i).unicode();
+            return f;
+        }
+        if (columna.type == jet::ColumnType::Text && texto->size() > columna.size) {
+            ValorFuera f;
+            f.causa = ValorFuera::Causa::Largo;
+            f.largo = texto->size();
+            return f;
+        }
+        return std::nullopt;
+    }
+    if (columna.type != jet::ColumnType::DateTime)
+        return std::nullopt;
+    // A date is kept as a day count; a day the screens cannot show is lost at its first save.
+    const auto* fecha = std::get_if<jet::DateTime>(&valor);
+    const auto* numero = std::get_if<double>(&valor);
+    if ((fecha || numero) && !ui::FechaDeDias(fecha ? fecha->days : *numero).isValid()) {
+        ValorFuera f;
+        f.causa = ValorFuera::Causa::Fecha;
+        return f;
+    }
+    return std::nullopt;
+}
+
+QString FechaFueraDeRango() {
+    return QStringLiteral("TIENE UNA FECHA FUERA DE %1 A %2")
+        .arg(ui::FormatoFecha(ui::FechaMenor()), ui::FormatoFecha(ui::FechaMayor()));
+}
+
 QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla) {
     for (const std::vector<jet::Value>& fila : tabla.rows) {
         for (size_t c = 0; c < tabla.columns.size(); ++c) {
             const jet::Column& col = tabla.columns[c];
-            const auto* texto = std::get_if<QString>(&fila[c]);
-            if (!texto)
+            const std::optional<ValorFuera> fuera = ValorFueraDeColumna(col, fila[c]);
+            if (!fuera)
                 continue;
-            // The whole text first; the character at fault is looked for only in a text refused.
-            const bool cabe = jet::detail::toCp1252(*texto).has_value();
-            for (qsizetype i = 0; !cabe && i < texto->size(); ++i) {
-                const bool par = texto->at(i).isHighSurrogate() && i + 1 < texto->size();
-                const char32_t punto = par ? QChar::surrogateToUcs4(texto->at(i), texto->at(i + 1))
-                                           : texto->at(i).unicode();
-                const QString caracter = texto->mid(i, par ? 2 : 1);
-                if (!jet::detail::toCp1252(caracter))
-                    return Lugar(formulario, tabla.name, col.name) +
-                           QStringLiteral(", CONTIENE EL CARÁCTER \"%1\" (U+%2), QUE EL ARCHIVO "
-                                          "DE INTERCAMBIO NO PUEDE GUARDAR")
-                               .arg(caracter,
-                                    QStringLiteral("%1")
-                                        .arg(static_cast<uint>(punto), 4, 16, QLatin1Char('0'))
-                                        .toUpper()) +
-                           kCierre;
-                if (par)
-                    ++i;
+            QString causa;
+            switch (fuera->causa) {
+            case ValorFuera::Causa::Caracter:
+                causa = QStringLiteral("CONTIENE EL CARÁCTER \"%1\" (U+%2), QUE EL ARCHIVO DE "
+                                       "INTERCAMBIO NO PUEDE GUARDAR")
+                            .arg(fuera->caracter,
+                                 QStringLiteral("%1")
+                                     .arg(static_cast<uint>(fuera->punto), 4, 16, QLatin1Char('0'))
+                                     .toUpper());
+                break;
+            case ValorFuera::Causa::Largo:
+                causa = QStringLiteral("TIENE UN TEXTO DE %1 CARACTERES Y EL ARCHIVO DE "
+                                       "INTERCAMBIO ADMITE %2")
+                            .arg(fuera->largo)
+                            .arg(col.size);
+                break;
+            case ValorFuera::Causa::Fecha:
+                causa = FechaFueraDeRango();
+                break;
             }
-            if (col.type == jet::ColumnType::Text && texto->size() > col.size)
-                return Lugar(formulario, tabla.name, col.name) +
-                       QStringLiteral(", TIENE UN TEXTO DE %1 CARACTERES Y EL ARCHIVO DE "
-                                      "INTERCAMBIO ADMITE %2")
-                           .arg(texto->size())
-                           .arg(col.size) +
-                       kCierre;
+            return Lugar(formulario, tabla.name, col.name) + QStringLiteral(", ") + causa + kCierre;
         }
         if (const qsizetype sobran = jet::rowExcess(tabla.columns, fila))
             return FilaNoCabe(formulario, PaginaDeTabla(tabla.name), sobran);

@@ -51,11 +51,33 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
                          const QString& condicion, const db::Params& parametros,
                          const QString& formulario, QString& noAdmitido);
 
+// The exchange column a local column is written as: its type and, for a text
+// of up to 255 characters, its size.
+jet::Column ColumnaIntercambio(const db::Column& columna);
+
+// Why a value of an exchange column cannot be written or merged as it is: a
+// character code page 1252 has no place for (the five bytes it leaves unused
+// are read as control characters), a text longer than its column, or a date
+// the screens cannot show (FechaMenor to FechaMayor).
+struct ValorFuera {
+    enum class Causa { Caracter, Largo, Fecha };
+    Causa causa = Causa::Caracter;
+    QString caracter; // Caracter: the first one at fault (a surrogate pair stays whole)
+    char32_t punto = 0;
+    qsizetype largo = 0; // Largo: the text's length
+};
+std::optional<ValorFuera> ValorFueraDeColumna(const jet::Column& columna, const jet::Value& valor);
+
+// "TIENE UNA FECHA FUERA DE 01/01/0100 A 31/12/9999": the cause of a date
+// refused by the writer and by the merge.
+QString FechaFueraDeRango();
+
 // Empty when the exchange format can hold every text of the table as it is
-// (code page 1252, no longer than its column) and every row within a page;
-// otherwise the message that refuses it, naming the form, the table, the field
-// and the character, or for a row too large the page and the characters that
-// must go (FilaNoCabe).
+// (code page 1252, no longer than its column), every date as the screens show
+// it and every row within a page; otherwise the message that refuses it,
+// naming the form, the table, the field and the character, the length or the
+// date range, or for a row too large the page and the characters that must go
+// (FilaNoCabe).
 QString ValorNoAdmitido(const QString& formulario, const jet::Table& tabla);
 
 // The page of a form whose fields fill a table ("C-1" for CEstablecimiento),

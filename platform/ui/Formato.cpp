@@ -302,10 +302,18 @@ const QDate& FechaCero() {
 }
 
 bool EnRango(const QDate& f) {
-    return f.isValid() && f.year() >= 100 && f.year() <= 9999;
+    return f.isValid() && f >= FechaMenor() && f <= FechaMayor();
 }
 
 } // namespace
+
+QDate FechaMenor() {
+    return QDate(100, 1, 1);
+}
+
+QDate FechaMayor() {
+    return QDate(9999, 12, 31);
+}
 
 QString FormatoEntero(std::int64_t valor, const QString& patron) {
     return Aplica(DecimalDeEntero(valor, 0), patron);

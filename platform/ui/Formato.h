@@ -68,6 +68,10 @@ std::optional<double> LeeNumero(const QString& texto);
 // Day 0 is 30/12/1899; days before it are negative. Only the whole part of a
 // day count names the day (the fraction would be the time of day).
 
+// The first and last dates the screens show and take: 01/01/0100 and 31/12/9999.
+QDate FechaMenor();
+QDate FechaMayor();
+
 // The calendar date of a day count (invalid QDate beyond years 100..9999).
 QDate FechaDeDias(double dias);
 // The day count of a calendar date (nullopt for an invalid date or one

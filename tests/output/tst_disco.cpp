@@ -5,6 +5,8 @@
 #include "tests/app/EntornoApp.h"
 
 #include "app/Module1.h"
+#include "forms/pressure/Aparato.h"
+#include "forms/pressure/FF1.h"
 #include "output/FGeneraDisco.h"
 #include "output/FLecturaDisco.h"
 #include "output/FusionDisco.h"
@@ -14,6 +16,7 @@
 #include "platform/jet/Jet3Format.h"
 #include "platform/jet/Jet3Reader.h"
 #include "platform/jet/Jet3Writer.h"
+#include "platform/ui/DateBox.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Mensajes.h"
@@ -42,6 +45,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quorvel;
 
@@ -153,6 +158,14 @@ class TstDisco : public QObject {
         Selecciona(p, ArchivoEstablecimiento(id));
         p.Command5_Click(0);
         QVERIFY(!p.Frame1->isHidden());
+    }
+
+    // The six local databases, byte for byte.
+    QList<QByteArray> HuellasLocales() const {
+        QList<QByteArray> huellas;
+        for (const char* b : {"FA", "FB", "FC", "FD", "FE", "FF"})
+            huellas << Huella(entorno.bases->ruta(QLatin1String(b) + QStringLiteral(".mdb")));
+        return huellas;
     }
 
 private slots:
@@ -528,6 +541,14 @@ private slots:
             << "EL FORMULARIO C, TABLA CMedioFisico, CAMPO SiNo, TIENE EL VALOR NULO, QUE EL "
                "ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
                    cierre;
+        // The day after 31/12/9999, which no date box shows.
+        QTest::newRow("fecha")
+            << "FF"
+            << "UPDATE FAparatos SET Vencimiento = CAST(? AS REAL) WHERE IdEst = 12"
+            << "2958466"
+            << "EL FORMULARIO F, TABLA FAparatos, CAMPO Vencimiento, TIENE UNA FECHA FUERA DE "
+               "01/01/0100 A 31/12/9999" +
+                   cierre;
     }
     void valorNoAdmitido() {
         QFETCH(QString, base);
@@ -539,7 +560,7 @@ private slots:
         BaseLocal(base).exec(sql, {valor.isNull() ? db::Value() : db::Value(valor)});
         ui::CapturaMensajes c;
         c.espera(mensaje);
-        QCOMPARE(Graba({"A", "B", "C"}, carpeta->path()), QString());
+        QCOMPARE(Graba({"A", "B", "C", "F"}, carpeta->path()), QString());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
@@ -695,6 +716,210 @@ private slots:
                                              "30000010 AND CUIT = ?"),
                               {kCuit}),
                  1);
+    }
+
+    // A value the screens cannot hold is refused by the merge as a value of the
+    // wrong type is: the file, table and field named with the cause, and not one
+    // byte of the local databases changed. At the limit the value comes in and
+    // the vessel's page shows it whole. The file is the program's own disk with
+    // one value of its first vessel changed by the exchange writer; a byte the
+    // writer cannot write is put into the file afterwards.
+    void fusionFueraDeLimite_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QVariant>("valor");  // a text, or a day count for the date
+        QTest::addColumn<int>("byte");        // takes the place of the text's "^"; 0 for none
+        QTest::addColumn<QString>("causa");   // empty: merged
+        QTest::addColumn<QString>("muestra"); // merged: what the page's box shows
+        const auto dias = [](int anio, int mes, int dia) {
+            return QVariant(double(QDate(1899, 12, 30).daysTo(QDate(anio, mes, dia))));
+        };
+        // Each text at its column's size, one past it, and as long as a file's text can be.
+        const struct {
+            const char* campo;
+            QString alLimite;
+            char16_t relleno;
+        } textos[] = {
+            {"Denominacion",
+             QStringLiteral("ÑANDÚ €‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ ÿ").leftJustified(80, u'D'), u'D'},
+            {"Identificacion", QString(20, u'I'), u'I'},
+            {"Expediente", QStringLiteral("2001-123456/2002-01"), u'9'},
+        };
+        for (const auto& t : textos) {
+            const qsizetype largo = t.alLimite.size();
+            QTest::newRow(qPrintable(QStringLiteral("%1 de %2").arg(t.campo).arg(largo)))
+                << t.campo << QVariant(t.alLimite) << 0 << QString() << t.alLimite;
+            for (const qsizetype n : {largo + 1, qsizetype(255)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 de %2").arg(t.campo).arg(n)))
+                    << t.campo << QVariant(QString(n, t.relleno)) << 0
+                    << QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(largo) << QString();
+        }
+        QTest::newRow("byte 0x80, el euro")
+            << "Denominacion" << QVariant(QStringLiteral("CALDERA ^")) << 0x80 << QString()
+            << "CALDERA €";
+        for (const int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+            QTest::newRow(qPrintable(QStringLiteral("byte 0x%1").arg(b, 0, 16)))
+                << "Denominacion" << QVariant(QStringLiteral("CALDERA ^")) << b
+                << "TIENE CARACTERES QUE NO SON DE LA PÁGINA DE CÓDIGOS 1252" << QString();
+        const QString fuera = QStringLiteral("TIENE UNA FECHA FUERA DE 01/01/0100 A 31/12/9999");
+        QTest::newRow("01/01/0100")
+            << "Vencimiento" << dias(100, 1, 1) << 0 << QString() << "01/01/0100";
+        QTest::newRow("31/12/9999 a las 23:59")
+            << "Vencimiento" << QVariant(dias(9999, 12, 31).toDouble() + 0.9993) << 0 << QString()
+            << "31/12/9999";
+        QTest::newRow("31/12/0099") << "Vencimiento" << dias(99, 12, 31) << 0 << fuera << QString();
+        QTest::newRow("01/01/10000") << "Vencimiento" << QVariant(dias(9999, 12, 31).toDouble() + 1)
+                                     << 0 << fuera << QString();
+        QTest::newRow("01/01/0001") << "Vencimiento" << dias(1, 1, 1) << 0 << fuera << QString();
+        QTest::newRow("1e15 días") << "Vencimiento" << QVariant(1e15) << 0 << fuera << QString();
+        QTest::newRow("-1e15 días") << "Vencimiento" << QVariant(-1e15) << 0 << fuera << QString();
+    }
+    void fusionFueraDeLimite() {
+        QFETCH(QString, campo);
+        QFETCH(QVariant, valor);
+        QFETCH(int, byte);
+        QFETCH(QString, causa);
+        QFETCH(QString, muestra);
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QString ruta = carpeta->filePath(ArchivoFormulario(QStringLiteral("F"), 12));
+        std::vector<jet::Table> tablas;
+        {
+            const jet::Jet3Reader r(ruta, ClaveIntercambio());
+            for (const QString& t : r.tableNames())
+                tablas.push_back(r.readTable(t));
+        }
+        jet::Table& maestro = tablas.front();
+        QCOMPARE(maestro.name, QStringLiteral("FAparatos"));
+        QVERIFY(!maestro.rows.empty());
+        int columna = -1;
+        for (size_t c = 0; c < maestro.columns.size(); ++c)
+            if (maestro.columns[c].name == campo)
+                columna = int(c);
+        QVERIFY(columna >= 0);
+        // The file's own column is as wide as the value, as another program may make it.
+        if (valor.typeId() == QMetaType::QString) {
+            maestro.columns[size_t(columna)].size = 255;
+            maestro.rows.front()[size_t(columna)] = valor.toString();
+        } else {
+            maestro.rows.front()[size_t(columna)] = jet::DateTime{valor.toDouble()};
+        }
+        const auto numero = std::get<std::int16_t>(maestro.rows.front()[1]);
+        QVERIFY(QFile::remove(ruta));
+        jet::writeJet3Database(ruta, ClaveIntercambio(), tablas);
+        if (byte) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray imagen = f.readAll();
+            const qsizetype en = imagen.indexOf("CALDERA ^");
+            QVERIFY(en >= 0);
+            QCOMPARE(imagen.indexOf("CALDERA ^", en + 1), qsizetype(-1));
+            imagen[en + 8] = char(byte);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(imagen), imagen.size());
+        }
+
+        FLecturaDisco p;
+        Muestra(p, 12);
+        p.Command1_Click(0);
+        const QList<QByteArray> antes = HuellasLocales();
+        ui::CapturaMensajes c;
+        if (!causa.isEmpty())
+            c.espera(QStringLiteral("EL ARCHIVO %1, TABLA FAparatos, CAMPO %2, %3. NO SE "
+                                    "INCORPORÓ NINGÚN DATO.")
+                         .arg(ruta, campo, causa));
+        p.Command1_Click(3);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        if (!causa.isEmpty()) {
+            QCOMPARE(HuellasLocales(), antes);
+            return;
+        }
+
+        // The vessel on its page, under the new establishment (the lowest free number).
+        QCOMPARE(test::Cuenta(*M().BaseE, QStringLiteral("Establecimiento"),
+                              QStringLiteral("IdEst = 1")),
+                 1);
+        M().IdEstActual = 1;
+        FF1 pagina;
+        QVERIFY(pagina.Carga());
+        QTreeWidgetItem* linea = nullptr;
+        for (int i = 0; i < pagina.LV1()->cuenta(); ++i)
+            if (pagina.LV1()->item(i)->text(0).toInt() == numero)
+                linea = pagina.LV1()->item(i);
+        QVERIFY(linea);
+        pagina.LV1_ItemClick(linea);
+        pagina.Command1_Click(1);
+        const AreaAparato& a = pagina.area();
+        QCOMPARE(campo == u"Denominacion"     ? a.Text1[0]->text()
+                 : campo == u"Identificacion" ? a.Text1[1]->text()
+                 : campo == u"Expediente"     ? a.MaskEdBox1->Text()
+                                              : a.DateText1_0->text(),
+                 muestra);
+    }
+
+    // A local file another program holds when the merge commits: the message
+    // names that file and what could not be done there, not an exchange file or
+    // table that went in; every local database stays as it was.
+    void fusionConBaseBloqueada() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const std::vector<TablaPorFusionar> plan =
+            PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
+        const QList<QByteArray> antes = HuellasLocales();
+
+        // A reader of FA.mdb in another process, until the test closes its pipe.
+        const QString bloqueada = entorno.bases->ruta(QStringLiteral("FA.mdb"));
+        int listo[2], fin[2];
+        QVERIFY(::pipe(listo) == 0 && ::pipe(fin) == 0);
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        QVERIFY(hijo >= 0);
+        if (hijo == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                db::Database lector;
+                lector.open(bloqueada, entorno.bases->clave());
+                lector.exec(QStringLiteral("BEGIN"));
+                lector.scalar(QStringLiteral("SELECT count(*) FROM Empresas"));
+                char b = 1;
+                if (::write(listo[1], &b, 1) != 1)
+                    ::_exit(2);
+                (void)::read(fin[0], &b, 1);
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        char b = 0;
+        const bool leyendo = ::read(listo[0], &b, 1) == 1;
+        ::close(listo[0]);
+        QString mensaje;
+        if (leyendo) {
+            try {
+                EjecutaFusion(plan, {1, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
+            } catch (const ErrorFusion& e) {
+                mensaje = e.mensaje;
+            }
+        }
+        ::close(fin[1]);
+        int estado = 0;
+        QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
+        QVERIFY(leyendo);
+        QCOMPARE(mensaje, QStringLiteral("No se puede grabar en la base de datos %1: el archivo "
+                                         "está en uso por otro programa. LAS BASES LOCALES "
+                                         "QUEDARON COMO ESTABAN.")
+                              .arg(QDir::toNativeSeparators(bloqueada)));
+        QCOMPARE(HuellasLocales(), antes);
     }
 
     // Only the rows of the file's own establishment are merged.
