@@ -608,8 +608,10 @@ bool Reescribe(QTextDocument& doc, const std::vector<Parrafo>& parrafos,
 // The width at which the widest words of a table too wide for the page are broken so that it
 // fits, breaking as few words as it can: first only those wider than the page, then also those
 // wider than each narrower column in turn, as long as the columns of the broken words keep half
-// an even share of the page; failing that, every long word at the same width. Nothing (0) where
-// the widths the layout gives do not tell.
+// an even share of the page; failing that, every long word at the same width. A word broken
+// anyway is broken at no more than most of an even share, so that the room left goes to the
+// columns whose text wraps, as the layout shares it; it is broken again at its column's width in
+// the end. Nothing (0) where the widths the layout gives do not tell.
 struct Tope {
     double sobre = 0; // words wider than this are broken...
     double ancho = 0; // ...at this width
@@ -652,7 +654,8 @@ Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Pa
             sobres.push_back(a.back());
     std::sort(sobres.begin() + 1, sobres.end(), std::greater<>());
     sobres.push_back(0);
-    const double piso = doc.textWidth() / columnas / 2;
+    const double parte = doc.textWidth() / columnas;
+    const double piso = parte / 2;
     for (double sobre : sobres) {
         if (cede(sobre, 0) < exceso)
             continue;
@@ -662,7 +665,7 @@ Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Pa
             (cede(sobre, medio) >= exceso ? bajo : alto) = medio;
         }
         if (bajo > 0 && (bajo >= piso || sobre == 0))
-            return {sobre, bajo};
+            return {sobre, std::min(bajo, parte * 0.9)};
     }
     return {};
 }
