@@ -459,6 +459,22 @@ void CortaPalabra(const QFontMetricsF& m, const QString& texto, qsizetype desde,
     }
 }
 
+// Calls f(desde, hasta) for each run of the text without blanks.
+template <class F> void CadaPalabra(const QString& texto, F f) {
+    qsizetype i = 0;
+    while (i < texto.size()) {
+        if (texto[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < texto.size() && !texto[fin].isSpace())
+            ++fin;
+        f(i, fin);
+        i = fin;
+    }
+}
+
 QFontMetricsF Medida(QTextDocument& doc, int posicion) {
     QTextCursor c(&doc);
     c.setPosition(posicion + 1);
@@ -472,20 +488,11 @@ QFontMetricsF Medida(QTextDocument& doc, int posicion) {
 bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite) {
     const QString texto = b.text();
     std::vector<int> cortes; // places inside the block
-    qsizetype i = 0;
-    while (i < texto.size()) {
-        if (texto[i].isSpace()) {
-            ++i;
-            continue;
-        }
-        qsizetype fin = i;
-        while (fin < texto.size() && !texto[fin].isSpace())
-            ++fin;
+    CadaPalabra(texto, [&](qsizetype i, qsizetype fin) {
         const QFontMetricsF m = Medida(doc, b.position() + int(i));
         if (m.horizontalAdvance(texto.mid(i, fin - i)) > limite)
             CortaPalabra(m, texto, i, fin, limite, cortes);
-        i = fin;
-    }
+    });
     QTextCursor c(&doc);
     for (auto it = cortes.rbegin(); it != cortes.rend(); ++it) {
         c.setPosition(b.position() + *it);
@@ -537,25 +544,15 @@ std::vector<Parrafo> Parrafos(QTextDocument& doc, const QTextTable& tabla) {
                 p.sitio = std::max(p.sitio, l->lineAt(i).width());
         p.derecha = std::max(p.derecha, lay->blockBoundingRect(b).right());
     }
-    for (Parrafo& p : parrafos) {
-        const QString& t = p.texto;
-        qsizetype i = 0;
-        while (i < t.size()) {
-            if (t[i].isSpace()) {
-                ++i;
-                continue;
-            }
-            qsizetype fin = i;
-            while (fin < t.size() && !t[fin].isSpace())
-                ++fin;
+    for (Parrafo& p : parrafos)
+        CadaPalabra(p.texto, [&](qsizetype i, qsizetype fin) {
             const auto k = std::upper_bound(p.inicios.begin(), p.inicios.end(), int(i)) -
                            p.inicios.begin() - 1;
             const int posicion = p.posiciones[std::size_t(k)] + int(i) - p.inicios[std::size_t(k)];
-            p.palabras.push_back(
-                {i, fin, Medida(doc, posicion).horizontalAdvance(t.mid(i, fin - i)), posicion});
-            i = fin;
-        }
-    }
+            p.palabras.push_back({i, fin,
+                                  Medida(doc, posicion).horizontalAdvance(p.texto.mid(i, fin - i)),
+                                  posicion});
+        });
     return parrafos;
 }
 

@@ -53,6 +53,20 @@ QString TextoPorColumnas(const QString& pdf) {
     return texto.normalized(QString::NormalizationForm_KC).remove(invisibles);
 }
 
+// The words of a PDF that reach past the page's margins of 12 mm, with where they lie.
+QStringList FueraDeMargenes(const QString& pdf) {
+    const double margen = 12 / 25.4 * 72;
+    QStringList fuera;
+    for (const auto& w : test::PalabrasConCaja(pdf))
+        if (w.izquierda < margen - 0.5 || w.derecha > w.anchoPagina - margen + 0.5)
+            fuera << QStringLiteral("%1 (page %2, %3 to %4)")
+                         .arg(w.texto.left(30))
+                         .arg(w.pagina)
+                         .arg(w.izquierda)
+                         .arg(w.derecha);
+    return fuera;
+}
+
 } // namespace
 
 // The templates of form E: the residues of establishment 7 with their constituents and plans,
@@ -516,14 +530,8 @@ private slots:
         const QString pdf = bases->ruta("SinBlancos.pdf");
         inf->escribePdf(pdf);
 
-        const double margen = 12 / 25.4 * 72;
-        for (const auto& w : test::PalabrasConCaja(pdf))
-            QVERIFY2(w.izquierda >= margen - 0.5 && w.derecha <= w.anchoPagina - margen + 0.5,
-                     qPrintable(QStringLiteral("%1 (page %2, %3 to %4)")
-                                    .arg(w.texto.left(30))
-                                    .arg(w.pagina)
-                                    .arg(w.izquierda)
-                                    .arg(w.derecha)));
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
         const QStringList invisibles = test::PalabrasInvisibles(pdf);
         QVERIFY2(invisibles.isEmpty(), qPrintable(invisibles.mid(0, 20).join(u' ')));
         // Read without blanks (and ligatures as their letters), the pages hold each long word as
@@ -576,13 +584,8 @@ private slots:
         const QString pdf = bases->ruta("UnaLarga.pdf");
         inf->escribePdf(pdf);
 
-        const double margen = 12 / 25.4 * 72;
-        for (const auto& w : test::PalabrasConCaja(pdf))
-            QVERIFY2(w.izquierda >= margen - 0.5 && w.derecha <= w.anchoPagina - margen + 0.5,
-                     qPrintable(QStringLiteral("%1 (%2 to %3)")
-                                    .arg(w.texto.left(30))
-                                    .arg(w.izquierda)
-                                    .arg(w.derecha)));
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
         // Read with ligatures as their letters.
         static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
         const QStringList tramos = test::Tramos(TextoPdf(pdf, false, true)
