@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -440,13 +441,26 @@ void EncogeTablasAnchas(QTextDocument& doc) {
 
 namespace {
 
-// Breaks each word of the block wider than `limite` into pieces no wider (at least a letter each).
-// Returns whether it broke one.
-bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite, bool enTabla) {
-    const QString texto = b.text();
-    const QPaintDevice* dispositivo = doc.documentLayout()->paintDevice();
-    std::vector<int> cortes; // places inside the block
-    QTextCursor c(&doc);
+// The places inside the word texto[desde, hasta) where it is broken into pieces no wider than
+// `limite` (at least a letter each).
+void CortaPalabra(const QFontMetricsF& m, const QString& texto, qsizetype desde, qsizetype hasta,
+                  double limite, std::vector<int>& cortes) {
+    double ancho = 0;
+    for (qsizetype j = desde; j < hasta; ++j) {
+        if (texto[j].isLowSurrogate())
+            continue;
+        const qsizetype largo = j + 1 < hasta && texto[j + 1].isLowSurrogate() ? 2 : 1;
+        const double letraAncho = m.horizontalAdvance(texto.mid(j, largo));
+        if (ancho > 0 && ancho + letraAncho > limite) {
+            cortes.push_back(int(j));
+            ancho = 0;
+        }
+        ancho += letraAncho;
+    }
+}
+
+// Calls f(desde, hasta) for each run of the text without blanks.
+template <class F> void CadaPalabra(const QString& texto, F f) {
     qsizetype i = 0;
     while (i < texto.size()) {
         if (texto[i].isSpace()) {
@@ -456,37 +470,246 @@ bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite, bool en
         qsizetype fin = i;
         while (fin < texto.size() && !texto[fin].isSpace())
             ++fin;
-        c.setPosition(b.position() + int(i) + 1);
-        const QFont letra = c.charFormat().font().resolve(doc.defaultFont());
-        const QFontMetricsF m =
-            dispositivo ? QFontMetricsF(letra, dispositivo) : QFontMetricsF(letra);
-        if (m.horizontalAdvance(texto.mid(i, fin - i)) > limite) {
-            double ancho = 0;
-            for (qsizetype j = i; j < fin; ++j) {
-                if (texto[j].isLowSurrogate())
-                    continue;
-                const qsizetype largo = j + 1 < fin && texto[j + 1].isLowSurrogate() ? 2 : 1;
-                const double letraAncho = m.horizontalAdvance(texto.mid(j, largo));
-                if (ancho > 0 && ancho + letraAncho > limite) {
-                    cortes.push_back(int(j));
-                    ancho = 0;
-                }
-                ancho += letraAncho;
-            }
-        }
+        f(i, fin);
         i = fin;
     }
-    // In a table, each piece a paragraph of its own: Qt sizes a column by the longest run of
-    // text between paragraph ends, even where a line separator or a break opportunity lies
-    // inside it. Elsewhere the line ends there.
+}
+
+QFontMetricsF Medida(QTextDocument& doc, int posicion) {
+    QTextCursor c(&doc);
+    c.setPosition(posicion + 1);
+    const QFont letra = c.charFormat().font().resolve(doc.defaultFont());
+    const QPaintDevice* dispositivo = doc.documentLayout()->paintDevice();
+    return dispositivo ? QFontMetricsF(letra, dispositivo) : QFontMetricsF(letra);
+}
+
+// Outside tables: breaks each word of the block wider than `limite`, the line ending there.
+// Returns whether it broke one.
+bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite) {
+    const QString texto = b.text();
+    std::vector<int> cortes; // places inside the block
+    CadaPalabra(texto, [&](qsizetype i, qsizetype fin) {
+        const QFontMetricsF m = Medida(doc, b.position() + int(i));
+        if (m.horizontalAdvance(texto.mid(i, fin - i)) > limite)
+            CortaPalabra(m, texto, i, fin, limite, cortes);
+    });
+    QTextCursor c(&doc);
     for (auto it = cortes.rbegin(); it != cortes.rend(); ++it) {
         c.setPosition(b.position() + *it);
-        if (enTabla)
-            c.insertBlock();
-        else
-            c.insertText(QString(QChar(QChar::LineSeparator)));
+        c.insertText(QString(QChar(QChar::LineSeparator)));
     }
     return !cortes.empty();
+}
+
+// In a table, each piece of a broken word is a paragraph of its own: Qt sizes a column by the
+// longest run of text between paragraph ends, even where a line separator or a break opportunity
+// lies inside it. A piece's paragraph is marked so that the word can be put together again.
+constexpr int kPedazo = QTextFormat::UserProperty + 0x5150;
+
+struct Palabra {
+    qsizetype desde, hasta; // in the paragraph's text
+    double ancho;
+    int posicion; // in the document, of its first letter
+};
+
+// A paragraph of a table's cell as the template wrote it: its blocks (the first one and the
+// pieces of words broken after it) and their text put together.
+struct Parrafo {
+    std::vector<int> posiciones; // of its blocks in the document
+    std::vector<int> inicios;    // where each block starts in `texto`
+    QString texto;
+    double sitio = 0;   // the width its lines have
+    double derecha = 0; // where its lines end on the page
+    int columna = 0;
+    std::vector<Palabra> palabras;
+
+    std::vector<int> cortes() const { return {inicios.begin() + 1, inicios.end()}; }
+};
+
+std::vector<Parrafo> Parrafos(QTextDocument& doc, const QTextTable& tabla) {
+    auto* lay = doc.documentLayout();
+    std::vector<Parrafo> parrafos;
+    for (QTextBlock b = doc.findBlock(tabla.firstPosition());
+         b.isValid() && b.position() <= tabla.lastPosition(); b = b.next()) {
+        if (parrafos.empty() || !b.blockFormat().hasProperty(kPedazo)) {
+            parrafos.emplace_back();
+            parrafos.back().columna = tabla.cellAt(b.position()).column();
+        }
+        Parrafo& p = parrafos.back();
+        p.posiciones.push_back(b.position());
+        p.inicios.push_back(int(p.texto.size()));
+        p.texto += b.text();
+        if (const QTextLayout* l = b.layout())
+            for (int i = 0; i < l->lineCount(); ++i)
+                p.sitio = std::max(p.sitio, l->lineAt(i).width());
+        p.derecha = std::max(p.derecha, lay->blockBoundingRect(b).right());
+    }
+    for (Parrafo& p : parrafos)
+        CadaPalabra(p.texto, [&](qsizetype i, qsizetype fin) {
+            const auto k = std::upper_bound(p.inicios.begin(), p.inicios.end(), int(i)) -
+                           p.inicios.begin() - 1;
+            const int posicion = p.posiciones[std::size_t(k)] + int(i) - p.inicios[std::size_t(k)];
+            p.palabras.push_back({i, fin,
+                                  Medida(doc, posicion).horizontalAdvance(p.texto.mid(i, fin - i)),
+                                  posicion});
+        });
+    return parrafos;
+}
+
+// Where each paragraph's words are broken, each word at the width `limite` gives it (none where
+// that is not less than the word's own width).
+template <class Limite>
+std::vector<std::vector<int>> Cortes(QTextDocument& doc, const std::vector<Parrafo>& parrafos,
+                                     Limite limite) {
+    std::vector<std::vector<int>> cortes(parrafos.size());
+    for (std::size_t k = 0; k < parrafos.size(); ++k)
+        for (const Palabra& w : parrafos[k].palabras)
+            if (const double l = limite(parrafos[k], w); w.ancho > l)
+                CortaPalabra(Medida(doc, w.posicion), parrafos[k].texto, w.desde, w.hasta, l,
+                             cortes[k]);
+    return cortes;
+}
+
+// Puts each paragraph's words together and breaks them at `cortes` instead, in one edit, then
+// lays the document out. Returns whether anything changed.
+bool Reescribe(QTextDocument& doc, const std::vector<Parrafo>& parrafos,
+               const std::vector<std::vector<int>>& cortes) {
+    QTextCursor c(&doc);
+    bool cambio = false;
+    c.beginEditBlock();
+    // From the end, so that the places before stay where they were.
+    for (std::size_t k = parrafos.size(); k-- > 0;) {
+        const Parrafo& p = parrafos[k];
+        if (cortes[k] == p.cortes())
+            continue;
+        cambio = true;
+        for (std::size_t b = p.posiciones.size(); b-- > 1;) {
+            c.setPosition(p.posiciones[b] - 1);
+            c.setPosition(p.posiciones[b], QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        }
+        c.setPosition(p.posiciones.front());
+        QTextBlockFormat pedazo = c.blockFormat();
+        pedazo.setProperty(kPedazo, true);
+        for (auto it = cortes[k].rbegin(); it != cortes[k].rend(); ++it) {
+            c.setPosition(p.posiciones.front() + *it);
+            c.insertBlock(pedazo);
+        }
+    }
+    c.endEditBlock();
+    if (cambio)
+        doc.documentLayout()->documentSize();
+    return cambio;
+}
+
+// The width at which the widest words of a table too wide for the page are broken so that it
+// fits, breaking as few words as it can: first only those wider than the page, then also those
+// wider than each narrower column in turn, as long as the columns of the broken words keep half
+// an even share of the page; failing that, every long word at the same width. A word broken
+// anyway is broken at no more than most of an even share, so that the room left goes to the
+// columns whose text wraps, as the layout shares it; it is broken again at its column's width in
+// the end. Nothing (0) where the widths the layout gives do not tell.
+struct Tope {
+    double sobre = 0; // words wider than this are broken...
+    double ancho = 0; // ...at this width
+};
+Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Parrafo>& parrafos) {
+    const int columnas = tabla.columns();
+    std::vector<double> sitio(std::size_t(columnas), 0); // of each column's text
+    std::vector<std::vector<double>> anchos(static_cast<std::size_t>(columnas)); // its words
+    double derecha = 0;
+    for (const Parrafo& p : parrafos) {
+        if (p.columna < 0 || p.columna >= columnas)
+            return {};
+        sitio[std::size_t(p.columna)] = std::max(sitio[std::size_t(p.columna)], p.sitio);
+        for (const Palabra& w : p.palabras)
+            anchos[std::size_t(p.columna)].push_back(w.ancho);
+        derecha = std::max(derecha, p.derecha);
+    }
+    for (auto& a : anchos)
+        std::sort(a.begin(), a.end());
+    // What the columns must give up (the layout gives each its longest word while they do not fit).
+    const double exceso = derecha - doc.textWidth() + 0.5;
+    if (exceso <= 0)
+        return {};
+    // What the columns give up when their words wider than `sobre` are broken at `ancho`.
+    const auto cede = [&](double sobre, double ancho) {
+        double total = 0;
+        for (std::size_t c = 0; c < anchos.size(); ++c) {
+            const auto& a = anchos[c];
+            if (a.empty() || a.back() <= sobre)
+                continue;
+            const auto resto = std::upper_bound(a.begin(), a.end(), sobre);
+            const double queda = std::max(ancho, resto == a.begin() ? 0.0 : *(resto - 1));
+            total += std::max(0.0, sitio[c] - queda);
+        }
+        return total;
+    };
+    std::vector<double> sobres{doc.textWidth()};
+    for (const auto& a : anchos)
+        if (!a.empty() && a.back() < doc.textWidth())
+            sobres.push_back(a.back());
+    std::sort(sobres.begin() + 1, sobres.end(), std::greater<>());
+    sobres.push_back(0);
+    const double parte = doc.textWidth() / columnas;
+    const double piso = parte / 2;
+    for (double sobre : sobres) {
+        if (cede(sobre, 0) < exceso)
+            continue;
+        double bajo = 0, alto = doc.textWidth();
+        for (int i = 0; i < 40; ++i) {
+            const double medio = (bajo + alto) / 2;
+            (cede(sobre, medio) >= exceso ? bajo : alto) = medio;
+        }
+        if (bajo > 0 && (bajo >= piso || sobre == 0))
+            return {sobre, std::min(bajo, parte * 0.9)};
+    }
+    return {};
+}
+
+// A table still too wide for the page once printed smaller: its widest words are broken so that
+// it fits, then each word is broken only where it is wider than the column the layout gives it,
+// at that width.
+void ParteTabla(QTextDocument& doc, const QTextTable& tabla) {
+    std::vector<Parrafo> parrafos = Parrafos(doc, tabla);
+    const Tope tope = TopeTabla(doc, tabla, parrafos);
+    if (tope.ancho > 0)
+        Reescribe(doc, parrafos, Cortes(doc, parrafos, [&](const Parrafo&, const Palabra& w) {
+                      return w.ancho > tope.sobre ? tope.ancho : w.ancho;
+                  }));
+    // Where the layout did not go as measured: every word wider than an even share of the page,
+    // then narrower shares, until it fits.
+    for (double parte = 0.9; parte > 0.2 && TablaAncha(doc, tabla); parte *= 0.6) {
+        const double limite = doc.textWidth() / tabla.columns() * parte;
+        parrafos = Parrafos(doc, tabla);
+        if (!Reescribe(doc, parrafos, Cortes(doc, parrafos, [&](const Parrafo&, const Palabra&) {
+                           return limite;
+                       })))
+            break;
+    }
+    if (TablaAncha(doc, tabla))
+        return;
+    // Broken at a width of the page, a word may lie in a column that holds it whole, or be cut
+    // shorter than its column: each is put together and broken again where it is wider than its
+    // own column, while the table still fits (a few rounds: each changes the columns a little).
+    double holgura = 1; // a point: the layout and the measure of a word may differ by a fraction
+    if (const QPaintDevice* d = doc.documentLayout()->paintDevice())
+        holgura = d->logicalDpiX() / 72.0;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        parrafos = Parrafos(doc, tabla);
+        std::vector<std::vector<int>> antes;
+        for (const Parrafo& p : parrafos)
+            antes.push_back(p.cortes());
+        const auto cortes = Cortes(doc, parrafos, [&](const Parrafo& p, const Palabra& w) {
+            return w.ancho > p.sitio + holgura ? p.sitio : w.ancho;
+        });
+        if (!Reescribe(doc, parrafos, cortes))
+            break;
+        if (TablaAncha(doc, tabla)) {
+            Reescribe(doc, Parrafos(doc, tabla), antes);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -494,32 +717,18 @@ bool ParteBloque(QTextDocument& doc, const QTextBlock& b, double limite, bool en
 void PartePalabrasLargas(QTextDocument& doc) {
     auto* lay = doc.documentLayout();
     lay->documentSize();
-    // A table still too wide: its words wider than an even share of the page, then narrower
-    // shares, until it fits.
     std::vector<QTextTable*> tablas;
     Tablas(doc.rootFrame(), tablas);
-    QTextCursor c(&doc);
-    for (QTextTable* tabla : tablas) {
-        for (double parte = 0.9; parte > 0.2 && TablaAncha(doc, *tabla); parte *= 0.6) {
-            const double limite = doc.textWidth() / tabla->columns() * parte;
-            bool partida = false;
-            c.beginEditBlock();
-            // The pieces are blocks of their own: the table's end moves on as they go in.
-            for (QTextBlock b = doc.findBlock(tabla->firstPosition());
-                 b.isValid() && b.position() <= tabla->lastPosition(); b = b.next())
-                partida = ParteBloque(doc, b, limite, true) || partida;
-            c.endEditBlock();
-            lay->documentSize();
-            if (!partida)
-                break;
-        }
-    }
+    for (QTextTable* tabla : tablas)
+        if (TablaAncha(doc, *tabla))
+            ParteTabla(doc, *tabla);
     // Outside tables, a line wider than the page's width (less the block's margins) holds a
     // word wider than that: Qt lets such a line run past its width.
     double escala = 1; // device units per CSS pixel
     if (const QPaintDevice* d = lay->paintDevice())
         escala = double(d->logicalDpiY()) / qt_defaultDpiY();
     bool partida = false;
+    QTextCursor c(&doc);
     c.beginEditBlock();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* l = b.layout();
@@ -534,7 +743,7 @@ void PartePalabrasLargas(QTextDocument& doc) {
         for (int i = 0; i < l->lineCount() && !ancha; ++i)
             ancha = l->lineAt(i).naturalTextWidth() > limite + 0.5;
         if (ancha && limite > 0)
-            partida = ParteBloque(doc, b, limite, false) || partida;
+            partida = ParteBloque(doc, b, limite) || partida;
     }
     c.endEditBlock();
     if (partida)

@@ -69,10 +69,11 @@ void UnePalabras(QTextDocument& doc);
 // a time and down to two thirds of its size, until it fits. Lays the document out.
 void EncogeTablasAnchas(QTextDocument& doc);
 
-// A word without blanks wider than the room it has (its block's width, or in a table still too
-// wide for the page once printed smaller, an even share of the page's width) is broken where it
-// reaches that width: with words never broken, it would run past the page's edge and be cut
-// away, with every column after it. Lays the document out.
+// A word without blanks wider than the room it has is broken where it reaches that width: with
+// words never broken, it would run past the page's edge and be cut away, with every column after
+// it. Its room is its block's width; in a table still too wide for the page once printed smaller,
+// the widest words are broken first until the table fits, and in the end a word is broken only
+// where it is wider than the column the layout then gives it. Lays the document out.
 void PartePalabrasLargas(QTextDocument& doc);
 
 // Paints the lines that fall inside the strip [desde, hasta) of the document (the painter set up

@@ -144,7 +144,10 @@ private slots:
         const QString codigo = noIndustrial ? QStringLiteral("E1") : QStringLiteral("E");
         const jet::Jet3Reader archivo(
             RutaEnCarpeta(carpeta.path(), ArchivoFormulario(codigo, kEst)), ClaveIntercambio());
-        QCOMPARE(archivo.tableNames(), TablasRenovacion(noIndustrial));
+        // The form's own tables first, then the period's, in the file's written order.
+        const QStringList tablas = FormularioDeCodigo(codigo)->tablasEscritas +
+                                   QStringList{"Calculo", "Registro", "ResuConst", "Resumen"};
+        QCOMPARE(archivo.tableNames(), tablas);
         QCOMPARE(archivo.readTable(residuos).rows.size(), std::size_t(1));
 
         // The operations of the period, with their numbers and values.

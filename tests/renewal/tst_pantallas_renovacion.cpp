@@ -481,9 +481,9 @@ private slots:
     }
 
     // The renewal's file holds the form's own tables as the disk screen writes them, then the
-    // renewal's, each once. The last four are copied with the period's rows only: they must be
-    // exactly the tables that hold a period, so that no table goes out with every period and none
-    // without its rows.
+    // renewal's, each once, in the order the exchange format lists them. The last four are copied
+    // with the period's rows only: they must be exactly the tables that hold a period, so that no
+    // table goes out with every period and none without its rows.
     void tablasDelDisco() {
         QStringList conPeriodo;
         for (const QString& tabla : M().BaseE->tableNames()) {
@@ -502,9 +502,11 @@ private slots:
             QCOMPARE(tablas.first(propias.size()), propias);
             QCOMPARE(tablas.size(), propias.size() + 4);
             QCOMPARE(QSet<QString>(tablas.cbegin(), tablas.cend()).size(), tablas.size());
-            QStringList ultimas = tablas.last(4);
-            ultimas.sort();
-            QCOMPARE(ultimas, conPeriodo);
+            const QStringList ultimas = tablas.last(4);
+            QCOMPARE(ultimas, (QStringList{"Calculo", "Registro", "ResuConst", "Resumen"}));
+            QStringList ordenadas = ultimas;
+            ordenadas.sort();
+            QCOMPARE(ordenadas, conPeriodo);
         }
     }
 };

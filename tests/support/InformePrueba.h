@@ -143,6 +143,33 @@ struct Faltantes {
     int ocurrencias = 0;
     QStringList demas;
 };
+// The words of `esperadas` (with how often each is due) that `impresas` holds fewer times.
+inline void CuentaFaltantes(const QHash<QString, int>& esperadas,
+                            const QHash<QString, int>& impresas, Faltantes& f) {
+    for (auto it = esperadas.cbegin(); it != esperadas.cend(); ++it) {
+        const int veces = impresas.value(it.key());
+        if (veces < it.value()) {
+            f.ocurrencias += it.value() - veces;
+            f.palabras << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(veces).arg(it.value());
+        }
+    }
+    f.palabras.sort();
+}
+// The words of the texts `guardados` (the values stored in the rows a report prints) that its
+// printed `paginas` hold fewer times than those texts do, as "word (printed of stored)".
+inline Faltantes PalabrasGuardadasFaltantes(const QStringList& guardados,
+                                            const QStringList& paginas) {
+    QHash<QString, int> enFilas, enPaginas;
+    for (const QString& t : guardados)
+        for (const QString& p : Palabras(t))
+            ++enFilas[p];
+    for (const QString& pagina : paginas)
+        for (const QString& p : Palabras(pagina))
+            ++enPaginas[p];
+    Faltantes f;
+    CuentaFaltantes(enFilas, enPaginas, f);
+    return f;
+}
 inline Faltantes PalabrasFaltantes(const QString& cuerpo, const QStringList& paginas,
                                    const QRegularExpression& unaVez) {
     static const QRegularExpression estilo(QStringLiteral("<style[^>]*>.*</style>"),
@@ -163,18 +190,10 @@ inline Faltantes PalabrasFaltantes(const QString& cuerpo, const QStringList& pag
                 ++unicasPaginas[t];
     }
     Faltantes f;
-    for (auto it = enCuerpo.cbegin(); it != enCuerpo.cend(); ++it) {
-        const int impresas = enPaginas.value(it.key());
-        if (impresas < it.value()) {
-            f.ocurrencias += it.value() - impresas;
-            f.palabras
-                << QStringLiteral("%1 (%2 of %3)").arg(it.key()).arg(impresas).arg(it.value());
-        }
-    }
+    CuentaFaltantes(enCuerpo, enPaginas, f);
     for (auto it = unicasPaginas.cbegin(); it != unicasPaginas.cend(); ++it)
         if (it.value() > unicasCuerpo.value(it.key()))
             f.demas << QStringLiteral("%1 (%2 times)").arg(it.key()).arg(it.value());
-    f.palabras.sort();
     f.demas.sort();
     return f;
 }

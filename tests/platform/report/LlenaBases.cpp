@@ -4,6 +4,7 @@
 #include "platform/report/Plantilla.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -493,6 +494,128 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
             }
         }
         transaccion.commit();
+    }
+    return textos;
+}
+
+QStringList TextosNoImpresos(const QString& plantilla) {
+    // The establishment's own row gives every page its heading; A1 prints it whole.
+    QStringList no;
+    if (plantilla != u"A1")
+        no << QStringLiteral("AEstablecimiento");
+    // The renewal's book names each residue by its number, category and a few of its values,
+    // and reads the period's row for the period only; the period's summary prints that row.
+    if (plantilla.startsWith(u"Ren"))
+        no << QStringLiteral("Datos") << QStringLiteral("DatosRE1");
+    if (plantilla.startsWith(u"RenChe1") || plantilla.startsWith(u"RenChe2"))
+        no << QStringLiteral("Calculo");
+    // Which of the two checklist pages wrote the row.
+    no << QStringLiteral("CEstablecimiento.Tipo");
+    return no;
+}
+
+QStringList TextosGuardados(const QString& carpeta, const QString& clave,
+                            const QString& rutaPlantilla, int idEst, int periodo) {
+    const report::Plantilla p = report::Plantilla::Lee(rutaPlantilla);
+    std::vector<const report::DeclaracionTabla*> tablas{&p.principal};
+    for (const auto& s : p.subinformes)
+        tablas.push_back(&s);
+    const QStringList noImpresos = TextosNoImpresos(QFileInfo(rutaPlantilla).completeBaseName());
+    // The fields each table's section names (lower case), a field outside every section the
+    // main table's.
+    QHash<QString, QSet<QString>> nombrados;
+    static const QRegularExpression campo(QStringLiteral("\\{\\{\\s*([#^/]?)\\s*(\\w+)"));
+    for (const QString* parte : {&p.cabecera, &p.cuerpo, &p.pie}) {
+        QStringList secciones{p.principal.nombre.toLower()};
+        for (const auto& m : campo.globalMatch(*parte)) {
+            const QString n = m.captured(2).toLower();
+            if (m.captured(1) == u"/" && secciones.size() > 1 && secciones.last() == n)
+                secciones.removeLast();
+            else if (!m.captured(1).isEmpty() && m.captured(1) != u"/")
+                secciones << n;
+            else if (m.captured(1).isEmpty())
+                nombrados[secciones.last()].insert(n);
+        }
+    }
+    const auto impresa = [&](const report::DeclaracionTabla& d, const QString& columna) {
+        if (std::any_of(d.condiciones.begin(), d.condiciones.end(), [&](const auto& c) {
+                return c.columna.compare(columna, Qt::CaseInsensitive) == 0;
+            }))
+            return false;
+        if (noImpresos.contains(d.nombre + u'.' + columna, Qt::CaseInsensitive))
+            return false;
+        return !noImpresos.contains(d.nombre, Qt::CaseInsensitive) ||
+               nombrados.value(d.nombre.toLower()).contains(columna.toLower());
+    };
+    std::map<QString, std::unique_ptr<db::Database>> bases;
+    std::map<QString, QHash<QString, db::Value>> primeras; // first row read, by lower-case table
+    QStringList textos;
+    for (const auto* d : tablas) {
+        auto& base = bases[d->base];
+        if (!base) {
+            base = std::make_unique<db::Database>();
+            base->open(carpeta + u'/' + d->base + QStringLiteral(".mdb"), clave);
+        }
+        const auto columnas = base->columns(d->nombre);
+        const auto nombre = [&](const QString& c) {
+            for (const auto& col : columnas)
+                if (col.name.compare(c, Qt::CaseInsensitive) == 0)
+                    return col.name;
+            return QString();
+        };
+        QStringList donde, dadas;
+        db::Params params;
+        bool vacia = false;
+        for (const auto& c : d->condiciones) {
+            donde << QStringLiteral("\"%1\" %2 ?")
+                         .arg(nombre(c.columna),
+                              c.distinto ? QStringLiteral("IS NOT") : QStringLiteral("="));
+            params << (c.valor.typeId() == QMetaType::QString ? db::Value(c.valor.toString())
+                                                              : db::Value(c.valor.toLongLong()));
+            dadas << c.columna.toLower();
+        }
+        for (const auto& e : d->enlaces) {
+            const auto origen = primeras.find(e.tablaOrigen.toLower());
+            db::Value v;
+            if (origen != primeras.end())
+                for (auto it = origen->second.cbegin(); it != origen->second.cend(); ++it)
+                    if (it.key().compare(e.columnaOrigen, Qt::CaseInsensitive) == 0)
+                        v = it.value();
+            vacia = vacia || v.isNull();
+            donde << QStringLiteral("\"%1\" = ?").arg(nombre(e.columna));
+            params << v;
+            dadas << e.columna.toLower();
+        }
+        for (const auto& [columna, valor] : {std::pair{QStringLiteral("IdEst"), idEst},
+                                             std::pair{QStringLiteral("Periodo"), periodo}})
+            if (valor != 0 && !nombre(columna).isEmpty() && !dadas.contains(columna.toLower())) {
+                donde << QStringLiteral("\"%1\" = ?").arg(nombre(columna));
+                params << db::Value(valor);
+            }
+        if (vacia)
+            continue;
+        QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(d->nombre);
+        if (!donde.isEmpty())
+            sql += QStringLiteral(" WHERE ") + donde.join(QStringLiteral(" AND "));
+        db::Statement st(*base, sql);
+        st.bind(params);
+        bool primera = true;
+        while (st.step()) {
+            QHash<QString, db::Value> fila;
+            for (int i = 0; i < st.columnCount(); ++i) {
+                const db::Value v = st.value(i, columnas[i].type);
+                fila.insert(columnas[i].name, v);
+                if ((columnas[i].type == db::ColumnType::Text ||
+                     columnas[i].type == db::ColumnType::Memo) &&
+                    !v.isNull() && impresa(*d, columnas[i].name))
+                    textos << v.toText();
+            }
+            if (primera)
+                primeras[d->nombre.toLower()] = fila;
+            primera = false;
+            if (d->unico)
+                break;
+        }
     }
     return textos;
 }

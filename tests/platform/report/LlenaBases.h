@@ -52,4 +52,17 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
                                const QStringList& plantillas, bool extremos, bool parrafos = false,
                                bool declaracion = false);
 
+// The texts stored in every text and memo column of the rows a template prints, read straight
+// from the databases in `carpeta`: each table of the template (main table and subreports) with
+// the conditions and links it declares, the establishment `idEst` and, with `periodo`, that
+// renewal period wherever a table has those columns; a table printed once ("unico") its first
+// row. A value as often as rows hold it. Left out: the columns a condition selects on (the
+// section's own selection, not data), and what TextosNoImpresos names for the template.
+QStringList TextosGuardados(const QString& carpeta, const QString& clave,
+                            const QString& rutaPlantilla, int idEst, int periodo = 0);
+// What a template reads without printing it: "Tabla" a table of which it prints only the
+// columns it names (a row read for a heading or to name a residue), "Tabla.Columna" a column
+// that is the program's own mark, never shown.
+QStringList TextosNoImpresos(const QString& plantilla);
+
 } // namespace quorvel::test

@@ -24,6 +24,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <map>
 #include <memory>
 
 using namespace quorvel;
@@ -36,6 +37,35 @@ namespace {
 
 using test::PalabrasAjenas;
 using test::TextoPdf;
+
+// The words of a PDF read down each column of each page, without blanks (ligatures as their
+// letters): the lines of a cell's broken word start at the cell's left edge one under another,
+// where reading order would run them into the next column's lines.
+QString TextoPorColumnas(const QString& pdf) {
+    std::map<std::pair<int, int>, std::map<double, QString>> columnas;
+    for (const auto& w : test::PalabrasConCaja(pdf))
+        columnas[{w.pagina, qRound(w.izquierda)}][w.arriba] += w.texto;
+    QString texto;
+    for (const auto& [donde, lineas] : columnas)
+        for (const auto& [arriba, linea] : lineas)
+            texto += linea;
+    static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
+    return texto.normalized(QString::NormalizationForm_KC).remove(invisibles);
+}
+
+// The words of a PDF that reach past the page's margins of 12 mm, with where they lie.
+QStringList FueraDeMargenes(const QString& pdf) {
+    const double margen = 12 / 25.4 * 72;
+    QStringList fuera;
+    for (const auto& w : test::PalabrasConCaja(pdf))
+        if (w.izquierda < margen - 0.5 || w.derecha > w.anchoPagina - margen + 0.5)
+            fuera << QStringLiteral("%1 (page %2, %3 to %4)")
+                         .arg(w.texto.left(30))
+                         .arg(w.pagina)
+                         .arg(w.izquierda)
+                         .arg(w.derecha);
+    return fuera;
+}
 
 } // namespace
 
@@ -500,14 +530,8 @@ private slots:
         const QString pdf = bases->ruta("SinBlancos.pdf");
         inf->escribePdf(pdf);
 
-        const double margen = 12 / 25.4 * 72;
-        for (const auto& w : test::PalabrasConCaja(pdf))
-            QVERIFY2(w.izquierda >= margen - 0.5 && w.derecha <= w.anchoPagina - margen + 0.5,
-                     qPrintable(QStringLiteral("%1 (page %2, %3 to %4)")
-                                    .arg(w.texto.left(30))
-                                    .arg(w.pagina)
-                                    .arg(w.izquierda)
-                                    .arg(w.derecha)));
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
         const QStringList invisibles = test::PalabrasInvisibles(pdf);
         QVERIFY2(invisibles.isEmpty(), qPrintable(invisibles.mid(0, 20).join(u' ')));
         // Read without blanks (and ligatures as their letters), the pages hold each long word as
@@ -519,10 +543,61 @@ private slots:
                                   .remove(blancos);
         QCOMPARE(texto.count(larga), 1);
         QCOMPARE(texto.count(QString(direccion).remove(blancos)), 1);
-        QCOMPARE(texto.count(celda), 7 * 30);
+        QCOMPARE(TextoPorColumnas(pdf).count(celda), 7 * 30);
         for (int c = 0; c < 7; ++c)
             QVERIFY2(texto.contains(QStringLiteral("Columna%1").arg(c)),
                      qPrintable(texto.left(300)));
+    }
+
+    // A table holding one word too wide for the page breaks that word and no other: a long word
+    // that its own column holds (an address, alone in its column or beside a sentence that makes
+    // the column wide) stays whole, and every column stays on the page.
+    void palabraLargaSoloEnSuColumna_data() {
+        QTest::addColumn<QString>("celdas");
+        QTest::newRow("sola en su columna") << QStringLiteral("<td>%2</td><td>NOTA</td>");
+        QTest::newRow("en una columna ancha")
+            << QStringLiteral("<td>%2 con un texto de varias palabras que hace ancha su columna "
+                              "y se parte en renglones</td><td>NOTA</td><td>OTRA</td>");
+    }
+
+    void palabraLargaSoloEnSuColumna() {
+        QFETCH(QString, celdas);
+        const QString larga = QStringLiteral("PALABRASINBLANCOS").repeated(20);
+        QString direccion = QStringLiteral("http://www.ejemplo.com.ar/");
+        for (char c = 'a'; c <= 'o'; ++c)
+            direccion += QString(2, QChar::fromLatin1(c)) + u'/';
+        const int columnas = 1 + int(celdas.count(QStringLiteral("<td>")));
+        QString encabezado;
+        for (int c = 0; c < columnas; ++c)
+            encabezado += QStringLiteral("<th>Columna%1</th>").arg(c);
+        QString filas;
+        for (int r = 0; r < 3; ++r)
+            filas +=
+                QStringLiteral("<tr><td>%1</td>").arg(r == 1 ? larga : QStringLiteral("CORTA")) +
+                celdas.arg(direccion) + QStringLiteral("</tr>");
+        EscribePlantilla("UnaLarga", "principal: FA AEstablecimiento unico\n"
+                                     "[cuerpo]\n"
+                                     "<table width=\"100%\" cellspacing=\"1\" "
+                                     "bordercolor=\"#c0c0c0\"><thead><tr>" +
+                                         encabezado + "</tr></thead>" + filas + "</table>\n");
+        auto inf = Abre("UnaLarga", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta("UnaLarga.pdf");
+        inf->escribePdf(pdf);
+
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+        // Read with ligatures as their letters.
+        static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
+        const QStringList tramos = test::Tramos(TextoPdf(pdf, false, true)
+                                                    .join(u' ')
+                                                    .normalized(QString::NormalizationForm_KC)
+                                                    .remove(invisibles));
+        QCOMPARE(tramos.count(direccion), 3);
+        QVERIFY2(!tramos.contains(larga), "the word wider than the page is broken");
+        QCOMPARE(TextoPorColumnas(pdf).count(larga), 1);
+        for (int c = 0; c < columnas; ++c)
+            QVERIFY2(tramos.contains(QStringLiteral("Columna%1").arg(c)),
+                     qPrintable(tramos.join(u' ')));
     }
 
     // A memo keeps its line breaks on paper.

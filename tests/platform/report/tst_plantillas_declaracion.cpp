@@ -3,7 +3,9 @@
 // and lists of thirty rows. Read back word by word, the PDF holds every word of the filled report
 // as often as the report holds it (a caption, a stored value, a memo's paragraph: none left out,
 // whatever page it falls on), a stored memo word no more often than that, and no word that its
-// page does not show.
+// page does not show. Every word stored in the text and memo columns of the rows the template
+// prints is printed as often as the rows hold it: a field the template leaves out or the filling
+// drops is caught by the rows themselves, not by the program's own filled report.
 
 #include "LlenaBases.h"
 
@@ -70,6 +72,15 @@ private slots:
         static const QRegularExpression memo(
             QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(test::kPalabraMemo)));
         const test::Faltantes f = test::PalabrasFaltantes(inf->htmlCuerpo(), paginas, memo);
+        const test::Faltantes guardadas = test::PalabrasGuardadasFaltantes(
+            test::TextosGuardados(bases->carpeta(), bases->clave(),
+                                  bases->ruta(nombre + QStringLiteral(".rpt")), 7,
+                                  nombre.startsWith(u"Ren") ? 2001 : 0),
+            paginas);
+        QVERIFY2(guardadas.palabras.isEmpty(),
+                 qPrintable(QStringLiteral("%1 stored words not printed: %2")
+                                .arg(guardadas.ocurrencias)
+                                .arg(guardadas.palabras.mid(0, 40).join(u' '))));
         const QStringList invisibles = test::PalabrasInvisibles(pdf);
         QVERIFY2(
             f.palabras.isEmpty() && f.demas.isEmpty() && invisibles.isEmpty(),

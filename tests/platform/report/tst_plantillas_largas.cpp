@@ -210,11 +210,19 @@ void TstPlantillasLargas::palabrasEnteras() {
     // Every word of the filled report is printed as often as the report holds it, short data
     // and a report of one page too (a section after a list, a memo's caption).
     const test::Faltantes faltan = test::PalabrasFaltantes(inf->htmlCuerpo(), paginas, numerada);
+    // And every word stored in the rows it prints, as often as they hold it.
+    const test::Faltantes guardadas = test::PalabrasGuardadasFaltantes(
+        test::TextosGuardados(bases.carpeta(), bases.clave(), ruta, 7,
+                              nombre.startsWith(u"Ren") ? 2001 : 0),
+        paginas);
     QVERIFY2(dobles.isEmpty() && perdidas.isEmpty() && invisibles.isEmpty() &&
-                 faltan.palabras.isEmpty() && faltan.demas.isEmpty(),
-             qPrintable(QStringLiteral("twice: %1; lost: %2; not to be seen: %3; left out: %4")
+                 faltan.palabras.isEmpty() && faltan.demas.isEmpty() &&
+                 guardadas.palabras.isEmpty(),
+             qPrintable(QStringLiteral("twice: %1; lost: %2; not to be seen: %3; left out: %4; "
+                                       "stored, not printed: %5")
                             .arg(dobles.join(u' '), perdidas.join(u' '), invisibles.join(u' '),
-                                 (faltan.palabras + faltan.demas).join(u' '))));
+                                 (faltan.palabras + faltan.demas).join(u' '),
+                                 guardadas.palabras.join(u' '))));
 }
 
 QTEST_MAIN(TstPlantillasLargas)
