@@ -43,6 +43,17 @@ template <typename Call> int retry(Call call) {
     }
 }
 
+// Reads what comes next from `fd`: 0, with `got` 0 at the end of the file, or errno.
+int readSome(int fd, char* buffer, size_t size, ssize_t& got) {
+    for (;;) {
+        got = ::read(fd, buffer, size);
+        if (got >= 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
 } // namespace
 
 Hook setHook(Hook h) {
@@ -142,13 +153,9 @@ int inspect(const QString& path, qint64 max, Left& left) {
     }
     while (e == 0 && left.regular && left.bytes.size() < max) {
         char buffer[1 << 14];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno != EINTR)
-                e = errno;
-            continue;
-        }
-        if (n == 0)
+        ssize_t n = 0;
+        e = readSome(fd, buffer, sizeof buffer, n);
+        if (e != 0 || n == 0)
             break;
         left.bytes.append(buffer, n);
     }
@@ -221,13 +228,9 @@ int copy(const QString& from, const QString& to) {
         (void)::fchown(out.m_fd, static_cast<uid_t>(-1), st.st_gid);
     char buffer[1 << 16];
     for (qint64 at = 0; e == 0;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno != EINTR)
-                e = errno;
-            continue;
-        }
-        if (n == 0)
+        ssize_t n = 0;
+        e = readSome(in, buffer, sizeof buffer, n);
+        if (e != 0 || n == 0)
             break;
         e = out.write(at, buffer, n);
         at += n;

@@ -405,6 +405,16 @@ private:
                  qPrintable(QStringLiteral("muerto antes del paso %1").arg(k)));
     }
 
+    // Writes the disk of `e`, which goes in whole without a word.
+    void GrabaEntero(Escritora& e) {
+        ui::CapturaMensajes c;
+        Responde(c, preguntas);
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(e.resultado->text(), kFin);
+        DiscoNuevo();
+    }
+
     // The step before which a disk written over the old one is killed with
     // its first file in place and the others not.
     qsizetype EntreRenombres(Escritora& e) {
@@ -615,12 +625,7 @@ private slots:
         if (!conViejo)
             return;
         // And the next disk goes in whole.
-        ui::CapturaMensajes c;
-        Responde(c, preguntas);
-        e.graba();
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
-        QCOMPARE(e.resultado->text(), kFin);
-        DiscoNuevo();
+        GrabaEntero(e);
     }
 
     // What fails once the journal says the disk is whole (an old file's
@@ -841,12 +846,7 @@ private slots:
                     DiscoNuevo();
             }
             // The next disk, from the screen that was open all along.
-            ui::CapturaMensajes c;
-            Responde(c, preguntas);
-            e.graba();
-            QVERIFY2(c.ok(), qPrintable(caso + QStringLiteral(": ") + c.informe()));
-            QCOMPARE(e.resultado->text(), kFin);
-            DiscoNuevo();
+            GrabaEntero(e);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(caso));
         }
@@ -1052,12 +1052,7 @@ private slots:
             QVERIFY2(c.ok(), qPrintable(c.informe()));
             QCOMPARE(Contenido(otra->path()), viejo);
         }
-        ui::CapturaMensajes c;
-        Responde(c, preguntas);
-        e.graba();
-        QVERIFY2(c.ok(), qPrintable(c.informe()));
-        QCOMPARE(e.resultado->text(), kFin);
-        DiscoNuevo();
+        GrabaEntero(e);
     }
 };
 
