@@ -711,6 +711,47 @@ private slots:
         QCOMPARE(Contenido(otra->path()), viejo);
     }
 
+    // A file at a hidden name of the disk that the disk did not put there (a
+    // folder, here): the message names the exchange file with the folder's
+    // cause, the file stays, and the folder is otherwise as it was.
+    void ocultoAjeno_data() {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("uso");
+        QTest::newRow("nuevo") << QStringLiteral("A") << QStringLiteral("tmp");
+        QTest::newRow("viejo") << QStringLiteral("B") << QStringLiteral("ant");
+        QTest::newRow("copia") << QStringLiteral("B") << QStringLiteral("cop");
+    }
+    void ocultoAjeno() {
+        QFETCH(QString, objeto);
+        QFETCH(QString, uso);
+        sinEnlaces = uso == u"cop";
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Pone(otra->path(), viejo);
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const QString ajeno = QStringLiteral(".%1.%3.%2").arg(ArchivoFormulario(objeto, 12), uso);
+        QString puesto;
+        Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+            // The name takes the run's id, first seen in its journal's.
+            if (s == jet::disk::Step::Create && puesto.isEmpty() && Objeto(ruta) == u"diario") {
+                puesto = ajeno.arg(QFileInfo(ruta).fileName().section(QLatin1Char('.'), 2, 2));
+                QDir(otra->path()).mkdir(puesto);
+            }
+            return Enlace(s);
+        });
+        ui::CapturaMensajes c;
+        Responde(c, uso == u"tmp" ? PreguntasHasta(objeto) : preguntas);
+        c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI ESCRIBIR EN "
+                                "LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                     .arg(otra->filePath(ArchivoFormulario(objeto, 12))));
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QMap<QString, QByteArray> ahora = Contenido(otra->path());
+        QVERIFY(!puesto.isEmpty() && ahora.contains(puesto));
+        ahora.remove(puesto);
+        QCOMPARE(ahora, viejo);
+    }
+
     // The disk runs out of room after any number of bytes: a short write is
     // a full disk, the folder stays as it was, and with room for every byte
     // the disk is written.
