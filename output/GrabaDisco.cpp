@@ -492,13 +492,12 @@ int GrabadorDisco::AbreDiario(const QString& carpeta) {
         error = archivoDiario_->sync();
     if (error == 0)
         error = jet::disk::rename(nuevo, diario_);
+    const bool nombrado = error == 0;
     if (error == 0)
         error = jet::disk::syncFolder(carpeta);
     if (error != 0) {
-        if (creado) {
-            jet::disk::remove(nuevo);
-            jet::disk::remove(diario_);
-        }
+        if (creado)
+            jet::disk::remove(nombrado ? diario_ : nuevo);
         CierraDiario();
     }
     return error;
