@@ -122,12 +122,15 @@ Identidad IdentidadDe(const QString& ruta) {
             qint64(st.st_mtim.tv_nsec)};
 }
 
+// Each number in 16 hexadecimal digits: a journal's length does not depend on them.
 QByteArray Texto(const Identidad& i) {
     if (!i.existe)
         return {};
-    return QByteArray::number(i.dispositivo) + ',' + QByteArray::number(i.nodo) + ',' +
-           QByteArray::number(i.tamano) + ',' + QByteArray::number(i.segundos) + ',' +
-           QByteArray::number(i.nanosegundos);
+    QByteArray texto;
+    for (const qint64 n : {i.dispositivo, i.nodo, i.tamano, i.segundos, i.nanosegundos})
+        texto += (texto.isEmpty() ? "" : ",") +
+                 QByteArray::number(quint64(n), 16).rightJustified(16, '0');
+    return texto;
 }
 
 bool LeeIdentidad(const QByteArray& texto, Identidad& i) {
@@ -140,8 +143,8 @@ bool LeeIdentidad(const QByteArray& texto, Identidad& i) {
     qint64* const destinos[] = {&i.dispositivo, &i.nodo, &i.tamano, &i.segundos, &i.nanosegundos};
     for (qsizetype k = 0; k < campos.size(); ++k) {
         bool ok = false;
-        *destinos[k] = campos[k].toLongLong(&ok);
-        if (!ok)
+        *destinos[k] = qint64(campos[k].toULongLong(&ok, 16));
+        if (!ok || campos[k].size() != 16)
             return false;
     }
     i.existe = true;
