@@ -609,7 +609,36 @@ private slots:
         QVERIFY(falló && !repuesto);
         QCOMPARE(e.resultado->text(), QString());
         QVERIFY(Contenido(otra->path()) != viejo);
-        if (!movido) {
+        if (movido) {
+            // While its old files cannot go back, the screen says so once and
+            // no new disk goes over them.
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                return (s == jet::disk::Step::Rename || s == jet::disk::Step::Remove) &&
+                               Objeto(ruta) == repone
+                           ? EIO
+                           : 0;
+            });
+            ui::CapturaMensajes c;
+            c.espera(QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                                    "REPONER TODAVÍA: SE REPONDRÁ AL VOLVER A GRABAR EN ELLA O AL "
+                                    "ABRIR EN ELLA ESTA PANTALLA. NO ENTREGUE SUS ARCHIVOS HASTA "
+                                    "ENTONCES.")
+                         .arg(otra->path()));
+            Escritora otraVez = Abre(pantalla);
+            otraVez.carpeta->setValor(otra->path());
+            QStringList existentes; // asked about: the forms whose names hold a file now
+            for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
+                if (Objeto(n) != u"X")
+                    existentes << Objeto(n);
+            Responde(c, existentes);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: TIENE UNA GRABACIÓN "
+                                    "INTERRUMPIDA QUE NO SE PUDO REPONER TODAVÍA. NO SE GRABÓ "
+                                    "NINGÚN ARCHIVO.")
+                         .arg(otra->path()));
+            otraVez.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(otraVez.resultado->text(), QString());
+        } else {
             // Every name holds its old file; only hidden files are left.
             const QMap<QString, QByteArray> ahora = Contenido(otra->path());
             for (auto it = viejo.cbegin(); it != viejo.cend(); ++it)
