@@ -16,15 +16,16 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace quorvel {
 
@@ -45,43 +46,54 @@ QString CausaDeGrabacion(jet::JetError::Kind tipo) {
     }
 }
 
-// A hidden name beside a file of the disk, for the new file while it is built
-// ("tmp") or the old one while it is being replaced ("ant").
-QString Oculto(const QString& ruta, const QString& uso) {
+// A run's own id: in the name of its journal and of every hidden file of its
+// disk, so that no other run, now or later, here or on another machine
+// sharing the folder, takes the same names (a process number is soon reused).
+QString NuevoId() {
+    return QString::number(QRandomGenerator::system()->generate64(), 16)
+        .rightJustified(16, QLatin1Char('0'));
+}
+
+// A hidden name beside a file of the disk of run `id`, for the new file while
+// it is built ("tmp"), the old one while it is being replaced ("ant") or its
+// copy while it is made ("cop").
+QString Oculto(const QString& ruta, const QString& id, const QString& uso) {
     const QFileInfo destino(ruta);
     return destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
-           QStringLiteral(".%1.%2").arg(QCoreApplication::applicationPid()).arg(uso);
+           QStringLiteral(".%1.%2").arg(id, uso);
 }
 
-// The journal of a disk being put in place in `carpeta` by process `pid`:
-// while it exists, the disk is not whole and the old files are kept under
-// their hidden names.
-QString Diario(const QString& carpeta, qint64 pid) {
-    return carpeta + QStringLiteral("/.disco.%1.diario").arg(pid);
+// The journal of the disk of run `id` in `carpeta`: "nuevo" while it is first
+// written, "diario" while the disk is built and put in place, "hecho" once
+// every name holds its new file and only the old ones' hidden names are left.
+QString RutaDiario(const QString& carpeta, const QString& id, const QString& estado) {
+    return carpeta + QStringLiteral("/.disco.%1.%2").arg(id, estado);
 }
 
-// The names the writer leaves in a folder: a journal, and the hidden copies
-// beside an exchange file.
+// The names the writer leaves in a folder: a journal (whatever stands under
+// such a name is looked at, and only one of ours obeyed), one being first
+// written, and the hidden copies beside an exchange file.
 const QRegularExpression& NombreDiario() {
-    static const QRegularExpression re(QStringLiteral("^\\.disco\\.(\\d+)\\.diario$"));
+    static const QRegularExpression re(QStringLiteral("^\\.disco\\..*\\.(diario|hecho)$"));
+    return re;
+}
+const QRegularExpression& NombreDiarioPropio() {
+    static const QRegularExpression re(
+        QStringLiteral("^\\.disco\\.([0-9a-f]{16})\\.(diario|hecho)$"));
+    return re;
+}
+const QRegularExpression& NombreDiarioNuevo() {
+    static const QRegularExpression re(QStringLiteral("^\\.disco\\.([0-9a-f]{16})\\.nuevo$"));
     return re;
 }
 const QRegularExpression& NombreOculto() {
     static const QRegularExpression re(
-        QStringLiteral("^\\.(VLQF\\w+-\\d+\\.mdb)\\.(\\d+)\\.(tmp|ant|cop)$"));
+        QStringLiteral("^\\.(VLQF\\w+-\\d+\\.mdb)\\.([0-9a-f]{16})\\.(tmp|ant|cop)$"));
     return re;
 }
 const QRegularExpression& NombreIntercambio() {
     static const QRegularExpression re(QStringLiteral("^VLQF\\w+-\\d+\\.mdb$"));
     return re;
-}
-
-// Whether another process that is still running wrote under `pid`: its files
-// are its own. This process's are left from a disk that ended.
-bool OtroEnCurso(qint64 pid) {
-    if (pid == QCoreApplication::applicationPid() || pid <= 0 || pid > INT_MAX)
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 // Whether a name is taken, by a file, a folder or a link that leads nowhere.
@@ -90,116 +102,354 @@ bool Existe(const QString& ruta) {
     return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0;
 }
 
-// One file of a disk being put in place, by its names in the folder: the
-// new file's hidden name, the old file's hidden name (empty when the name
-// was free) and the name itself.
+// Which file stands under a name: a file put there since, even one of the
+// same contents, is another one.
+struct Identidad {
+    bool existe = false;
+    qint64 dispositivo = 0, nodo = 0, tamano = 0, segundos = 0, nanosegundos = 0;
+    bool operator==(const Identidad&) const = default;
+};
+
+Identidad IdentidadDe(const QString& ruta) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0)
+        return {};
+    return {true,
+            qint64(st.st_dev),
+            qint64(st.st_ino),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec),
+            qint64(st.st_mtim.tv_nsec)};
+}
+
+// Each number in 16 hexadecimal digits: a journal's length does not depend on them.
+QByteArray Texto(const Identidad& i) {
+    if (!i.existe)
+        return {};
+    QByteArray texto;
+    for (const qint64 n : {i.dispositivo, i.nodo, i.tamano, i.segundos, i.nanosegundos})
+        texto += (texto.isEmpty() ? "" : ",") +
+                 QByteArray::number(quint64(n), 16).rightJustified(16, '0');
+    return texto;
+}
+
+bool LeeIdentidad(const QByteArray& texto, Identidad& i) {
+    i = {};
+    if (texto.isEmpty())
+        return true;
+    const QList<QByteArray> campos = texto.split(',');
+    if (campos.size() != 5)
+        return false;
+    qint64* const destinos[] = {&i.dispositivo, &i.nodo, &i.tamano, &i.segundos, &i.nanosegundos};
+    for (qsizetype k = 0; k < campos.size(); ++k) {
+        bool ok = false;
+        *destinos[k] = qint64(campos[k].toULongLong(&ok, 16));
+        if (!ok || campos[k].size() != 16)
+            return false;
+    }
+    i.existe = true;
+    return true;
+}
+
+// One file of a disk being put in place: its name, the old file's hidden
+// name (empty when the name was free), the new file's hidden name, and which
+// files the disk put under them: the new one, the old one, and the old one's
+// second name or copy.
 struct Entrada {
     QString destino;
     QString aparte;
     QString temporal;
+    Identidad nuevo;
+    Identidad viejo;
+    Identidad copia;
 };
 
-const QByteArray kFinDiario = QByteArrayLiteral("fin\n");
+// The journal's text: a first line that says what it is, the run's id, one
+// line per file, and a last line with the SHA-256 of all before it, so that a
+// journal cut short, changed or written by hand is known for what it is.
+const QByteArray kCabeceraDiario = QByteArrayLiteral("QUORVEL DISCO 1\n");
+const QByteArray kSuma = QByteArrayLiteral("sha256 ");
+constexpr qint64 kMaxDiario = 1 << 20;
 
-int EscribeDiario(const QString& diario, const std::vector<Entrada>& entradas) {
-    QByteArray texto;
+QByteArray TextoDiario(const QString& id, const std::vector<Entrada>& entradas) {
+    QByteArray texto = kCabeceraDiario + id.toLatin1() + '\n';
     for (const Entrada& e : entradas)
         texto += QFileInfo(e.destino).fileName().toUtf8() + '\t' +
                  (e.aparte.isEmpty() ? QByteArray() : QFileInfo(e.aparte).fileName().toUtf8()) +
-                 '\t' + QFileInfo(e.temporal).fileName().toUtf8() + '\n';
-    texto += kFinDiario;
-    jet::disk::remove(diario);
-    jet::disk::File archivo;
-    int error = archivo.create(diario);
-    if (error == 0)
-        error = archivo.write(0, texto.constData(), texto.size());
-    if (error == 0)
-        error = archivo.finish();
-    if (error != 0)
-        jet::disk::remove(diario);
-    return error;
+                 '\t' + QFileInfo(e.temporal).fileName().toUtf8() + '\t' + Texto(e.nuevo) + '\t' +
+                 Texto(e.viejo) + '\t' + Texto(e.copia) + '\n';
+    return texto + kSuma + QCryptographicHash::hash(texto, QCryptographicHash::Sha256).toHex() +
+           '\n';
 }
 
-// The entries of a journal written whole, with names of this folder's
-// exchange files only; nothing when it was cut short (no name had changed
-// yet). `entendido` is false for a journal that cannot be read or is not
-// one this writer makes: then nothing is touched.
-std::optional<std::vector<Entrada>> LeeDiario(const QString& diario, bool& entendido) {
-    entendido = false;
-    QFile archivo(diario);
-    if (!archivo.open(QIODevice::ReadOnly))
+// The entries of a journal of run `id` in `carpeta` as this program writes
+// it, whole; nothing for any other text. Every hidden name it lists is the
+// one of its own id beside an exchange file of the folder.
+std::optional<std::vector<Entrada>> LeeDiario(const QByteArray& texto, const QString& carpeta,
+                                              const QString& id) {
+    if (!texto.endsWith('\n') || texto.size() < 2)
         return std::nullopt;
-    const QByteArray texto = archivo.read(64 * 1024);
-    entendido = true;
-    if (!texto.endsWith(kFinDiario))
+    const qsizetype ultima = texto.lastIndexOf('\n', texto.size() - 2) + 1;
+    const QByteArray cuerpo = texto.left(ultima);
+    if (ultima == 0 ||
+        texto.mid(ultima) !=
+            kSuma + QCryptographicHash::hash(cuerpo, QCryptographicHash::Sha256).toHex() + '\n')
         return std::nullopt;
-    entendido = false;
-    if (texto.size() > kFinDiario.size() && texto[texto.size() - kFinDiario.size() - 1] != '\n')
+    const QList<QByteArray> lineas = cuerpo.chopped(1).split('\n');
+    if (lineas.size() < 2 || lineas[0] + '\n' != kCabeceraDiario || lineas[1] != id.toLatin1())
         return std::nullopt;
-    const QString carpeta = QFileInfo(diario).absolutePath() + QLatin1Char('/');
+    const QString base = carpeta + QLatin1Char('/');
     std::vector<Entrada> entradas;
-    const QList<QByteArray> lineas = texto.chopped(kFinDiario.size()).split('\n');
-    for (qsizetype i = 0; i + 1 < lineas.size(); ++i) {
+    QSet<QString> vistos;
+    for (qsizetype i = 2; i < lineas.size(); ++i) {
         const QList<QByteArray> campos = lineas[i].split('\t');
-        if (campos.size() != 3)
+        if (campos.size() != 6)
             return std::nullopt;
         const QString destino = QString::fromUtf8(campos[0]);
         const QString aparte = QString::fromUtf8(campos[1]);
-        const QString temporal = QString::fromUtf8(campos[2]);
-        const auto oculto = [&](const QString& nombre) {
-            const auto m = NombreOculto().match(nombre);
-            return m.hasMatch() && m.captured(1) == destino;
-        };
-        if (!NombreIntercambio().match(destino).hasMatch() || !oculto(temporal) ||
-            (!aparte.isEmpty() && !oculto(aparte)))
+        const QString oculto = QStringLiteral(".%1.%2.").arg(destino, id);
+        Entrada e{base + destino,
+                  aparte.isEmpty() ? QString() : base + aparte,
+                  base + QString::fromUtf8(campos[2]),
+                  {},
+                  {},
+                  {}};
+        if (!NombreIntercambio().match(destino).hasMatch() || vistos.contains(destino) ||
+            campos[2] != (oculto + QStringLiteral("tmp")).toUtf8() ||
+            (!aparte.isEmpty() && aparte != oculto + QStringLiteral("ant")) ||
+            !LeeIdentidad(campos[3], e.nuevo) || !LeeIdentidad(campos[4], e.viejo) ||
+            !LeeIdentidad(campos[5], e.copia) || !e.nuevo.existe ||
+            aparte.isEmpty() == e.viejo.existe || e.viejo.existe != e.copia.existe)
             return std::nullopt;
-        entradas.push_back({carpeta + destino, aparte.isEmpty() ? QString() : carpeta + aparte,
-                            carpeta + temporal});
+        vistos.insert(destino);
+        entradas.push_back(std::move(e));
     }
-    entendido = true;
     return entradas;
 }
 
-// Puts back what a journal's disk changed: each old file to its name, each
-// name that was free freed again. False when a step failed; the journal then
-// stays for the next time.
-bool Deshace(const std::vector<Entrada>& entradas) {
+// One step that puts a folder back: a file renamed over a name, or removed.
+struct Accion {
+    QString de;
+    QString a; // empty: `de` is removed
+};
+
+bool Ejecuta(const std::vector<Accion>& acciones) {
     bool todo = true;
-    for (const Entrada& e : entradas) {
-        // Only the rename of the new file changes what a name holds: while
-        // the new file is still under its hidden name, the old one is in place.
-        if (!e.aparte.isEmpty() && Existe(e.temporal)) {
-            // Its hidden second name (or copy) just goes; renaming it back
-            // could fail where the name cannot be replaced (a shared folder
-            // whose old files are another user's).
-            if (jet::disk::remove(e.aparte) != 0)
-                todo = false;
-        } else if (!e.aparte.isEmpty()) {
-            // The old file under its hidden name goes back over its name
-            // (nothing happens when both names are still the same file).
-            if (Existe(e.aparte) &&
-                (jet::disk::rename(e.aparte, e.destino) != 0 || jet::disk::remove(e.aparte) != 0))
-                todo = false;
-        } else if (!Existe(e.temporal)) {
-            // The new file took a name that was free.
-            if (jet::disk::remove(e.destino) != 0)
-                todo = false;
-        }
-    }
+    for (const Accion& a : acciones)
+        if ((a.a.isEmpty() ? jet::disk::remove(a.de) : jet::disk::rename(a.de, a.a)) != 0)
+            todo = false;
     return todo;
 }
 
-// The message of a disk that could not be written because of `ruta`. When
-// the old files could not all be put back (`repuesto` false), it says so
-// instead of promising that nothing changed: the journal left in the folder
-// puts them back the next time a disk is written there or a screen opens on it.
-QString NoGrabado(const QString& ruta, const QString& causa, bool repuesto = true) {
-    return QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") + QDir::toNativeSeparators(ruta) +
-           QStringLiteral(": ") + causa +
-           (repuesto ? QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.")
-                     : QStringLiteral(". TAMPOCO SE PUDIERON REPONER LOS ARCHIVOS ANTERIORES DE "
-                                      "LA CARPETA: SE REPONDRÁN AL VOLVER A GRABAR EN ELLA O AL "
-                                      "ABRIR EN ELLA ESTA PANTALLA. NO ENTREGUE ESTOS ARCHIVOS."));
+// The steps that put back what a journal's disk changed, judged by the files
+// under its names: each old file back to its name, each name that was free
+// freed again, each hidden file of the disk gone; every step on a file that
+// disk put there. Nothing when a name holds a file the disk did not put there
+// and its old file cannot go back without replacing it.
+std::optional<std::vector<Accion>> PlanDeshacer(const std::vector<Entrada>& entradas) {
+    std::vector<Accion> acciones;
+    for (const Entrada& e : entradas) {
+        const Identidad puesto = IdentidadDe(e.destino);
+        const Identidad aparte = e.aparte.isEmpty() ? Identidad() : IdentidadDe(e.aparte);
+        if (puesto == e.nuevo) {
+            // The new file took the name.
+            if (e.aparte.isEmpty())
+                acciones.push_back({e.destino, {}});
+            else if (aparte == e.copia)
+                acciones.push_back({e.aparte, e.destino});
+            else
+                return std::nullopt;
+        } else if (!e.aparte.isEmpty()) {
+            // The old file is in place (or its copy, put back already); its
+            // hidden second name or copy just goes.
+            if (puesto != e.viejo && puesto != e.copia)
+                return std::nullopt;
+            if (aparte.existe && aparte == e.copia && puesto == e.viejo)
+                acciones.push_back({e.aparte, {}});
+        }
+        if (IdentidadDe(e.temporal) == e.nuevo)
+            acciones.push_back({e.temporal, {}});
+    }
+    return acciones;
+}
+
+// Whether every name of a disk holds its old file again, or nothing where it was free.
+bool NombresViejos(const std::vector<Entrada>& entradas) {
+    for (const Entrada& e : entradas) {
+        const Identidad puesto = IdentidadDe(e.destino);
+        if (puesto == e.nuevo || (!e.aparte.isEmpty() && puesto != e.viejo && puesto != e.copia))
+            return false;
+    }
+    return true;
+}
+
+// Whether every name of a disk holds its new file.
+bool NombresNuevos(const std::vector<Entrada>& entradas) {
+    for (const Entrada& e : entradas)
+        if (IdentidadDe(e.destino) != e.nuevo)
+            return false;
+    return true;
+}
+
+// A whole disk: only the old files' hidden names are left to go.
+std::vector<Accion> PlanTerminar(const std::vector<Entrada>& entradas) {
+    std::vector<Accion> acciones;
+    for (const Entrada& e : entradas)
+        if (!e.aparte.isEmpty() && IdentidadDe(e.aparte) == e.copia)
+            acciones.push_back({e.aparte, {}});
+    return acciones;
+}
+
+// Whether two files hold the same bytes.
+bool MismoContenido(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray pa = fa.read(1 << 16);
+        if (pa.isEmpty() || pa != fb.read(pa.size()))
+            return false;
+    }
+    return true;
+}
+
+// A journal whose disk was still being built: no name had changed, so its
+// new files and the second names or copies of old files still in place go.
+std::optional<std::vector<Accion>> PlanArmado(const QDir& dir, const QString& id,
+                                              const QStringList& nombres) {
+    std::vector<Accion> acciones;
+    for (const QString& nombre : nombres) {
+        const auto m = NombreOculto().match(nombre);
+        if (!m.hasMatch() || m.captured(2) != id)
+            continue;
+        const QString ruta = dir.filePath(nombre);
+        if (m.captured(3) == u"ant") {
+            const QString destino = dir.filePath(m.captured(1));
+            if (IdentidadDe(ruta) != IdentidadDe(destino) && !MismoContenido(ruta, destino))
+                return std::nullopt;
+        }
+        acciones.push_back({ruta, {}});
+    }
+    return acciones;
+}
+
+// What a folder holds of disks that did not finish, once acted on.
+struct EstadoCarpeta {
+    bool enCurso = false;     // a disk being written there now, by another run
+    bool pendiente = false;   // a disk of ours not put back yet: its journal stays
+    bool irreponible = false; // a journal nobody of ours may act on
+    bool cambio = false;
+};
+
+// Acts on the journal `nombre` of a folder holding `nombres`.
+void AtiendeDiario(const QDir& dir, const QString& nombre, const QStringList& nombres,
+                   EstadoCarpeta& estado) {
+    const QString ruta = dir.filePath(nombre);
+    jet::disk::Left diario;
+    if (jet::disk::inspect(ruta, kMaxDiario, diario) != 0) {
+        estado.irreponible = true;
+        return;
+    }
+    if (diario.held) {
+        estado.enCurso = true;
+        return;
+    }
+    const auto m = NombreDiarioPropio().match(nombre);
+    if (!m.hasMatch() || !diario.regular || diario.owner != ::geteuid()) {
+        estado.irreponible = true;
+        return;
+    }
+    const bool hecho = m.captured(2) == u"hecho";
+    const auto entradas = LeeDiario(diario.bytes, dir.path(), m.captured(1));
+    std::optional<std::vector<Accion>> acciones;
+    if (entradas && entradas->empty() && !hecho)
+        acciones = PlanArmado(dir, m.captured(1), nombres);
+    else if (entradas && hecho && NombresNuevos(*entradas))
+        acciones = PlanTerminar(*entradas);
+    else if (entradas && !entradas->empty())
+        // A disk cut short, or one whose undo was cut short.
+        acciones = PlanDeshacer(*entradas);
+    if (!acciones) {
+        estado.irreponible = true;
+        return;
+    }
+    if (!acciones->empty())
+        estado.cambio = true;
+    if (!Ejecuta(*acciones) || jet::disk::syncFolder(dir.path()) != 0 ||
+        jet::disk::remove(ruta) != 0) {
+        estado.pendiente = true;
+        return;
+    }
+    estado.cambio = true;
+}
+
+// Settles the journals of `carpeta`, but that of run `propio`.
+EstadoCarpeta Asienta(const QString& carpeta, const QString& propio = {}) {
+    EstadoCarpeta estado;
+    const QFileInfo info(carpeta.trimmed());
+    if (carpeta.trimmed().isEmpty() || info.isRelative() || !info.isDir())
+        return estado;
+    const QDir dir(info.absoluteFilePath());
+    const QStringList nombres =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& nombre : nombres) {
+        if (!propio.isEmpty() && nombre.startsWith(QStringLiteral(".disco.%1.").arg(propio)))
+            continue;
+        if (NombreDiario().match(nombre).hasMatch()) {
+            AtiendeDiario(dir, nombre, nombres, estado);
+            continue;
+        }
+        // A journal killed before it was first written whole: nothing was built yet.
+        const auto m = NombreDiarioNuevo().match(nombre);
+        jet::disk::Left nuevo;
+        if (m.hasMatch() && jet::disk::inspect(dir.filePath(nombre), kMaxDiario, nuevo) == 0 &&
+            !nuevo.held && nuevo.regular && nuevo.owner == ::geteuid() &&
+            TextoDiario(m.captured(1), {}).startsWith(nuevo.bytes) &&
+            jet::disk::remove(dir.filePath(nombre)) == 0)
+            estado.cambio = true;
+    }
+    if (estado.cambio)
+        jet::disk::syncFolder(dir.path());
+    return estado;
+}
+
+// What the end of a refused disk says of the folder.
+enum class Cola {
+    Nada,       // every name holds its old file
+    Repondran,  // not all of them: the journal left puts them back
+    SinReponer, // not all of them, and nothing left will
+};
+
+// The message of a disk that could not be written because of `ruta`: the
+// exchange file it stands for, or the folder for the journal and the folder
+// itself. It says what the folder holds now.
+QString NoGrabado(const QString& ruta, const QString& carpeta, const QString& causa,
+                  Cola cola = Cola::Nada) {
+    QString archivo;
+    const QFileInfo f(ruta);
+    if (const auto m = NombreOculto().match(f.fileName()); m.hasMatch())
+        archivo = f.absolutePath() + QLatin1Char('/') + m.captured(1);
+    else if (NombreIntercambio().match(f.fileName()).hasMatch())
+        archivo = ruta;
+    const QString cabeza =
+        archivo.isEmpty()
+            ? QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA ") + QDir::toNativeSeparators(carpeta)
+            : QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO ") + QDir::toNativeSeparators(archivo);
+    switch (cola) {
+    case Cola::Nada:
+        return cabeza + QStringLiteral(": ") + causa +
+               QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.");
+    case Cola::Repondran:
+        return cabeza + QStringLiteral(": ") + causa +
+               QStringLiteral(". TAMPOCO SE PUDIERON REPONER LOS ARCHIVOS ANTERIORES DE LA "
+                              "CARPETA: SE REPONDRÁN AL VOLVER A GRABAR EN ELLA O AL ABRIR EN "
+                              "ELLA ESTA PANTALLA. NO ENTREGUE ESTOS ARCHIVOS.");
+    case Cola::SinReponer:
+        break;
+    }
+    return cabeza + QStringLiteral(": ") + causa +
+           QStringLiteral(". TAMPOCO SE PUDIERON REPONER LOS ARCHIVOS ANTERIORES DE LA CARPETA. "
+                          "NO ENTREGUE ESTOS ARCHIVOS.");
 }
 
 } // namespace
@@ -209,13 +459,57 @@ GrabadorDisco::GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta)
     // A disk left unfinished in the folder the screen opens on, or is turned to, is put back.
     if (!carpeta_)
         return;
-    RestauraCarpeta(carpeta_->Valor());
-    QObject::connect(carpeta_, &ui::SelectorCarpeta::Cambio, carpeta_,
-                     [](const QString& c) { RestauraCarpeta(c); });
+    Restaura(carpeta_->Valor());
+    cambio_ = QObject::connect(carpeta_, &ui::SelectorCarpeta::Cambio, carpeta_,
+                               [this](const QString& c) { Restaura(c); });
 }
 
 GrabadorDisco::~GrabadorDisco() {
+    QObject::disconnect(cambio_);
     Descarta();
+}
+
+void GrabadorDisco::Restaura(const QString& carpeta) {
+    const QString aviso = RestauraCarpeta(carpeta);
+    if (aviso.isEmpty() || avisadas_.contains(aviso))
+        return;
+    avisadas_.insert(aviso);
+    ui::MuestraAviso(aviso);
+}
+
+int GrabadorDisco::AbreDiario(const QString& carpeta) {
+    id_ = NuevoId();
+    diario_ = RutaDiario(carpeta, id_, QStringLiteral("diario"));
+    // Written whole under a name of its own first: a journal is never seen
+    // half written, and its lock goes with it to its name.
+    const QString nuevo = RutaDiario(carpeta, id_, QStringLiteral("nuevo"));
+    const QByteArray texto = TextoDiario(id_, {});
+    archivoDiario_ = std::make_unique<jet::disk::File>();
+    int error = archivoDiario_->create(nuevo);
+    const bool creado = error == 0;
+    if (error == 0)
+        error = archivoDiario_->lock();
+    if (error == 0)
+        error = archivoDiario_->write(0, texto.constData(), texto.size());
+    if (error == 0)
+        error = archivoDiario_->sync();
+    if (error == 0)
+        error = jet::disk::rename(nuevo, diario_);
+    const bool nombrado = error == 0;
+    if (error == 0)
+        error = jet::disk::syncFolder(carpeta);
+    if (error != 0) {
+        if (creado)
+            jet::disk::remove(nombrado ? diario_ : nuevo);
+        CierraDiario();
+    }
+    return error;
+}
+
+void GrabadorDisco::CierraDiario() {
+    archivoDiario_.reset();
+    diario_.clear();
+    id_.clear();
 }
 
 void GrabadorDisco::Progreso(const QString& texto) {
@@ -233,7 +527,7 @@ QString GrabadorDisco::GrabaBase(const QString& Formulario) {
     const QString carpeta = carpeta_ ? carpeta_->Valor() : QString();
     // A disk begins where the last one in the folder left it whole.
     if (pendientes_.empty())
-        RestauraCarpeta(carpeta);
+        Restaura(carpeta);
     const QString ruta = RutaEnCarpeta(carpeta, ArchivoFormulario(codigo, M().IdEstActual));
     if (codigo != QLatin1String("X") && QFileInfo::exists(ruta) &&
         !ui::Pregunta(ui::TituloPrograma(),
@@ -281,62 +575,89 @@ void GrabadorDisco::CierraBase() {
         throw ErrorGrabacion{noAdmitido};
     }
 
-    const QString temporal = Oculto(ruta, QStringLiteral("tmp"));
-    QFile::remove(temporal);
+    const QString carpeta = QFileInfo(ruta).absolutePath();
+    const auto falla = [&](const QString& causa, const QString& donde) {
+        Descarta();
+        return ErrorGrabacion{NoGrabado(donde, carpeta, causa)};
+    };
+    // The journal, held from the disk's first hidden file to its end (its
+    // failure is told of the file it was opened for).
+    if (!archivoDiario_)
+        if (const int e = AbreDiario(carpeta))
+            throw falla(CausaDeGrabacion(jet::disk::kindOf(e)), ruta);
+    const QString temporal = Oculto(ruta, id_, QStringLiteral("tmp"));
     for (const Pendiente& p : pendientes_)
         if (p.destino == ruta)
-            QFile::remove(p.temporal); // the same form written again: the later one counts
+            jet::disk::remove(p.temporal); // the same form written again: the later one counts
     std::erase_if(pendientes_, [&](const Pendiente& p) { return p.destino == ruta; });
-    const auto falla = [&](const QString& causa) {
-        QFile::remove(temporal);
-        Descarta();
-        return ErrorGrabacion{NoGrabado(ruta, causa)};
-    };
+    // A file at a hidden name of this run is none of its own: it stays.
+    if (Existe(temporal))
+        throw falla(CausaDeGrabacion(jet::JetError::Kind::CannotWrite), ruta);
+    pendientes_.push_back({temporal, ruta});
+    const auto fallaArchivo = [&](const QString& causa) { return falla(causa, ruta); };
     // A file without a password would be handed in unprotected.
     const db::Ajustes ajustes(M().RutaApp);
     if (ajustes.claveIntercambio().isEmpty())
-        throw falla(ajustes.falla());
+        throw fallaArchivo(ajustes.falla());
     // The file's header holds only so much: a longer password would not protect it as written.
     if (!jet::passwordFits(ajustes.claveIntercambio()))
-        throw falla(QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 NO SIRVE PARA "
-                                   "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES DE LA "
-                                   "PÁGINA DE CÓDIGOS 1252 (EUROPA OCCIDENTAL), SIN BARRA "
-                                   "INVERTIDA NI CARACTERES DE CONTROL")
-                        .arg(QLatin1String(db::Ajustes::NombreClaveIntercambio),
-                             QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)))
-                        .arg(jet::detail::kMaxPasswordLength));
+        throw fallaArchivo(
+            QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 NO SIRVE PARA "
+                           "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES DE LA "
+                           "PÁGINA DE CÓDIGOS 1252 (EUROPA OCCIDENTAL), SIN BARRA "
+                           "INVERTIDA NI CARACTERES DE CONTROL")
+                .arg(QLatin1String(db::Ajustes::NombreClaveIntercambio),
+                     QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)))
+                .arg(jet::detail::kMaxPasswordLength));
     try {
         jet::writeJet3Database(temporal, ajustes.claveIntercambio(), tablas);
     } catch (const jet::JetValueError& e) {
         if (e.problem().kind == jet::ValueProblem::Kind::RowTooLarge) {
-            QFile::remove(temporal);
             Descarta();
             throw ErrorGrabacion{
                 FilaNoCabe(formulario, PaginaDeTabla(e.problem().table), e.problem().excess)};
         }
-        throw falla(CausaDeGrabacion(e.kind()));
+        throw fallaArchivo(CausaDeGrabacion(e.kind()));
     } catch (const jet::JetError& e) {
-        throw falla(CausaDeGrabacion(e.kind()));
+        throw fallaArchivo(CausaDeGrabacion(e.kind()));
     }
-    pendientes_.push_back({temporal, ruta});
 }
 
 void GrabadorDisco::CierraDisco() {
     OlvidaBase();
-    std::vector<Pendiente> pendientes = std::move(pendientes_);
-    pendientes_.clear();
-    if (pendientes.empty())
+    if (pendientes_.empty()) {
+        // Nothing was built: the journal goes (or the next opening removes it).
+        if (archivoDiario_)
+            jet::disk::remove(diario_);
+        CierraDiario();
         return;
+    }
     // Every name holds a whole file, the old one or the new one, at every
-    // moment. A journal listing the names goes first; each old file gets a
-    // second, hidden name; each new file is renamed over its name; the disk
-    // is whole when the journal is gone. A step that fails undoes the ones
-    // before it; a process killed midway leaves the journal, and the next
-    // disk in the folder (or the screen that opens on it) puts the old files
-    // back (RestauraCarpeta).
+    // moment. Each old file gets a second, hidden name (or a copy); the
+    // journal then lists, by their device and inode, the files the disk put
+    // under each name; each new file is renamed over its name; the disk is
+    // whole when its journal is renamed "hecho", and the old files' hidden
+    // names go after. A step that fails undoes the ones before it; a process
+    // killed midway leaves the journal, and the next disk in the folder (or
+    // the screen that opens on it) puts the old files back (RestauraCarpeta).
+    const std::vector<Pendiente> pendientes = pendientes_;
+    // The files of a disk are in one folder.
+    const QString carpeta = QFileInfo(pendientes.front().destino).absolutePath();
+    // No disk left before this one may be put back over it later: the
+    // folder's journals are settled first, or the folder is refused.
+    const EstadoCarpeta antes = Asienta(carpeta, id_);
+    if (antes.enCurso || antes.pendiente) {
+        Descarta();
+        throw ErrorGrabacion{
+            QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA ") + QDir::toNativeSeparators(carpeta) +
+            (antes.enCurso ? QStringLiteral(": OTRA GRABACIÓN ESTÁ EN CURSO EN ELLA")
+                           : QStringLiteral(": TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                                            "REPONER TODAVÍA")) +
+            QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.")};
+    }
     std::vector<Entrada> entradas;
     for (const Pendiente& p : pendientes)
-        entradas.push_back({p.destino, QString(), p.temporal});
+        entradas.push_back({p.destino, QString(), p.temporal, IdentidadDe(p.temporal), {}, {}});
     QString fallido;
     int error = 0;
     const auto paso = [&](const QString& ruta, int e) {
@@ -354,20 +675,15 @@ void GrabadorDisco::CierraDisco() {
             paso(e.destino, EISDIR);
             break;
         }
-        e.aparte = Oculto(e.destino, QStringLiteral("ant"));
-        // Only this disk's second name may stand under it.
-        if (!paso(e.aparte, jet::disk::remove(e.aparte)))
+        e.aparte = Oculto(e.destino, id_, QStringLiteral("ant"));
+        e.viejo = IdentidadDe(e.destino);
+        // A file at a hidden name of this run is none of its own: it stays.
+        if (Existe(e.aparte)) {
+            paso(e.aparte, EEXIST);
             break;
+        }
     }
-    // The files of a disk are in one folder.
-    const QString carpeta = QFileInfo(pendientes.front().destino).absolutePath();
-    const QString diario = Diario(carpeta, QCoreApplication::applicationPid());
-    bool conDiario = false;
-    if (fallido.isEmpty()) {
-        conDiario = paso(diario, EscribeDiario(diario, entradas));
-        paso(carpeta, jet::disk::syncFolder(carpeta));
-    }
-    for (const Entrada& e : entradas) {
+    for (Entrada& e : entradas) {
         if (!fallido.isEmpty())
             break;
         if (e.aparte.isEmpty())
@@ -375,80 +691,90 @@ void GrabadorDisco::CierraDisco() {
         int r = jet::disk::link(e.destino, e.aparte);
         if (r == EPERM || r == ENOTSUP || r == EOPNOTSUPP || r == EMLINK || r == ENOSYS) {
             // A file system without second names: a copy, complete before it takes the name.
-            const QString copia = Oculto(e.destino, QStringLiteral("cop"));
-            r = jet::disk::remove(copia);
-            if (r == 0)
-                r = jet::disk::copy(e.destino, copia);
+            const QString copia = Oculto(e.destino, id_, QStringLiteral("cop"));
+            r = Existe(copia) ? EEXIST : jet::disk::copy(e.destino, copia);
             if (r == 0)
                 r = jet::disk::rename(copia, e.aparte);
-            if (r != 0)
+            if (r != 0 && r != EEXIST)
                 jet::disk::remove(copia);
         }
-        paso(e.destino, r);
+        if (paso(e.aparte, r))
+            e.copia = IdentidadDe(e.aparte);
     }
-    if (fallido.isEmpty())
+    bool completo = false; // the journal lists the files
+    if (fallido.isEmpty()) {
+        const QByteArray texto = TextoDiario(id_, entradas);
+        completo = paso(diario_, archivoDiario_->write(0, texto.constData(), texto.size())) &&
+                   paso(diario_, archivoDiario_->sync());
         paso(carpeta, jet::disk::syncFolder(carpeta));
+    }
     for (const Entrada& e : entradas)
         if (!paso(e.destino, fallido.isEmpty() ? jet::disk::rename(e.temporal, e.destino) : 0))
             break;
     if (fallido.isEmpty())
         paso(carpeta, jet::disk::syncFolder(carpeta));
-    if (fallido.isEmpty() && paso(diario, jet::disk::remove(diario)) &&
-        paso(carpeta, jet::disk::syncFolder(carpeta))) {
+    const QString hecho = RutaDiario(carpeta, id_, QStringLiteral("hecho"));
+    bool entero = false;
+    if (fallido.isEmpty())
+        entero = paso(diario_, jet::disk::rename(diario_, hecho));
+    if (fallido.isEmpty() && paso(carpeta, jet::disk::syncFolder(carpeta))) {
+        // The disk is whole. What fails from here on, the next opening finishes.
+        bool limpio = true;
         for (const Entrada& e : entradas)
-            if (!e.aparte.isEmpty())
-                jet::disk::remove(e.aparte);
+            if (!e.aparte.isEmpty() && jet::disk::remove(e.aparte) != 0)
+                limpio = false;
+        if (limpio && jet::disk::remove(hecho) == 0)
+            jet::disk::syncFolder(carpeta);
+        pendientes_.clear();
+        CierraDiario();
         return;
     }
     // Back as it was: the old files return to their names, the new ones go.
-    // Before the journal no name has changed, and nothing under a hidden name
-    // is this disk's to put back.
-    const bool todo = !conDiario || Deshace(entradas);
-    for (const Pendiente& p : pendientes)
-        jet::disk::remove(p.temporal);
+    // A journal that says the disk is whole says otherwise first.
+    QString diario = diario_;
+    bool repondra = completo;
+    if (entero && jet::disk::rename(hecho, diario_) != 0) {
+        diario = hecho;
+        repondra = false;
+    }
+    bool nombres = true, limpio = true;
+    if (completo) {
+        const auto acciones = PlanDeshacer(entradas);
+        limpio = acciones && Ejecuta(*acciones);
+        nombres = NombresViejos(entradas);
+    } else {
+        // Before the journal lists them no name has changed: only this disk's
+        // hidden files go.
+        for (const Entrada& e : entradas)
+            if ((e.copia.existe && jet::disk::remove(e.aparte) != 0) ||
+                jet::disk::remove(e.temporal) != 0)
+                limpio = false;
+    }
     jet::disk::syncFolder(carpeta);
-    // Until every old file is back, the journal tells the next disk what to put back.
-    if (conDiario && todo && jet::disk::remove(diario) == 0)
+    if (limpio && jet::disk::remove(diario) == 0)
         jet::disk::syncFolder(carpeta);
-    throw ErrorGrabacion{NoGrabado(fallido, CausaDeGrabacion(jet::disk::kindOf(error)), todo)};
+    // Until every hidden file is gone, the journal tells the next opening what to do.
+    pendientes_.clear();
+    CierraDiario();
+    throw ErrorGrabacion{NoGrabado(fallido, carpeta, CausaDeGrabacion(jet::disk::kindOf(error)),
+                                   nombres    ? Cola::Nada
+                                   : repondra ? Cola::Repondran
+                                              : Cola::SinReponer)};
 }
 
-void RestauraCarpeta(const QString& carpeta) {
-    const QFileInfo info(carpeta.trimmed());
-    if (carpeta.trimmed().isEmpty() || info.isRelative() || !info.isDir())
-        return;
-    const QDir dir(info.absoluteFilePath());
-    const QStringList nombres =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // A journal left behind: that disk did not finish, its old files go back.
-    QSet<QString> conDiario; // processes whose old files could not all go back
-    bool cambio = false;
-    for (const QString& nombre : nombres) {
-        const auto m = NombreDiario().match(nombre);
-        if (!m.hasMatch() || OtroEnCurso(m.captured(1).toLongLong()))
-            continue;
-        const QString diario = dir.filePath(nombre);
-        // A journal cut short was being written: no name had changed yet.
-        bool entendido = false;
-        const auto entradas = LeeDiario(diario, entendido);
-        if (!entendido || (entradas && !Deshace(*entradas)) || jet::disk::remove(diario) != 0) {
-            conDiario.insert(m.captured(1));
-            continue;
-        }
-        cambio = true;
-    }
-    // What is left beside the exchange files: new files never put in place,
-    // old ones no longer needed.
-    for (const QString& nombre : nombres) {
-        const auto m = NombreOculto().match(nombre);
-        if (!m.hasMatch() || conDiario.contains(m.captured(2)) ||
-            OtroEnCurso(m.captured(2).toLongLong()))
-            continue;
-        if (jet::disk::remove(dir.filePath(nombre)) == 0)
-            cambio = true;
-    }
-    if (cambio)
-        jet::disk::syncFolder(dir.path());
+QString RestauraCarpeta(const QString& carpeta) {
+    const EstadoCarpeta estado = Asienta(carpeta);
+    const QString nombre = QDir::toNativeSeparators(carpeta.trimmed());
+    if (estado.irreponible)
+        return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                              "REPONER: REVISE SUS ARCHIVOS DE INTERCAMBIO ANTES DE ENTREGARLOS.")
+            .arg(nombre);
+    if (estado.pendiente)
+        return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                              "REPONER TODAVÍA: SE REPONDRÁ AL VOLVER A GRABAR EN ELLA O AL ABRIR "
+                              "EN ELLA ESTA PANTALLA. NO ENTREGUE SUS ARCHIVOS HASTA ENTONCES.")
+            .arg(nombre);
+    return {};
 }
 
 void GrabadorDisco::OlvidaBase() {
@@ -460,9 +786,16 @@ void GrabadorDisco::OlvidaBase() {
 
 void GrabadorDisco::Descarta() {
     OlvidaBase();
+    // Nothing built has taken a name yet: the new files go, then the journal
+    // (while one stays, so does the journal that lets the next opening remove it).
+    bool limpio = true;
     for (const Pendiente& p : pendientes_)
-        QFile::remove(p.temporal);
+        if (jet::disk::remove(p.temporal) != 0)
+            limpio = false;
     pendientes_.clear();
+    if (archivoDiario_ && limpio && jet::disk::remove(diario_) == 0)
+        jet::disk::syncFolder(QFileInfo(diario_).absolutePath());
+    CierraDiario();
 }
 
 QString CarpetaNoGrabable(const QString& carpeta) {

@@ -3,8 +3,11 @@
 #include "platform/db/Value.h"
 #include "platform/jet/JetTypes.h"
 
+#include <QMetaObject>
+#include <QSet>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -16,6 +19,9 @@ class Database;
 }
 namespace ui {
 class SelectorCarpeta;
+}
+namespace jet::disk {
+class File;
 }
 
 // A failure of the exchange-file writer; the message names the file and the cause.
@@ -40,7 +46,8 @@ struct ErrorGrabacion {
 // the old ones. A failure at any step (CierraBase, CierraDisco) removes
 // whatever it built and leaves the folder as it was: no new file, no old one
 // replaced, no temporary left. A disk whose process was killed midway is put
-// back by the next one in the folder, or when a screen's folder turns to it.
+// back by the next one in the folder, or when a screen's folder turns to it;
+// what cannot be put back is told once per screen and folder.
 class GrabadorDisco {
 public:
     GrabadorDisco(QLabel* progreso, ui::SelectorCarpeta* carpeta);
@@ -83,6 +90,14 @@ private:
     void Progreso(const QString& texto);
     // Forgets the file begun (not the files built).
     void OlvidaBase();
+    // Puts back what the folder holds of disks that did not finish, and
+    // tells once what could not be put back.
+    void Restaura(const QString& carpeta);
+    // Opens the journal of a disk in `carpeta`, held for as long as the disk
+    // runs, before its first file is built. 0 or the system's error.
+    int AbreDiario(const QString& carpeta);
+    // Closes the journal, which lets the next run act on it.
+    void CierraDiario();
 
     QLabel* progreso_;
     ui::SelectorCarpeta* carpeta_;
@@ -91,14 +106,24 @@ private:
     std::vector<jet::Table> tablas_;
     QString noAdmitido_;
     std::vector<Pendiente> pendientes_;
+    // The journal of the disk being written: the run's own id, in its name
+    // and in every hidden name of the disk, and the file held open.
+    QString id_;
+    QString diario_;
+    std::unique_ptr<jet::disk::File> archivoDiario_;
+    QSet<QString> avisadas_; // folders whose state this screen told already
+    QMetaObject::Connection cambio_;
 };
 
 // Puts back the old files of a disk in `carpeta` that did not finish (its
 // process was killed while the files were being put in place) and removes
-// the hidden files left by disks that did; those of a disk still being
-// written by another running process are left alone. Does what it can and
-// leaves the rest for the next time.
-void RestauraCarpeta(const QString& carpeta);
+// the hidden files left by disks that did. Only a journal this user's run of
+// the program wrote whole, whose run is over (its lock is free, on a share
+// too), is acted on, and only on the very files its disk put there; any other
+// touches nothing. Does what it can and leaves the rest for the next time.
+// Returns the message that tells what the folder still holds that could not
+// be put back, or the empty text.
+QString RestauraCarpeta(const QString& carpeta);
 
 // Empty when the folder can take the exchange files; otherwise the message that
 // refuses it (an empty value, a folder that is not a whole path from the root,

@@ -43,6 +43,17 @@ template <typename Call> int retry(Call call) {
     }
 }
 
+// Reads what comes next from `fd`: 0, with `got` 0 at the end of the file, or errno.
+int readSome(int fd, char* buffer, size_t size, ssize_t& got) {
+    for (;;) {
+        got = ::read(fd, buffer, size);
+        if (got >= 0)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+}
+
 } // namespace
 
 Hook setHook(Hook h) {
@@ -104,10 +115,56 @@ int File::write(qint64 offset, const char* data, qint64 size) {
     return 0;
 }
 
+int File::sync() {
+    if (int e = ask(Step::Sync, m_path))
+        return e;
+    return retry([&] { return ::fsync(m_fd); });
+}
+
+int File::lock() {
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    return retry([&] { return ::fcntl(m_fd, F_OFD_SETLK, &l); });
+}
+
+int inspect(const QString& path, qint64 max, Left& left) {
+    left = Left();
+    int fd = -1;
+    do
+        fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int e = retry([&] { return ::fstat(fd, &st); });
+    if (e == 0) {
+        left.regular = S_ISREG(st.st_mode);
+        left.owner = st.st_uid;
+    }
+    if (e == 0 && left.regular) {
+        // A lock of the file's own open description (not one of this process)
+        // is what tells that its writer is still there.
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        e = retry([&] { return ::fcntl(fd, F_OFD_GETLK, &l); });
+        left.held = e == 0 && l.l_type != F_UNLCK;
+    }
+    while (e == 0 && left.regular && left.bytes.size() < max) {
+        char buffer[1 << 14];
+        ssize_t n = 0;
+        e = readSome(fd, buffer, sizeof buffer, n);
+        if (e != 0 || n == 0)
+            break;
+        left.bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return e;
+}
+
 int File::finish() {
-    int error = ask(Step::Sync, m_path);
-    if (error == 0)
-        error = retry([&] { return ::fsync(m_fd); });
+    int error = sync();
     int cerrado = ask(Step::Close, m_path);
     // The descriptor is gone whatever close says; a failure is still a failure.
     if (::close(m_fd) != 0 && cerrado == 0 && errno != EINTR)
@@ -161,15 +218,19 @@ int copy(const QString& from, const QString& to) {
         return errno;
     File out;
     int e = out.create(to);
+    struct stat st {};
+    if (e == 0)
+        e = retry([&] { return ::fstat(in, &st); });
+    // The copy stands for the old file: its mode, and its owner where allowed.
+    if (e == 0)
+        e = retry([&] { return ::fchmod(out.m_fd, st.st_mode & 07777); });
+    if (e == 0 && ::fchown(out.m_fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(out.m_fd, static_cast<uid_t>(-1), st.st_gid);
     char buffer[1 << 16];
     for (qint64 at = 0; e == 0;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno != EINTR)
-                e = errno;
-            continue;
-        }
-        if (n == 0)
+        ssize_t n = 0;
+        e = readSome(in, buffer, sizeof buffer, n);
+        if (e != 0 || n == 0)
             break;
         e = out.write(at, buffer, n);
         at += n;

@@ -44,11 +44,29 @@ public:
     int write(qint64 offset, const char* data, qint64 size);
     // Syncs the file to the disk and closes it; the first failure is returned.
     int finish();
+    // Syncs the file to the disk and keeps it open.
+    int sync();
+    // Locks the whole file for as long as it stays open here: every other
+    // open of it, in this process or another, on this machine or on another
+    // one sharing the folder, sees it held (see inspect) until it is closed
+    // or the process ends, however it ends.
+    int lock();
 
 private:
+    friend int copy(const QString& from, const QString& to);
     int m_fd = -1;
     QString m_path;
 };
+
+// A file another run left, as read through one open of it.
+struct Left {
+    QByteArray bytes; // its first `max` bytes
+    bool regular = false;
+    unsigned owner = 0; // its owner's user id
+    bool held = false;  // locked (File::lock) by an open that is still there
+};
+// Reads `path` (a link is not followed) into `left`.
+int inspect(const QString& path, qint64 max, Left& left);
 
 // Gives the file at `from` a second name `to` (which must not exist).
 int link(const QString& from, const QString& to);
@@ -59,7 +77,8 @@ int remove(const QString& path);
 // Syncs a folder, so that the names changed in it are on the disk. A file
 // system that cannot sync folders is no failure.
 int syncFolder(const QString& folder);
-// Copies `from` into the new file `to`, synced (where a second name cannot be given).
+// Copies `from` into the new file `to`, synced, with the mode of `from` (and
+// its owner where the system allows), where a second name cannot be given.
 int copy(const QString& from, const QString& to);
 
 } // namespace quorvel::jet::disk

@@ -35,8 +35,10 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <memory>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,28 +88,44 @@ void Escribe(ui::SelectorCarpeta* selector, const QString& texto) {
     QTest::keyClicks(caja, texto);
 }
 
-// Each file of a folder, hidden ones too, with its contents.
+// After a file's bytes in Contenido: its mode and owner.
+const QByteArray kModo = QByteArrayLiteral("\0modo ");
+
+// Each file of a folder, hidden ones too, with its contents, mode and owner.
 QMap<QString, QByteArray> Contenido(const QString& carpeta) {
     QMap<QString, QByteArray> c;
     for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                           QDir::System | QDir::NoDotAndDotDot)) {
         QFile a(f.absoluteFilePath());
-        c.insert(f.fileName(), f.isDir()                     ? QByteArrayLiteral("<carpeta>")
-                               : a.open(QIODevice::ReadOnly) ? a.readAll()
-                                                             : QByteArrayLiteral("<ilegible>"));
+        struct stat st {};
+        ::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &st);
+        c.insert(f.fileName(), (f.isDir()                     ? QByteArrayLiteral("<carpeta>")
+                                : a.open(QIODevice::ReadOnly) ? a.readAll()
+                                                              : QByteArrayLiteral("<ilegible>")) +
+                                   kModo + QByteArray::number(st.st_mode & 07777, 8) + ' ' +
+                                   QByteArray::number(st.st_uid));
     }
     return c;
 }
 
-// Replaces what a folder holds by `contenido`.
+// Replaces what a folder holds by `contenido` (plain bytes, or as Contenido gives them).
 void Pone(const QString& carpeta, const QMap<QString, QByteArray>& contenido) {
     QDir dir(carpeta);
     for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
         QVERIFY(dir.remove(n));
     for (auto it = contenido.cbegin(); it != contenido.cend(); ++it) {
+        const qsizetype modo = it.value().lastIndexOf(kModo);
+        const QByteArray bytes = modo < 0 ? it.value() : it.value().left(modo);
         QFile f(dir.filePath(it.key()));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(it.value()), it.value().size());
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        if (modo >= 0) {
+            const QList<QByteArray> m = it.value().mid(modo + kModo.size()).split(' ');
+            const QByteArray ruta = QFile::encodeName(f.fileName());
+            QCOMPARE(::chmod(ruta.constData(), mode_t(m[0].toUInt(nullptr, 8))), 0);
+            QCOMPARE(::chown(ruta.constData(), uid_t(m[1].toUInt()), gid_t(-1)), 0);
+        }
     }
 }
 
@@ -142,6 +160,8 @@ private:
 };
 
 const QString kFin = QStringLiteral("FIN DE LA GRABACIÓN");
+// A user other than the one the tests run as.
+constexpr uid_t kOtroUsuario = 65534;
 
 } // namespace
 
@@ -276,6 +296,13 @@ private:
         e.graba();
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(e.resultado->text(), kFin);
+        // Old files of a mode and an owner of their own, which a file put
+        // back keeps (a copy too).
+        for (const QString& n : QDir(otra->path()).entryList(QDir::Files)) {
+            const QByteArray ruta = QFile::encodeName(otra->filePath(n));
+            QCOMPARE(::chmod(ruta.constData(), 0604), 0);
+            QCOMPARE(::chown(ruta.constData(), kOtroUsuario, gid_t(-1)), 0);
+        }
         viejo = Contenido(otra->path());
         // The forms the screen asks about, in the order it writes them (that
         // of their names); the identity file is replaced without asking.
@@ -355,6 +382,51 @@ private:
         QCOMPARE(Contenido(otra->path()).keys(), viejo.keys());
     }
 
+    // Writes the disk of `e` in a child process killed before its step `k`.
+    void Muere(Escritora& e, qsizetype k) {
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        QVERIFY(hijo >= 0);
+        if (hijo == 0) {
+            qsizetype n = 0;
+            jet::disk::setHook([&](jet::disk::Step s, const QString&, qint64&) {
+                if (++n == k)
+                    ::_exit(9);
+                return Enlace(s);
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            e.graba();
+            ::_exit(0);
+        }
+        int estado = 0;
+        QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
+        QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 9,
+                 qPrintable(QStringLiteral("muerto antes del paso %1").arg(k)));
+    }
+
+    // Writes the disk of `e`, which goes in whole without a word.
+    void GrabaEntero(Escritora& e) {
+        ui::CapturaMensajes c;
+        Responde(c, preguntas);
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(e.resultado->text(), kFin);
+        DiscoNuevo();
+    }
+
+    // The step before which a disk written over the old one is killed with
+    // its first file in place and the others not.
+    qsizetype EntreRenombres(Escritora& e) {
+        const std::vector<Paso> pasos = Recorre(e);
+        int vistos = 0;
+        for (size_t i = 0; i < pasos.size(); ++i)
+            if (pasos[i].paso == jet::disk::Step::Rename && pasos[i].objeto != u"diario" &&
+                ++vistos == 2)
+                return qsizetype(i) + 1;
+        return 0;
+    }
+
 private slots:
     // A step of the disk refused, by either screen, over an old disk or into
     // an empty folder: the message names the file and the cause, and the
@@ -389,7 +461,7 @@ private slots:
         fila("FGeneraDisco", "F", Step::Rename, ENOSPC, true);
         fila("FGeneraDisco", "X", Step::Rename, EACCES, false);
         fila("FGeneraDisco", "carpeta", Step::SyncFolder, EIO, true);
-        fila("FGeneraDisco", "diario", Step::Remove, EIO, true);
+        fila("FGeneraDisco", "diario", Step::Rename, EIO, true);
         for (const char* f : {"E", "X"}) {
             fila("FRenCheFinal", f, Step::Write, EFBIG, true);
             fila("FRenCheFinal", f, Step::Close, EIO, true);
@@ -408,12 +480,13 @@ private slots:
         const std::vector<Paso> pasos = Recorre(e);
         QCOMPARE(e.resultado->text(), kFin);
         // The step refused: the last of its kind on its object (the last
-        // write of a file), or the first Remove of the journal after it was written.
+        // write of a file, the journal's rename that makes the disk whole),
+        // or the folder's sync right after that rename.
         long veces = std::count_if(pasos.begin(), pasos.end(), [&](const Paso& p) {
             return int(p.paso) == paso && p.objeto == objeto;
         });
-        if (paso == int(jet::disk::Step::Remove))
-            veces = 2; // the one before the journal is written clears a leftover
+        if (paso == int(jet::disk::Step::SyncFolder))
+            --veces; // the last one comes when only the old files' hidden names are left
         if (!conViejo) {
             viejo.clear();
             preguntas.clear();
@@ -430,12 +503,11 @@ private slots:
             falló = true;
             return error;
         });
+        // The journal is no file the user asked for: its failure is the folder's.
         const QString archivo =
-            objeto == u"carpeta" ? otra->path()
-            : objeto == u"diario"
-                ? otra->filePath(
-                      QStringLiteral(".disco.%1.diario").arg(QCoreApplication::applicationPid()))
-                : otra->filePath(ArchivoFormulario(objeto, 12));
+            objeto == u"carpeta" || objeto == u"diario"
+                ? QStringLiteral("EN LA CARPETA ") + otra->path()
+                : QStringLiteral("EL ARCHIVO ") + otra->filePath(ArchivoFormulario(objeto, 12));
         const QString causa = jet::disk::kindOf(error) == jet::JetError::Kind::NoSpace
                                   ? QStringLiteral("NO HAY LUGAR SUFICIENTE EN EL DISCO")
                                   : QStringLiteral("NO SE PUEDE CREAR NI ESCRIBIR EN LA CARPETA "
@@ -444,7 +516,7 @@ private slots:
         // Only the files begun by then are asked about.
         const bool alArmar = paso <= int(jet::disk::Step::Close);
         Responde(c, alArmar ? PreguntasHasta(objeto) : preguntas);
-        c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: %2. NO SE GRABÓ NINGÚN ARCHIVO.")
+        c.espera(QStringLiteral("NO SE PUDO GRABAR %1: %2. NO SE GRABÓ NINGÚN ARCHIVO.")
                      .arg(archivo, causa));
         e.graba();
         QVERIFY2(c.ok(), qPrintable(c.informe()));
@@ -454,27 +526,40 @@ private slots:
     }
 
     // A step that puts the files in place fails, and so does the undo of a
-    // file already in place (its old file back to its name, or its new file
-    // off a name that was free): the message does not promise an untouched
-    // folder, and the screen opened on the folder puts the old disk back.
+    // file (its old file back to its name, its new file off a name that was
+    // free, or the hidden second name of an old file still in place): the
+    // message tells what the folder holds, promises only what the journal left
+    // will do, and the screen opened on the folder puts the old disk back.
     void deshacerFalla_data() {
         QTest::addColumn<QString>("pantalla");
-        QTest::addColumn<QString>("objeto"); // whose rename fails
+        QTest::addColumn<QString>("falla");  // the step that fails first
         QTest::addColumn<QString>("repone"); // whose undo fails
         QTest::addColumn<bool>("conViejo");
-        QTest::newRow("FGeneraDisco, X, A")
-            << QStringLiteral("FGeneraDisco") << QStringLiteral("X") << QStringLiteral("A") << true;
-        QTest::newRow("FGeneraDisco, X, A, vacía")
-            << QStringLiteral("FGeneraDisco") << QStringLiteral("X") << QStringLiteral("A")
-            << false;
-        QTest::newRow("FRenCheFinal, X, E")
-            << QStringLiteral("FRenCheFinal") << QStringLiteral("X") << QStringLiteral("E") << true;
+        QTest::addColumn<bool>("movido"); // a name held a new file when the undo failed
+        const auto fila = [](const char* pantalla, const char* falla, const char* repone,
+                             bool conViejo, bool movido) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3%4")
+                                         .arg(QLatin1String(pantalla), QString::fromUtf8(falla),
+                                              QLatin1String(repone),
+                                              conViejo ? QString() : QStringLiteral(", vacía"))))
+                << QString::fromLatin1(pantalla) << QString::fromUtf8(falla)
+                << QString::fromLatin1(repone) << conViejo << movido;
+        };
+        fila("FGeneraDisco", "renombra X", "A", true, true);
+        fila("FGeneraDisco", "renombra X", "A", false, true);
+        fila("FRenCheFinal", "renombra X", "E", true, true);
+        // Every name held its new file and the journal said so.
+        fila("FGeneraDisco", "sincroniza entero", "A", true, true);
+        fila("FRenCheFinal", "sincroniza entero", "X", true, true);
+        // No name had moved: every one still holds its old file.
+        fila("FGeneraDisco", "segundo nombre B", "A", true, false);
     }
     void deshacerFalla() {
         QFETCH(QString, pantalla);
-        QFETCH(QString, objeto);
+        QFETCH(QString, falla);
         QFETCH(QString, repone);
         QFETCH(bool, conViejo);
+        QFETCH(bool, movido);
         DiscoViejo(pantalla);
         if (!conViejo) {
             viejo.clear();
@@ -483,15 +568,22 @@ private slots:
         Pone(otra->path(), viejo);
         Escritora e = Abre(pantalla);
         e.carpeta->setValor(otra->path());
-        bool falló = false, repuesto = true;
+        bool falló = false, repuesto = true, entero = false;
         {
             Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
-                if (s == jet::disk::Step::Rename && Objeto(ruta) == objeto && !falló) {
+                using jet::disk::Step;
+                if (!falló &&
+                    ((falla == u"renombra X" && s == Step::Rename && Objeto(ruta) == u"X") ||
+                     (falla == u"segundo nombre B" && s == Step::Link && Objeto(ruta) == u"B") ||
+                     (falla == u"sincroniza entero" && s == Step::SyncFolder && entero))) {
                     falló = true;
                     return EIO;
                 }
+                if (s == Step::Rename && Objeto(ruta) == u"diario" &&
+                    QFileInfo(ruta).suffix() == u"hecho")
+                    entero = true;
                 if (falló && repuesto && Objeto(ruta) == repone &&
-                    (s == jet::disk::Step::Rename || s == jet::disk::Step::Remove)) {
+                    (s == Step::Rename || s == Step::Remove)) {
                     repuesto = false;
                     return EIO;
                 }
@@ -499,21 +591,120 @@ private slots:
             });
             ui::CapturaMensajes c;
             Responde(c, preguntas);
-            c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI "
-                                    "ESCRIBIR EN LA CARPETA ELEGIDA. TAMPOCO SE PUDIERON REPONER "
-                                    "LOS ARCHIVOS ANTERIORES DE LA CARPETA: SE REPONDRÁN AL VOLVER "
-                                    "A GRABAR EN ELLA O AL ABRIR EN ELLA ESTA PANTALLA. NO "
-                                    "ENTREGUE ESTOS ARCHIVOS.")
-                         .arg(otra->filePath(ArchivoFormulario(objeto, 12))));
+            const QString causa =
+                QStringLiteral("NO SE PUEDE CREAR NI ESCRIBIR EN LA CARPETA ELEGIDA");
+            const QString donde = falla == u"sincroniza entero"
+                                      ? QStringLiteral("EN LA CARPETA ") + otra->path()
+                                      : QStringLiteral("EL ARCHIVO ") +
+                                            otra->filePath(ArchivoFormulario(falla.right(1), 12));
+            c.espera(QStringLiteral("NO SE PUDO GRABAR %1: %2").arg(donde, causa) +
+                     (movido ? QStringLiteral(". TAMPOCO SE PUDIERON REPONER LOS ARCHIVOS "
+                                              "ANTERIORES DE LA CARPETA: SE REPONDRÁN AL VOLVER "
+                                              "A GRABAR EN ELLA O AL ABRIR EN ELLA ESTA "
+                                              "PANTALLA. NO ENTREGUE ESTOS ARCHIVOS.")
+                             : QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.")));
             e.graba();
             QVERIFY2(c.ok(), qPrintable(c.informe()));
         }
         QVERIFY(falló && !repuesto);
         QCOMPARE(e.resultado->text(), QString());
         QVERIFY(Contenido(otra->path()) != viejo);
-        Escritora otraVez = Abre(pantalla);
-        otraVez.carpeta->setValor(otra->path());
+        if (movido) {
+            // While its old files cannot go back, the screen says so once and
+            // no new disk goes over them.
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                return (s == jet::disk::Step::Rename || s == jet::disk::Step::Remove) &&
+                               Objeto(ruta) == repone
+                           ? EIO
+                           : 0;
+            });
+            ui::CapturaMensajes c;
+            c.espera(QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                                    "REPONER TODAVÍA: SE REPONDRÁ AL VOLVER A GRABAR EN ELLA O AL "
+                                    "ABRIR EN ELLA ESTA PANTALLA. NO ENTREGUE SUS ARCHIVOS HASTA "
+                                    "ENTONCES.")
+                         .arg(otra->path()));
+            Escritora otraVez = Abre(pantalla);
+            otraVez.carpeta->setValor(otra->path());
+            QStringList existentes; // asked about: the forms whose names hold a file now
+            for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
+                if (Objeto(n) != u"X")
+                    existentes << Objeto(n);
+            Responde(c, existentes);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: TIENE UNA GRABACIÓN "
+                                    "INTERRUMPIDA QUE NO SE PUDO REPONER TODAVÍA. NO SE GRABÓ "
+                                    "NINGÚN ARCHIVO.")
+                         .arg(otra->path()));
+            otraVez.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(otraVez.resultado->text(), QString());
+        } else {
+            // Every name holds its old file; only hidden files are left.
+            const QMap<QString, QByteArray> ahora = Contenido(otra->path());
+            for (auto it = viejo.cbegin(); it != viejo.cend(); ++it)
+                QCOMPARE(ahora.value(it.key()), it.value());
+        }
+        {
+            ui::CapturaMensajes c;
+            Escritora otraVez = Abre(pantalla);
+            otraVez.carpeta->setValor(otra->path());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
         QCOMPARE(Contenido(otra->path()), viejo);
+        if (!conViejo)
+            return;
+        // And the next disk goes in whole.
+        GrabaEntero(e);
+    }
+
+    // What fails once the journal says the disk is whole (an old file's
+    // hidden name or the journal not removed, the last sync): the disk is
+    // whole and is told so, and the screen opened on the folder clears what is left.
+    void trasEntero_data() {
+        QTest::addColumn<int>("paso");
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<int>("vez"); // which one of its kind after the disk is whole
+        QTest::newRow("quita A") << int(jet::disk::Step::Remove) << QStringLiteral("A") << 1;
+        QTest::newRow("quita diario")
+            << int(jet::disk::Step::Remove) << QStringLiteral("diario") << 1;
+        // The first sync after makes the disk whole: the last one fails.
+        QTest::newRow("sincroniza carpeta")
+            << int(jet::disk::Step::SyncFolder) << QStringLiteral("carpeta") << 2;
+    }
+    void trasEntero() {
+        QFETCH(int, paso);
+        QFETCH(QString, objeto);
+        QFETCH(int, vez);
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        bool entero = false, falló = false;
+        int vistos = 0;
+        {
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                if (entero && int(s) == paso && Objeto(ruta) == objeto && ++vistos == vez) {
+                    falló = true;
+                    return EIO;
+                }
+                if (s == jet::disk::Step::Rename && QFileInfo(ruta).suffix() == u"hecho")
+                    entero = true;
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QVERIFY(falló);
+        QCOMPARE(e.resultado->text(), kFin);
+        int nuevos = 0;
+        Enteros(nuevos);
+        QCOMPARE(nuevos, int(viejo.size()));
+        ui::CapturaMensajes c;
+        Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+        otraVez.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        DiscoNuevo();
     }
 
     // A shared folder whose old disk is another user's: no second name can
@@ -547,6 +738,47 @@ private slots:
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(e.resultado->text(), QString());
         QCOMPARE(Contenido(otra->path()), viejo);
+    }
+
+    // A file at a hidden name of the disk that the disk did not put there (a
+    // folder, here): the message names the exchange file with the folder's
+    // cause, the file stays, and the folder is otherwise as it was.
+    void ocultoAjeno_data() {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("uso");
+        QTest::newRow("nuevo") << QStringLiteral("A") << QStringLiteral("tmp");
+        QTest::newRow("viejo") << QStringLiteral("B") << QStringLiteral("ant");
+        QTest::newRow("copia") << QStringLiteral("B") << QStringLiteral("cop");
+    }
+    void ocultoAjeno() {
+        QFETCH(QString, objeto);
+        QFETCH(QString, uso);
+        sinEnlaces = uso == u"cop";
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Pone(otra->path(), viejo);
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const QString ajeno = QStringLiteral(".%1.%3.%2").arg(ArchivoFormulario(objeto, 12), uso);
+        QString puesto;
+        Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+            // The name takes the run's id, first seen in its journal's.
+            if (s == jet::disk::Step::Create && puesto.isEmpty() && Objeto(ruta) == u"diario") {
+                puesto = ajeno.arg(QFileInfo(ruta).fileName().section(QLatin1Char('.'), 2, 2));
+                QDir(otra->path()).mkdir(puesto);
+            }
+            return Enlace(s);
+        });
+        ui::CapturaMensajes c;
+        Responde(c, uso == u"tmp" ? PreguntasHasta(objeto) : preguntas);
+        c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO SE PUEDE CREAR NI ESCRIBIR EN "
+                                "LA CARPETA ELEGIDA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                     .arg(otra->filePath(ArchivoFormulario(objeto, 12))));
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QMap<QString, QByteArray> ahora = Contenido(otra->path());
+        QVERIFY(!puesto.isEmpty() && ahora.contains(puesto));
+        ahora.remove(puesto);
+        QCOMPARE(ahora, viejo);
     }
 
     // The disk runs out of room after any number of bytes: a short write is
@@ -586,14 +818,20 @@ private slots:
             if (falla == finales.end()) {
                 Responde(c, preguntas);
             } else {
-                Responde(c, PreguntasHasta(falla->second));
+                // The journal is written before the first file is built (its
+                // failure is that file's) and again once all are (the folder's):
+                // asked about are the files begun by then.
+                const auto siguiente = std::find_if(
+                    falla, finales.end(), [](const auto& f) { return f.second != u"diario"; });
+                Responde(c, siguiente == finales.end() ? preguntas
+                                                       : PreguntasHasta(siguiente->second));
                 const QString archivo =
-                    falla->second == u"diario"
-                        ? otra->filePath(QStringLiteral(".disco.%1.diario")
-                                             .arg(QCoreApplication::applicationPid()))
-                        : otra->filePath(ArchivoFormulario(falla->second, 12));
-                c.espera(QStringLiteral("NO SE PUDO GRABAR EL ARCHIVO %1: NO HAY LUGAR SUFICIENTE "
-                                        "EN EL DISCO. NO SE GRABÓ NINGÚN ARCHIVO.")
+                    siguiente == finales.end()
+                        ? QStringLiteral("EN LA CARPETA ") + otra->path()
+                        : QStringLiteral("EL ARCHIVO ") +
+                              otra->filePath(ArchivoFormulario(siguiente->second, 12));
+                c.espera(QStringLiteral("NO SE PUDO GRABAR %1: NO HAY LUGAR SUFICIENTE EN EL "
+                                        "DISCO. NO SE GRABÓ NINGÚN ARCHIVO.")
                              .arg(archivo));
             }
             e.graba();
@@ -630,20 +868,22 @@ private slots:
         e.carpeta->setValor(otra->path());
         const std::vector<Paso> pasos = Recorre(e);
         QCOMPARE(e.resultado->text(), kFin);
-        // The disk is whole once its journal is gone.
+        // The disk is whole once its journal says so.
         qsizetype entero = 0;
         for (qsizetype i = 0; i < qsizetype(pasos.size()); ++i)
-            if (pasos[size_t(i)].paso == jet::disk::Step::Remove &&
+            if (pasos[size_t(i)].paso == jet::disk::Step::Rename &&
                 pasos[size_t(i)].objeto == u"diario")
                 entero = i + 1;
         QVERIFY(entero > 0);
-        // Before every step that puts the files in place, and before each
-        // file is begun or closed while they are built.
-        const auto diario = std::find_if(pasos.begin(), pasos.end(),
-                                         [](const Paso& p) { return p.objeto == u"diario"; });
-        QVERIFY(diario != pasos.end());
+        // Before every step that puts the files in place (from the first old
+        // file's second name on), and before each file is begun or closed
+        // while they are built.
+        const auto colocacion = std::find_if(pasos.begin(), pasos.end(), [](const Paso& p) {
+            return p.paso == jet::disk::Step::Link;
+        });
+        QVERIFY(colocacion != pasos.end());
         // Without second names the old files are copied aside.
-        QCOMPARE(std::count_if(diario, pasos.end(),
+        QCOMPARE(std::count_if(colocacion, pasos.end(),
                                [](const Paso& p) {
                                    return p.paso == jet::disk::Step::Create &&
                                           p.objeto != u"diario";
@@ -651,93 +891,238 @@ private slots:
                  enlaces ? 0 : long(preguntas.size() + 1));
         QList<qsizetype> muertes;
         for (qsizetype i = 0; i < qsizetype(pasos.size()); ++i)
-            if (pasos.begin() + i >= diario || pasos[size_t(i)].paso == jet::disk::Step::Create ||
+            if (pasos.begin() + i >= colocacion ||
+                pasos[size_t(i)].paso == jet::disk::Step::Create ||
                 pasos[size_t(i)].paso == jet::disk::Step::Close)
                 muertes << i + 1;
         for (const qsizetype k : std::as_const(muertes)) {
             const QString caso =
                 QStringLiteral("muerto antes del paso %1 de %2").arg(k).arg(pasos.size());
             Pone(otra->path(), viejo);
-            std::fflush(nullptr);
-            const pid_t hijo = ::fork();
-            QVERIFY(hijo >= 0);
-            if (hijo == 0) {
-                qsizetype n = 0;
-                jet::disk::setHook([&](jet::disk::Step s, const QString&, qint64&) {
-                    if (++n == k)
-                        ::_exit(9);
-                    return Enlace(s);
-                });
-                ui::CapturaMensajes c;
-                Responde(c, preguntas);
-                e.graba();
-                ::_exit(0);
-            }
-            int estado = 0;
-            QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
-            QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 9, qPrintable(caso));
+            Muere(e, k);
             int nuevos = 0;
             Enteros(nuevos);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(caso));
             if (k % 2 == 1) {
                 // The screen opened on the folder puts it back.
+                ui::CapturaMensajes c;
                 Escritora otraVez = Abre(pantalla);
                 otraVez.carpeta->setValor(otra->path());
+                QVERIFY2(c.ok(), qPrintable(caso + QStringLiteral(": ") + c.informe()));
                 if (k <= entero)
                     QVERIFY2(Contenido(otra->path()) == viejo, qPrintable(caso));
                 else
                     DiscoNuevo();
             }
             // The next disk, from the screen that was open all along.
-            ui::CapturaMensajes c;
-            Responde(c, preguntas);
-            e.graba();
-            QVERIFY2(c.ok(), qPrintable(caso + QStringLiteral(": ") + c.informe()));
-            QCOMPARE(e.resultado->text(), kFin);
-            DiscoNuevo();
+            GrabaEntero(e);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(caso));
         }
     }
 
-    // A journal the writer did not make whole is no order to rename or
-    // remove anything but its own hidden files: one that names other files
-    // is left with everything it names; one cut short goes, with the hidden
-    // files of its process.
-    void diarioAjeno_data() {
-        QTest::addColumn<QByteArray>("diario");
-        QTest::addColumn<bool>("queda");
-        QTest::newRow("otro archivo") << QByteArray("notas.txt\t.notas.txt.4194400.ant\t"
-                                                    ".notas.txt.4194400.tmp\nfin\n")
-                                      << true;
-        QTest::newRow("otra carpeta") << QByteArray("../VLQFA-0000012.mdb\t\t"
-                                                    ".VLQFA-0000012.mdb.4194400.tmp\nfin\n")
-                                      << true;
-        QTest::newRow("otra forma") << QByteArray("VLQFA-0000012.mdb\tfin\n") << true;
-        QTest::newRow("cortado")
-            << QByteArray("VLQFA-0000012.mdb\t.VLQFA-0000012.mdb.4194400.ant\t.VLQFA-00") << false;
+    // A journal nobody of ours may act on: written by hand, by another user
+    // (in a shared folder with the sticky bit), by another run under its
+    // name, or damaged after its disk was killed between its renames. It
+    // touches nothing: the screen opened on the folder says so once, a new
+    // disk goes in whole, and what the journal names stays as it was.
+    void diarioIntocable_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QByteArray>("diario"); // planted by hand
+        const auto plantado = [](const char* caso, const QByteArray& diario) {
+            QTest::newRow(caso) << QString::fromUtf8(caso) << diario;
+        };
+        plantado("a mano", "VLQFA-0000012.mdb\t\t.VLQFA-0000012.mdb.99999.tmp\nfin\n");
+        plantado("otro archivo",
+                 "notas.txt\t.notas.txt.4194400.ant\t.notas.txt.4194400.tmp\nfin\n");
+        plantado("otra carpeta", "../VLQFA-0000012.mdb\t\t.VLQFA-0000012.mdb.4194400.tmp\nfin\n");
+        plantado("otra forma", "VLQFA-0000012.mdb\tfin\n");
+        plantado("cortado a mano", "VLQFA-0000012.mdb\t.VLQFA-0000012.mdb.4194400.ant\t.VLQFA-00");
+        for (const char* caso :
+             {"ajeno", "otra corrida", "cortado", "vacío", "sobrescrito", "cambiado", "CR LF"})
+            QTest::newRow(caso) << QString::fromUtf8(caso) << QByteArray();
     }
-    void diarioAjeno() {
+    void diarioIntocable() {
+        QFETCH(QString, caso);
         QFETCH(QByteArray, diario);
-        QFETCH(bool, queda);
-        // A process number no system hands out.
-        const QMap<QString, QByteArray> antes{
-            {QStringLiteral(".disco.4194400.diario"), diario},
-            {QStringLiteral(".VLQFA-0000012.mdb.4194400.ant"), "viejo"},
-            {QStringLiteral(".VLQFA-0000012.mdb.4194400.tmp"), "nuevo"},
-            {QStringLiteral(".notas.txt.4194400.ant"), "otro"},
-            {QStringLiteral("VLQFA-0000012.mdb"), "actual"},
-            {QStringLiteral("notas.txt"), "notas"}};
-        Pone(otra->path(), antes);
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        const QString aviso = QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE "
+                                             "NO SE PUDO REPONER: REVISE SUS ARCHIVOS DE "
+                                             "INTERCAMBIO ANTES DE ENTREGARLOS.")
+                                  .arg(otra->path());
+        QDir dir(otra->path());
+        if (!diario.isEmpty()) {
+            QMap<QString, QByteArray> plantado = viejo;
+            plantado.insert(
+                QStringLiteral(".disco.%1.diario")
+                    .arg(caso == u"a mano" ? QStringLiteral("99999") : QStringLiteral("4194400")),
+                diario);
+            plantado.insert(QStringLiteral(".VLQFA-0000012.mdb.4194400.ant"), "viejo");
+            plantado.insert(QStringLiteral(".VLQFA-0000012.mdb.4194400.tmp"), "nuevo");
+            plantado.insert(QStringLiteral(".notas.txt.4194400.ant"), "otro");
+            plantado.insert(QStringLiteral("notas.txt"), "notas");
+            Pone(otra->path(), plantado);
+        } else {
+            // A disk killed with its first file in place and the others not.
+            {
+                Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+                e.carpeta->setValor(otra->path());
+                const qsizetype k = EntreRenombres(e);
+                QVERIFY(k > 0);
+                Pone(otra->path(), viejo);
+                Muere(e, k);
+            }
+            const QStringList diarios =
+                dir.entryList({QStringLiteral(".disco.*")}, QDir::Files | QDir::Hidden);
+            QCOMPARE(diarios.size(), 1);
+            const QString ruta = dir.filePath(diarios.front());
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QByteArray texto = f.readAll();
+            f.close();
+            if (caso == u"ajeno") {
+                // Another user's, in a folder everyone writes to: it and its hidden files.
+                QCOMPARE(::chmod(QFile::encodeName(otra->path()).constData(), 01777), 0);
+                const QString id = diarios.front().section(QLatin1Char('.'), 2, 2);
+                for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden))
+                    if (n.contains(id))
+                        QCOMPARE(::chown(QFile::encodeName(dir.filePath(n)).constData(),
+                                         kOtroUsuario, gid_t(-1)),
+                                 0);
+            } else if (caso == u"otra corrida") {
+                QVERIFY(
+                    dir.rename(diarios.front(), QStringLiteral(".disco.0123456789abcdef.diario")));
+            } else {
+                if (caso == u"cortado")
+                    texto.truncate(texto.size() / 2);
+                else if (caso == u"vacío")
+                    texto.clear();
+                else if (caso == u"sobrescrito")
+                    texto = QByteArray(texto.size(), '\n');
+                else if (caso == u"cambiado")
+                    texto[texto.indexOf(',') - 1] =
+                        texto[texto.indexOf(',') - 1] == '1' ? '2' : '1';
+                else if (caso == u"CR LF")
+                    texto.replace("\n", "\r\n");
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(f.write(texto), texto.size());
+                f.close();
+            }
+        }
+        const QMap<QString, QByteArray> antes = Contenido(otra->path());
+        QStringList ocultos; // what the journal left beside the disk
+        for (const QString& n : antes.keys())
+            if (!viejo.contains(n))
+                ocultos << n;
+
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        {
+            ui::CapturaMensajes c;
+            c.espera(aviso);
+            e.carpeta->setValor(otra->path());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(Contenido(otra->path()), antes);
+            // Once per opening: turned to another folder and back, and writing a disk.
+            e.carpeta->setValor(casa->path());
+            e.carpeta->setValor(otra->path());
+            Responde(c, preguntas);
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(e.resultado->text(), kFin);
+        }
+        // The new disk is whole; nothing of the journal's was touched.
+        const QMap<QString, QByteArray> despues = Contenido(otra->path());
+        for (auto it = viejo.cbegin(); it != viejo.cend(); ++it) {
+            QVERIFY(despues.value(it.key()) != it.value());
+            const jet::Jet3Reader r(otra->filePath(it.key()), ClaveIntercambio());
+            for (const QString& t : r.tableNames())
+                r.readTable(t);
+        }
+        QCOMPARE(despues.keys(), antes.keys());
+        for (const QString& n : std::as_const(ocultos))
+            QCOMPARE(despues.value(n), antes.value(n));
+        // Another opening says it again, and touches nothing either.
+        ui::CapturaMensajes c;
+        c.espera(aviso);
+        Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+        otraVez.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), despues);
+    }
+
+    // A disk being written by another run that stopped between its renames
+    // (its lock still held, whatever its process number): the screen opened
+    // on the folder leaves it alone and a new disk there is refused; once
+    // that run is over, its old files go back, and the next disk goes in whole.
+    void diarioEnCurso() {
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
         Escritora e = Abre(QStringLiteral("FGeneraDisco"));
         e.carpeta->setValor(otra->path());
-        QMap<QString, QByteArray> despues = antes;
-        if (!queda)
-            for (const char* n : {".disco.4194400.diario", ".VLQFA-0000012.mdb.4194400.ant",
-                                  ".VLQFA-0000012.mdb.4194400.tmp"})
-                despues.remove(QLatin1String(n));
-        QCOMPARE(Contenido(otra->path()), despues);
+        const qsizetype k = EntreRenombres(e);
+        QVERIFY(k > 0);
+        Pone(otra->path(), viejo);
+        int tubo[2];
+        QCOMPARE(::pipe(tubo), 0);
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        QVERIFY(hijo >= 0);
+        if (hijo == 0) {
+            qsizetype n = 0;
+            jet::disk::setHook([&](jet::disk::Step, const QString&, qint64&) {
+                if (++n == k) {
+                    (void)!::write(tubo[1], "x", 1);
+                    for (;;)
+                        ::pause();
+                }
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            e.graba();
+            ::_exit(0);
+        }
+        struct Fin {
+            pid_t hijo;
+            ~Fin() {
+                if (hijo > 0) {
+                    ::kill(hijo, SIGKILL);
+                    ::waitpid(hijo, nullptr, 0);
+                }
+            }
+        } fin{hijo};
+        ::close(tubo[1]);
+        char x = 0;
+        QCOMPARE(::read(tubo[0], &x, 1), ssize_t(1));
+        ::close(tubo[0]);
+        const QMap<QString, QByteArray> enCurso = Contenido(otra->path());
+        QVERIFY(enCurso != viejo);
+        {
+            ui::CapturaMensajes c;
+            Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+            otraVez.carpeta->setValor(otra->path());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(Contenido(otra->path()), enCurso);
+            Responde(c, preguntas);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: OTRA GRABACIÓN ESTÁ EN "
+                                    "CURSO EN ELLA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(otra->path()));
+            otraVez.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(otraVez.resultado->text(), QString());
+            QCOMPARE(Contenido(otra->path()), enCurso);
+        }
+        ::kill(hijo, SIGKILL);
+        QCOMPARE(::waitpid(hijo, nullptr, 0), hijo);
+        fin.hijo = 0;
+        {
+            ui::CapturaMensajes c;
+            Escritora tras = Abre(QStringLiteral("FGeneraDisco"));
+            tras.carpeta->setValor(otra->path());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(Contenido(otra->path()), viejo);
+        }
+        GrabaEntero(e);
     }
 };
 

@@ -1167,7 +1167,8 @@ private slots:
             const QString a = grabador.GrabaBase(QStringLiteral("A"));
             grabador.GrabaTabla(a, *M().BaseA, QStringLiteral("AEstablecimiento"));
             grabador.CierraBase();
-            QCOMPARE(Archivos(otra.path()).size(), 1); // built aside, hidden
+            // Built aside, hidden, beside the disk's journal.
+            QCOMPARE(Archivos(otra.path()).size(), 2);
             const QString c = grabador.GrabaBase(QStringLiteral("C"));
             for (const QString& t : FormularioDeCodigo(QStringLiteral("C"))->tablasEscritas)
                 grabador.GrabaTabla(c, *M().BaseC, t);
