@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,15 @@ public:
         return estado;
     }
 
+    void setText(QAccessible::Text t, const QString& texto) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, texto);
+            return;
+        }
+        if (!caja()->isReadOnly())
+            caja()->setText(texto);
+    }
+
     QString text(QAccessible::Text t) const override {
         QString texto;
         if (t == QAccessible::Value)
@@ -234,7 +244,21 @@ public:
     }
     int cursorPosition() const override { return caja()->cursorPosition(); }
     void setCursorPosition(int posicion) override { caja()->setCursorPosition(posicion); }
-    QRect characterRect(int) const override { return {}; }
+    // On the screen, measured from the caret, the one place the box tells.
+    QRect characterRect(int posicion) const override {
+        const QString v = mostrado();
+        if (posicion < 0 || posicion >= v.size())
+            return {};
+        const QRect cursor = caja()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics medida(caja()->font());
+        const int desde = caja()->cursorPosition();
+        const int x =
+            cursor.x() + (posicion >= desde
+                              ? medida.horizontalAdvance(v.mid(desde, posicion - desde))
+                              : -medida.horizontalAdvance(v.mid(posicion, desde - posicion)));
+        return {caja()->mapToGlobal(QPoint(x, cursor.y())),
+                QSize(medida.horizontalAdvance(v.at(posicion)), cursor.height())};
+    }
     int offsetAtPoint(const QPoint& punto) const override {
         return caja()->cursorPositionAt(caja()->mapFromGlobal(punto));
     }
