@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,7 +32,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -278,17 +276,8 @@ private slots:
     void dialogo() {
         QFETCH(int, cual);
         QPrinter impresora;
-        std::unique_ptr<QDialog> dialogo;
-        if (cual == 0)
-            dialogo = ui::DialogoCarpeta(nullptr, QStringLiteral("Carpeta"), disco.path());
-        else if (cual == 1)
-            dialogo = ui::DialogoGuardar(nullptr, QStringLiteral("Exportar"),
-                                         QDir(disco.path()).filePath(QStringLiteral("a.pdf")),
-                                         QStringLiteral("PDF (*.pdf)"));
-        else {
-            dialogo = std::make_unique<QPrintDialog>(&impresora);
-            ui::NombraDialogo(dialogo.get());
-        }
+        const std::unique_ptr<QDialog> dialogo =
+            test::DialogoDelSistema(cual, disco.path(), &impresora);
         QVERIFY(test::Muestra(dialogo.get()));
         QVERIFY(!dialogo->findChildren<QComboBox*>().isEmpty());
         const QStringList faltas = Faltas(lector, dialogo.get());
