@@ -38,9 +38,10 @@ void MarcaElegida(QComboBox* lista) {
         return;
     const QModelIndex fila =
         lista->model()->index(lista->currentIndex(), lista->modelColumn(), lista->rootModelIndex());
+    // Selected, not made current: the list's current row is the one a user
+    // points at in the open list, and moving it signals a highlighted row.
     if (fila.isValid())
-        seleccion->setCurrentIndex(fila,
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        seleccion->select(fila, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
         seleccion->clearSelection();
 }
