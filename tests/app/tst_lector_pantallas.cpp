@@ -14,7 +14,6 @@
 #include "app/ModuloSQL.h"
 #include "app/Pantallas.h"
 #include "pages/Diseno.h"
-#include "platform/ui/Accesible.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/Mensajes.h"
 #include "tests/output/Llenado.h"
@@ -23,7 +22,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
