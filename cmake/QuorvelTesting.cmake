@@ -1,7 +1,8 @@
-# quorvel_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>])
-# One Qt Test executable, run headless by CTest with a time limit.
+# quorvel_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [ESCRITORIO])
+# One Qt Test executable, run headless by CTest with a time limit; with
+# ESCRITORIO, on a desktop of its own (tests/support/escritorio.sh).
 function(quorvel_add_test name)
-  cmake_parse_arguments(QT "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(QT "ESCRITORIO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT QT_TIMEOUT)
     set(QT_TIMEOUT 120)
   endif()
@@ -13,7 +14,12 @@ function(quorvel_add_test name)
     QUORVEL_PROGRAM_DIR="${QUORVEL_PROGRAM_DIR}"
     QUORVEL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${QUORVEL_PROGRAM_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  if(QT_ESCRITORIO)
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/support/escritorio.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${QT_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_TEST=1")

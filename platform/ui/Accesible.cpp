@@ -6,8 +6,12 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace quorvel::ui {
 
@@ -25,26 +29,92 @@ QString NombreDeRotulo(const QLabel* rotulo) {
     return texto.trimmed();
 }
 
-// A drop-down list: named by its caption, its chosen row is its value; its
-// open list is its one child; it opens and closes by its actions.
-class ListaAccesible : public QAccessibleWidget {
+// A drop-down's chosen row, marked as chosen in its list too (the list alone
+// marks it only once it has been opened): a reader reads the row a drop-down
+// shows from its list.
+void MarcaElegida(QComboBox* lista) {
+    QItemSelectionModel* seleccion = lista->view()->selectionModel();
+    if (!seleccion)
+        return;
+    const QModelIndex fila =
+        lista->model()->index(lista->currentIndex(), lista->modelColumn(), lista->rootModelIndex());
+    // Selected, not made current: the list's current row is the one a user
+    // points at in the open list, and moving it signals a highlighted row.
+    if (fila.isValid())
+        seleccion->select(fila, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        seleccion->clearSelection();
+}
+
+// A drop-down list: named by its caption, its chosen row is its value and its
+// text (the bus offers a drop-down's row only as its text, and a reader
+// hears a new row as that text changing); its open list is its one child; it
+// opens and closes by its actions.
+class ListaAccesible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListaAccesible(QComboBox* lista) : QAccessibleWidget(lista, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
+        MarcaElegida(lista);
+        // Built when a reader first looks at the drop-down: from then on each
+        // new row is announced. An editable one's box announces its own text.
+        auto anterior = std::make_shared<QString>(valor(lista));
+        QObject::connect(lista, &QComboBox::currentIndexChanged, lista, [lista, anterior] {
+            MarcaElegida(lista);
+            const QString nuevo = valor(lista);
+            if (lista->isEditable() || nuevo == *anterior)
+                return;
+            QAccessibleTextUpdateEvent cambio(lista, 0, *anterior, nuevo);
+            *anterior = nuevo;
+            QAccessible::updateAccessibility(&cambio);
+        });
     }
 
     QComboBox* lista() const { return static_cast<QComboBox*>(widget()); }
 
+    static QString valor(const QComboBox* lista) {
+        return lista->isEditable() && lista->lineEdit() ? lista->lineEdit()->text()
+                                                        : lista->currentText();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
     QString text(QAccessible::Text t) const override {
-        QString valor = lista()->isEditable() && lista()->lineEdit() ? lista()->lineEdit()->text()
-                                                                     : lista()->currentText();
+        const QString v = valor(lista());
         if (t == QAccessible::Value)
-            return valor;
+            return v;
         QString texto = QAccessibleWidget::text(t);
         // Without a caption of its own, the toolkit's reading: the value names it.
         if (t == QAccessible::Name && texto.isEmpty())
-            texto = valor;
+            texto = v;
         return texto;
+    }
+
+    // The text: the chosen row, read only; no caret, no selection of its own.
+    QString text(int desde, int hasta) const override {
+        const QString v = valor(lista());
+        desde = qBound(0, desde, int(v.size()));
+        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
+        return v.mid(desde, hasta - desde);
+    }
+    int characterCount() const override { return int(valor(lista()).size()); }
+    void selection(int, int* desde, int* hasta) const override { *desde = *hasta = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* desde, int* hasta) const override {
+        *desde = 0;
+        *hasta = characterCount();
+        return {};
     }
 
     int childCount() const override { return 1; }
@@ -86,6 +156,135 @@ public:
     }
 };
 
+// A one-line text box, read as the toolkit reads it, except that a box that
+// cannot be typed into is read-only and not editable (the toolkit calls every
+// one editable, and a reader announced locked boxes as such).
+class CajaAccesible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit CajaAccesible(QLineEdit* caja) : QAccessibleWidget(caja, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit* caja() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (tipo == QAccessible::EditableTextInterface && !caja()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.readOnly = caja()->isReadOnly();
+        estado.editable = !estado.readOnly;
+        estado.passwordEdit = caja()->echoMode() != QLineEdit::Normal;
+        estado.selectableText = true;
+        return estado;
+    }
+
+    void setText(QAccessible::Text t, const QString& texto) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, texto);
+            return;
+        }
+        if (!caja()->isReadOnly())
+            caja()->setText(texto);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString texto;
+        if (t == QAccessible::Value)
+            texto = mostrado();
+        if (texto.isEmpty())
+            texto = QAccessibleWidget::text(t);
+        if (texto.isEmpty() && t == QAccessible::Description)
+            texto = caja()->placeholderText();
+        return texto;
+    }
+
+    // What the box shows: a password's characters hidden.
+    QString mostrado() const {
+        switch (caja()->echoMode()) {
+        case QLineEdit::Normal:
+            return caja()->text();
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return caja()->displayText();
+        }
+    }
+
+    QString text(int desde, int hasta) const override {
+        const QString v = mostrado();
+        desde = qBound(0, desde, int(v.size()));
+        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
+        return v.mid(desde, hasta - desde);
+    }
+    int characterCount() const override { return int(mostrado().size()); }
+    void selection(int indice, int* desde, int* hasta) const override {
+        *desde = *hasta = 0;
+        if (indice == 0 && caja()->hasSelectedText()) {
+            *desde = caja()->selectionStart();
+            *hasta = *desde + int(caja()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return caja()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int desde, int hasta) override { setSelection(0, desde, hasta); }
+    void removeSelection(int indice) override {
+        if (indice == 0)
+            caja()->deselect();
+    }
+    void setSelection(int indice, int desde, int hasta) override {
+        if (indice == 0)
+            caja()->setSelection(desde, hasta - desde);
+    }
+    int cursorPosition() const override { return caja()->cursorPosition(); }
+    void setCursorPosition(int posicion) override { caja()->setCursorPosition(posicion); }
+    // On the screen, measured from the caret, the one place the box tells.
+    QRect characterRect(int posicion) const override {
+        const QString v = mostrado();
+        if (posicion < 0 || posicion >= v.size())
+            return {};
+        const QRect cursor = caja()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics medida(caja()->font());
+        const int desde = caja()->cursorPosition();
+        const int x =
+            cursor.x() + (posicion >= desde
+                              ? medida.horizontalAdvance(v.mid(desde, posicion - desde))
+                              : -medida.horizontalAdvance(v.mid(posicion, desde - posicion)));
+        return {caja()->mapToGlobal(QPoint(x, cursor.y())),
+                QSize(medida.horizontalAdvance(v.at(posicion)), cursor.height())};
+    }
+    int offsetAtPoint(const QPoint& punto) const override {
+        return caja()->cursorPositionAt(caja()->mapFromGlobal(punto));
+    }
+    void scrollToSubstring(int, int hasta) override { caja()->setCursorPosition(hasta); }
+    QString attributes(int, int* desde, int* hasta) const override {
+        *desde = 0;
+        *hasta = characterCount();
+        return {};
+    }
+
+    void deleteText(int desde, int hasta) override { replaceText(desde, hasta, {}); }
+    void insertText(int posicion, const QString& texto) override {
+        replaceText(posicion, posicion, texto);
+    }
+    void replaceText(int desde, int hasta, const QString& texto) override {
+        if (caja()->isReadOnly())
+            return;
+        QString v = caja()->text();
+        desde = qBound(0, desde, int(v.size()));
+        hasta = qBound(desde, hasta, int(v.size()));
+        v.replace(desde, hasta - desde, texto);
+        caja()->setText(v);
+    }
+};
+
 // The inner area of a box that scrolls: it has the focus whenever its box has
 // it, and is read by the box's name.
 class InteriorAccesible : public QAccessibleWidget {
@@ -107,6 +306,11 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     if (clase == QLatin1String("QComboBox"))
         if (auto* lista = qobject_cast<QComboBox*>(objeto))
             return new ListaAccesible(lista);
+    // The toolkit reads the entry inside a spin box through the spin box.
+    if (clase == QLatin1String("QLineEdit") &&
+        objeto->objectName() != QLatin1String("qt_spinbox_lineedit"))
+        if (auto* caja = qobject_cast<QLineEdit*>(objeto))
+            return new CajaAccesible(caja);
     if (clase == QLatin1String("QWidget") && objeto->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objeto);
         auto* caja = qobject_cast<QAbstractScrollArea*>(w->parentWidget());

@@ -3,7 +3,10 @@
 // What assistive tools read of the program's controls, where the toolkit's own
 // reading falls short on this platform:
 // - a drop-down list is named by its caption (its accessible name) and reports
-//   its chosen row as its value; the toolkit names it by its value here;
+//   its chosen row as its value and its text, marked as chosen in its list,
+//   and announces a new row as its text changing; the toolkit names it by its
+//   value here, and offers the row no other way on this platform's bus;
+// - a one-line text box that cannot be typed into is read-only, not editable;
 // - the inner area of a box that scrolls (a multi-line text's page, a list's
 //   rows, the report's pages) reports the focus whenever its box has it: it
 //   carries the box's name, so that a reader that follows the focus announces

@@ -715,17 +715,8 @@ private slots:
     void dialogosDelSistema() {
         QFETCH(int, cual);
         QPrinter impresora;
-        std::unique_ptr<QDialog> dialogo;
-        if (cual == 0)
-            dialogo = ui::DialogoCarpeta(nullptr, QStringLiteral("Carpeta"), QDir::homePath());
-        else if (cual == 1)
-            dialogo = ui::DialogoGuardar(nullptr, QStringLiteral("Exportar"),
-                                         QDir::home().filePath(QStringLiteral("a.pdf")),
-                                         QStringLiteral("PDF (*.pdf)"));
-        else {
-            dialogo = std::make_unique<QPrintDialog>(&impresora);
-            ui::NombraDialogo(dialogo.get());
-        }
+        const std::unique_ptr<QDialog> dialogo =
+            test::DialogoDelSistema(cual, QDir::homePath(), &impresora);
         test::Muestra(dialogo.get());
         // Each caption names its control, the drop-downs' too.
         for (const QLabel* l : dialogo->findChildren<QLabel*>()) {

@@ -20,6 +20,7 @@
 #include "output/FLecturaDisco.h"
 #include "output/RegistraPantallas.h"
 #include "pages/EditorRenglones.h"
+#include "platform/ui/Accesible.h"
 #include "platform/ui/ListaVista.h"
 #include "platform/ui/SelectorCarpeta.h"
 #include "renewal/FRenChe3.h"
@@ -32,10 +33,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -246,6 +252,22 @@ inline QList<EstadoPantalla> EstadosDe(const QString& nombre, const QString& car
                         }});
     }
     return estados;
+}
+
+// The toolkit's dialogs the program opens, as it builds them: the folder
+// chooser (0) and the file to export to (1) in `carpeta`, the printer (2) for
+// `impresora`.
+inline std::unique_ptr<QDialog> DialogoDelSistema(int cual, const QString& carpeta,
+                                                  QPrinter* impresora) {
+    if (cual == 0)
+        return ui::DialogoCarpeta(nullptr, QStringLiteral("Carpeta"), carpeta);
+    if (cual == 1)
+        return ui::DialogoGuardar(nullptr, QStringLiteral("Exportar"),
+                                  QDir(carpeta).filePath(QStringLiteral("a.pdf")),
+                                  QStringLiteral("PDF (*.pdf)"));
+    auto dialogo = std::make_unique<QPrintDialog>(impresora);
+    ui::NombraDialogo(dialogo.get());
+    return dialogo;
 }
 
 // The widgets of `ventana` a user sees now.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -43,6 +44,12 @@ private slots:
             QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Unidad"));
             QCOMPARE(a->text(QAccessible::Value), lista->currentText());
             QCOMPARE(a->relations(QAccessible::Label).size(), 1);
+            // Its text is the chosen row, which its list marks as chosen.
+            QVERIFY(a->textInterface());
+            QCOMPARE(a->textInterface()->text(0, -1), lista->currentText());
+            QCOMPARE(lista->view()->selectionModel()->selectedRows().size(), fila < 0 ? 0 : 1);
+            if (fila >= 0)
+                QCOMPARE(lista->view()->selectionModel()->selectedRows().constFirst().row(), fila);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(sinRotulo)->text(QAccessible::Name),
                  QStringLiteral("NO"));
@@ -67,6 +74,21 @@ private slots:
         QVERIFY(a->state().expanded);
         acciones->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(!lista->view()->isVisible());
+    }
+
+    // A text box is editable exactly when it can be typed into; locked, it is
+    // read-only and offers no editing, and is still read.
+    void cajaSoloLectura() {
+        QLineEdit caja(QStringLiteral("12"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&caja);
+        for (bool bloqueada : {true, false, true}) {
+            caja.setReadOnly(bloqueada);
+            QCOMPARE(bool(a->state().readOnly), bloqueada);
+            QCOMPARE(bool(a->state().editable), !bloqueada);
+            QCOMPARE(a->editableTextInterface() != nullptr, !bloqueada);
+            QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("12"));
+            QCOMPARE(a->text(QAccessible::Value), QStringLiteral("12"));
+        }
     }
 
     // The inner area of a multi-line text or a list has the focus whenever
