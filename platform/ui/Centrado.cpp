@@ -26,8 +26,8 @@ public:
         QRect zona;
         if (sobreDueno_ && ventana_->parentWidget()) {
             zona = ventana_->parentWidget()->window()->frameGeometry();
-        } else if (QScreen* pantalla = ventana_->screen() ? ventana_->screen()
-                                                           : QGuiApplication::primaryScreen()) {
+        } else if (QScreen* pantalla =
+                       ventana_->screen() ? ventana_->screen() : QGuiApplication::primaryScreen()) {
             zona = pantalla->availableGeometry();
             // The main window's menu bar stays in sight above the page.
             for (QWidget* v : QApplication::topLevelWidgets()) {

@@ -140,9 +140,9 @@ class TstLugarVentanas : public QObject {
         QRect zona = principal->screen()->availableGeometry();
         const QRect ventana = EnPantalla(principal.get());
         const QMenuBar* barra = principal->menuBar();
-        zona.setTop(std::max(zona.top(), ventana.top() + barra->mapTo(principal.get(),
-                                                                       QPoint(0, barra->height()))
-                                                             .y()));
+        zona.setTop(std::max(zona.top(),
+                             ventana.top() +
+                                 barra->mapTo(principal.get(), QPoint(0, barra->height())).y()));
         return zona;
     }
 
@@ -278,8 +278,8 @@ private slots:
                 ventana->setParent(principal.get(), ventana->windowFlags() | Qt::Dialog);
             auto* cadena = qobject_cast<ui::PantallaCadena*>(ventana.get());
             if (cadena && !cadena->Carga())
-                QFAIL(qPrintable(QStringLiteral("does not open: ") +
-                                 mensajes->textos().join(u'|')));
+                QFAIL(
+                    qPrintable(QStringLiteral("does not open: ") + mensajes->textos().join(u'|')));
             if (!test::Muestra(ventana.get()))
                 anota({QStringLiteral("never becomes the active window")});
             Asienta(ventana.get());
