@@ -195,9 +195,12 @@ class TstLugarVentanas : public QObject {
         return {};
     }
 
-    // A message shown while the window is active stands centred over it.
+    // A message shown while the window is active stands centred over it and
+    // is known where it stands.
     static QStringList AvisoCentrado(QWidget* ventana) {
         QRect caja;
+        QPoint conocida;
+        QPoint real;
         int vueltas = 0;
         QRect antes;
         int quieta = 0;
@@ -212,8 +215,11 @@ class TstLugarVentanas : public QObject {
             quieta = ahora == antes ? quieta + 1 : 0;
             antes = ahora;
             if (abierta->text() != QLatin1String(kAviso) || quieta >= 3 || ++vueltas > 200) {
-                if (abierta->text() == QLatin1String(kAviso))
+                if (abierta->text() == QLatin1String(kAviso)) {
                     caja = ahora;
+                    conocida = abierta->mapToGlobal(QPoint(0, 0));
+                    real = EnPantalla(abierta).topLeft();
+                }
                 abierta->done(0);
             }
         });
@@ -223,7 +229,11 @@ class TstLugarVentanas : public QObject {
         const QRect marco = MarcoEnPantalla(ventana);
         if (!caja.isValid())
             return {QStringLiteral("the message box was not seen")};
-        // The window manager's frame is not the same above and below the box.
+        if (conocida != real)
+            return {QStringLiteral("the message box is known at %1, stands at %2")
+                        .arg(Texto(conocida), Texto(real))};
+        // The size of the box's frame is known only once it stands: the box is
+        // centred by its inside, its frame up to half a title bar higher.
         const QPoint desvio = caja.center() - marco.center();
         if (std::abs(desvio.x()) > 2 || std::abs(desvio.y()) > 12)
             return {QStringLiteral("a message box stands at %1, not centred over the window at %2")
