@@ -1,6 +1,7 @@
 # quorvel_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <s>] [ESCRITORIO])
 # One Qt Test executable, run headless by CTest with a time limit; with
-# ESCRITORIO, on a desktop of its own (tests/support/escritorio.sh).
+# ESCRITORIO, on a desktop of its own (tests/support/escritorio.sh: a virtual
+# display with a window manager and the session and accessibility buses).
 function(quorvel_add_test name)
   cmake_parse_arguments(QT "ESCRITORIO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT QT_TIMEOUT)
@@ -17,10 +18,13 @@ function(quorvel_add_test name)
   if(QT_ESCRITORIO)
     add_test(NAME ${name}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/support/escritorio.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES
+      TIMEOUT ${QT_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;QUORVEL_TEST=1")
   else()
     add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      TIMEOUT ${QT_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_TEST=1")
   endif()
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${QT_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORVEL_TEST=1")
 endfunction()

@@ -1,6 +1,7 @@
 #include "pages/Diseno.h"
 
 #include "platform/ui/Cadena.h"
+#include "platform/ui/Centrado.h"
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/MaskEdBox.h"
@@ -9,21 +10,16 @@
 #include "tallix/TalEdit.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTextCursor>
@@ -171,49 +167,6 @@ QWidget* Construye(QWidget* padre, const Pieza& p) {
         w->hide();
     return w;
 }
-
-// Keeps a window centred each time it is shown: on the screen, or on its
-// owner's window when `sobreDueno` and it has one.
-class Centrador : public QObject {
-public:
-    Centrador(QWidget* ventana, bool sobreDueno) : QObject(ventana), sobreDueno_(sobreDueno) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Show) {
-            auto* w = static_cast<QWidget*>(objeto);
-            QRect zona;
-            if (sobreDueno_ && w->parentWidget()) {
-                zona = w->parentWidget()->window()->frameGeometry();
-            } else if (QScreen* pantalla =
-                           w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
-                zona = pantalla->availableGeometry();
-                // The main window's menu bar stays in sight above the page.
-                for (QWidget* v : QApplication::topLevelWidgets()) {
-                    auto* principal = qobject_cast<QMainWindow*>(v);
-                    if (principal && principal != w && principal->isVisible() &&
-                        principal->menuBar()->isVisible()) {
-                        const QMenuBar* barra = principal->menuBar();
-                        const int bajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
-                        zona.setTop(std::max(zona.top(), bajo));
-                    }
-                }
-            }
-            if (zona.isValid()) {
-                QRect marco = w->frameGeometry();
-                marco.moveCenter(zona.center());
-                // Too tall for the room left: from its top.
-                if (marco.top() < zona.top())
-                    marco.moveTop(zona.top());
-                w->move(marco.topLeft());
-            }
-        }
-        return false;
-    }
-
-private:
-    bool sobreDueno_;
-};
 
 // Draws a fixed window border over a frameless window's edge and, when
 // asked, an empty title bar across its top that nothing can drag.
@@ -434,7 +387,7 @@ void VentanaPagina(QWidget* pantalla, int anchoTwips, int altoTwips) {
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips));
     pantalla->setAutoFillBackground(true);
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla, false));
+    ui::CentraAlMostrar(pantalla, false);
 }
 
 void VentanaFija(QWidget* pantalla, int anchoTwips, int altoTwips) {
@@ -450,6 +403,7 @@ void VentanaFijaConBarra(QWidget* pantalla, int anchoTwips, int altoTwips) {
             w->move(w->x(), w->y() + barra);
     }
     pantalla->setFixedSize(ui::TamanoTwips(anchoTwips, altoTwips) + QSize(0, barra));
+    ui::CentraAlMostrar(pantalla, false);
     pantalla->installEventFilter(new Borde(pantalla, true));
 }
 
@@ -481,7 +435,7 @@ void VentanaDialogo(QWidget* pantalla, const QString& caption, int anchoTwips, i
         marco->lower();
     }
     FuenteDialogo(pantalla);
-    pantalla->installEventFilter(new Centrador(pantalla, true));
+    ui::CentraAlMostrar(pantalla, true);
 }
 
 } // namespace quorvel

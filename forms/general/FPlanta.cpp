@@ -2,6 +2,7 @@
 
 #include "app/Module1.h"
 #include "pages/Diseno.h"
+#include "platform/ui/Centrado.h"
 #include "platform/ui/Geometria.h"
 #include "platform/ui/Mensajes.h"
 #include "platform/ui/MovimientoCampos.h"
@@ -21,6 +22,7 @@ FPlanta::FPlanta(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(ui::TamanoTwips(5400, 1800));
+    ui::CentraAlMostrar(this, true);
     // Without caption or title band, the window is named by what it asks for.
     setAccessibleName(QStringLiteral("Nombre de la Planta"));
     FuenteDialogo(this);

@@ -1,5 +1,6 @@
 #include "platform/ui/Cadena.h"
 
+#include "platform/ui/Centrado.h"
 #include "platform/ui/Teclado.h"
 
 #include <QKeyEvent>
@@ -48,6 +49,14 @@ void NombraPorTitulo(QWidget* ventana) {
 PantallaCadena::PantallaCadena(QWidget* parent) : QDialog(parent) {
     setModal(true);
     TecladoDeVentana(this);
+    // Over the window it opens from, as a dialog; the page kinds centre theirs on the screen.
+    CentraAlMostrar(this, true);
+}
+
+void PantallaCadena::setVisible(bool visible) {
+    if (visible && isHidden())
+        CentraAlMostrar(this);
+    QDialog::setVisible(visible);
 }
 
 void PantallaCadena::pasaA(Fabrica siguiente) {

@@ -53,6 +53,8 @@ public:
 
     // Closing the window by other means ends the chain.
     void reject() override;
+    // Centred before the display makes the window, so that it is made where it stands.
+    void setVisible(bool visible) override;
 
 protected:
     // Enter and Esc neither press a default button nor close the screen: the

@@ -1,5 +1,7 @@
 #include "platform/ui/Mensajes.h"
 
+#include "platform/ui/Centrado.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -61,6 +63,8 @@ int MuestraCaja(const QString& titulo, const QString& texto, bool pregunta) {
                      QApplication::activeWindow());
     if (pregunta)
         caja.setDefaultButton(QMessageBox::Yes);
+    // Centred over the window it speaks for.
+    CentraAlMostrar(&caja, true);
     return caja.exec();
 }
 

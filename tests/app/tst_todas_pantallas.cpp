@@ -523,11 +523,7 @@ QStringList MenusDelTeclado(QWidget* ventana) {
         const QRect enPantalla(caja->mapToGlobal(QPoint(0, 0)), caja->size());
         if (!pantalla.contains(enPantalla))
             continue;
-        // The pointer stands in the screen's corner farthest from the box.
-        const QPoint puntero(enPantalla.center().x() < pantalla.center().x() ? pantalla.right() - 2
-                                                                             : pantalla.left() + 2,
-                             enPantalla.center().y() < pantalla.center().y() ? pantalla.bottom() - 2
-                                                                             : pantalla.top() + 2);
+        const QPoint puntero = test::EsquinaLejana(enPantalla, pantalla);
         QString nombre = caja->objectName();
         for (const QWidget* p = caja->parentWidget(); p && p != ventana; p = p->parentWidget())
             nombre.prepend(p->objectName() + QLatin1Char('/'));

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +38,13 @@ inline const char* NombreDe(PedidoDeMenu pedido) {
         return "a request at the pointer";
     }
     return "";
+}
+
+// The screen's corner farthest from `caja`, where the pointer stands so that a
+// menu placed at the pointer cannot pass for one placed at the box.
+inline QPoint EsquinaLejana(const QRect& caja, const QRect& pantalla) {
+    return {caja.center().x() < pantalla.center().x() ? pantalla.right() - 2 : pantalla.left() + 2,
+            caja.center().y() < pantalla.center().y() ? pantalla.bottom() - 2 : pantalla.top() + 2};
 }
 
 // Puts the mouse pointer at `puntero` (screen coordinates), asks `caja` for
