@@ -606,9 +606,10 @@ void GrabadorDisco::CierraBase() {
                            "LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA %3 CARACTERES DE LA "
                            "PÁGINA DE CÓDIGOS 1252 (EUROPA OCCIDENTAL), SIN BARRA "
                            "INVERTIDA NI CARACTERES DE CONTROL")
+                // In one step: a "%" in the folder's path is not a place to fill.
                 .arg(QLatin1String(db::Ajustes::NombreClaveIntercambio),
-                     QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)))
-                .arg(jet::detail::kMaxPasswordLength));
+                     QDir::toNativeSeparators(db::Ajustes::rutaArchivo(M().RutaApp)),
+                     QString::number(jet::detail::kMaxPasswordLength)));
     try {
         jet::writeJet3Database(temporal, ajustes.claveIntercambio(), tablas);
     } catch (const jet::JetValueError& e) {

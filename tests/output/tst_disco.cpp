@@ -433,6 +433,24 @@ private slots:
             c.limpia();
             QCOMPARE(Archivos(carpeta->path()), QStringList());
         }
+
+        // A program folder whose name holds "%3" is named as it is.
+        const QString rutaApp = M().RutaApp;
+        QTemporaryDir raiz;
+        const QString otra = raiz.filePath(QStringLiteral("Mivra %3 %2"));
+        QVERIFY(QDir().mkpath(otra));
+        M().RutaApp = otra;
+        ajustes("[Passwords]\nExchange=ab\\cd\n");
+        QFile::copy(ini, db::Ajustes::rutaArchivo(otra));
+        QCOMPARE(Graba({"A"}, carpeta->path()), QString());
+        M().RutaApp = rutaApp;
+        QCOMPARE(c.textos().size(), 1);
+        QVERIFY2(c.textos().first().contains(
+                     QStringLiteral("DEL ARCHIVO DE AJUSTES ") +
+                     QDir::toNativeSeparators(db::Ajustes::rutaArchivo(otra)) +
+                     QStringLiteral(" NO SIRVE PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 ")),
+                 qPrintable(c.textos().first()));
+        c.limpia();
     }
 
     // An existing form file is replaced only when the user says so, with the
