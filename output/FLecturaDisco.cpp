@@ -437,6 +437,11 @@ void FLecturaDisco::VerInformacion() {
     if (!elegido || File1->isHidden())
         return;
     const QString ruta = RutaEnCarpeta(Carpeta(), elegido->text());
+    // Without a password no file opens: the settings are the cause, not the file.
+    if (const QString falla = FallaClaveIntercambio(); !falla.isEmpty()) {
+        ui::MuestraAviso(falla);
+        return;
+    }
     jet::Table establecimiento;
     {
         ui::CursorEspera espera;

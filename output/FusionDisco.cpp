@@ -288,6 +288,9 @@ void LeeArchivoFormulario(const QString& ruta, const QString& codigo, qint32 idE
 
 std::vector<TablaPorFusionar> PreparaFusion(const std::vector<ArchivoPorFusionar>& archivos,
                                             qint32 idEstOrigen, const QString& cuit) {
+    // Without a password no file opens: the settings are the cause, not the files.
+    if (const QString falla = FallaClaveIntercambio(); !falla.isEmpty())
+        throw ErrorFusion{falla + QStringLiteral(". NO SE INCORPORÓ NINGÚN DATO.")};
     std::vector<TablaPorFusionar> plan;
     try {
         for (const ArchivoPorFusionar& a : archivos)

@@ -194,6 +194,11 @@ QString ClaveIntercambio() {
     return db::Ajustes(M().RutaApp).claveIntercambio();
 }
 
+QString FallaClaveIntercambio() {
+    const db::Ajustes ajustes(M().RutaApp);
+    return ajustes.claveIntercambio().isEmpty() ? ajustes.falla() : QString();
+}
+
 jet::Column ColumnaIntercambio(const db::Column& columna) {
     const jet::ColumnType tipo = TipoIntercambio(columna);
     return {columna.name, tipo, tipo == jet::ColumnType::Text ? columna.size : 255};

@@ -41,6 +41,9 @@ QString RutaEnCarpeta(const QString& carpeta, const QString& nombre);
 
 // The exchange password of the settings of the program folder.
 QString ClaveIntercambio();
+// Empty when the settings give an exchange password; otherwise why they give
+// none, naming the settings file (it may have changed since start-up).
+QString FallaClaveIntercambio();
 
 // The local table's rows that match `condicion` (an SQL condition with "?"
 // marks for `parametros`), as an exchange table named `nombre` with every

@@ -878,6 +878,48 @@ private slots:
                  muestra);
     }
 
+    // Settings changed after start-up into a file that names no usable exchange
+    // password: the reader and the merge name the settings file, not the disk's files.
+    void fusionSinClave() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QString ini = db::Ajustes::rutaArchivo(M().RutaApp);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Passwords]\nExchange : velmor\n");
+        f.close();
+        const QString falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE "
+                                             "ENTIENDE EN [Passwords] (LÍNEA 2)")
+                                  .arg(QDir::toNativeSeparators(ini));
+
+        FLecturaDisco p;
+        QVERIFY(p.Carga());
+        p.CF1->setValor(carpeta->path());
+        Selecciona(p, ArchivoEstablecimiento(12));
+        {
+            ui::CapturaMensajes c;
+            p.Command5_Click(0);
+            QCOMPARE(c.textos().size(), 1);
+            QVERIFY2(c.textos().first().startsWith(falla), qPrintable(c.textos().first()));
+            c.limpia();
+        }
+        QVERIFY(p.Frame1->isHidden());
+
+        const QList<QByteArray> antes = HuellasLocales();
+        try {
+            PreparaFusion(PorFusionar({"A"}, 12), 12, kCuit);
+            QFAIL("a merge without an exchange password went on");
+        } catch (const ErrorFusion& e) {
+            QVERIFY2(e.mensaje.startsWith(falla), qPrintable(e.mensaje));
+            QVERIFY(e.mensaje.endsWith(QStringLiteral(". NO SE INCORPORÓ NINGÚN DATO.")));
+        }
+        QCOMPARE(HuellasLocales(), antes);
+    }
+
     // A local file another program holds when the merge commits: the message
     // names that file and what could not be done there, not an exchange file or
     // table that went in; every local database stays as it was.
