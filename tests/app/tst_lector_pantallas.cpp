@@ -283,9 +283,7 @@ private slots:
     }
 
     void pantalla_data() {
-        QTest::addColumn<QString>("nombre");
-        for (const QString& n : PantallasRegistradas())
-            QTest::newRow(qPrintable(n)) << n;
+        test::FilasDePantallas();
     }
     void pantalla() {
         QFETCH(QString, nombre);
@@ -314,11 +312,7 @@ private slots:
                         faltas[f].append(estado.nombre + QStringLiteral(", ") + que);
                 });
         }
-        QStringList informe;
-        for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)
-            informe << it.key() + QStringLiteral(" [") + it.value().join(QStringLiteral("; ")) +
-                           QLatin1Char(']');
-        QVERIFY2(informe.isEmpty(), qPrintable(QLatin1Char('\n') + informe.join(u'\n')));
+        QVERIFY2(faltas.isEmpty(), qPrintable(test::InformeDeFaltas(faltas)));
     }
 };
 

@@ -266,9 +266,7 @@ private slots:
     }
 
     void ventana_data() {
-        QTest::addColumn<QString>("nombre");
-        for (const QString& n : PantallasRegistradas())
-            QTest::newRow(qPrintable(n)) << n;
+        test::FilasDePantallas();
     }
     void ventana() {
         QFETCH(QString, nombre);

@@ -393,9 +393,7 @@ private slots:
     }
 
     void tabulacion_data() {
-        QTest::addColumn<QString>("nombre");
-        for (const QString& n : PantallasRegistradas())
-            QTest::newRow(qPrintable(n)) << n;
+        test::FilasDePantallas();
     }
     // Tab and Shift+Tab in every state a user reaches, and from each pop-up
     // list standing open.

@@ -731,9 +731,7 @@ private slots:
     }
 
     void pantalla_data() {
-        QTest::addColumn<QString>("nombre");
-        for (const QString& n : PantallasRegistradas())
-            QTest::newRow(qPrintable(n)) << n;
+        test::FilasDePantallas();
     }
     void pantalla() {
         QFETCH(QString, nombre);
@@ -772,11 +770,7 @@ private slots:
             anota(estado.nombre, MenusDelTeclado(ventana.get()));
             anota(estado.nombre, MenusComoTeclas(ventana.get()));
         }
-        QStringList informe;
-        for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)
-            informe << it.key() + QStringLiteral(" [") + it.value().join(QStringLiteral("; ")) +
-                           QLatin1Char(']');
-        QVERIFY2(informe.isEmpty(), qPrintable(QLatin1Char('\n') + informe.join(u'\n')));
+        QVERIFY2(faltas.isEmpty(), qPrintable(test::InformeDeFaltas(faltas)));
     }
 };
 

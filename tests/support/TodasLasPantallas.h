@@ -7,6 +7,7 @@
 
 #include "app/Module1.h"
 #include "app/ModuloSQL.h"
+#include "app/Pantallas.h"
 #include "app/PantallasShell.h"
 #include "complexity/RegistraPantallas.h"
 #include "forms/categorization/RegistraPantallas.h"
@@ -44,11 +45,29 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
+#include <QMap>
 #include <QTest>
 
 #include <functional>
 
 namespace quorvel::test {
+
+// A test function's rows: one per registered window, in a column "nombre".
+inline void FilasDePantallas() {
+    QTest::addColumn<QString>("nombre");
+    for (const QString& n : PantallasRegistradas())
+        QTest::newRow(qPrintable(n)) << n;
+}
+
+// Faults gathered over a window's states (fault -> where it showed), one line
+// each, for a test's failure message.
+inline QString InformeDeFaltas(const QMap<QString, QStringList>& faltas) {
+    QStringList informe;
+    for (auto it = faltas.cbegin(); it != faltas.cend(); ++it)
+        informe << it.key() + QStringLiteral(" [") + it.value().join(QStringLiteral("; ")) +
+                       QLatin1Char(']');
+    return informe.isEmpty() ? QString() : QLatin1Char('\n') + informe.join(u'\n');
+}
 
 inline void RegistraTodasLasPantallas() {
     RegistraPantallasShell();
