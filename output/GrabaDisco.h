@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/db/Value.h"
+#include "platform/jet/DiskJournal.h"
 #include "platform/jet/JetTypes.h"
 
 #include <QMetaObject>
 #include <QSet>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QLabel;
@@ -19,9 +19,6 @@ class Database;
 }
 namespace ui {
 class SelectorCarpeta;
-}
-namespace jet::disk {
-class File;
 }
 
 // A failure of the exchange-file writer; the message names the file and the cause.
@@ -93,11 +90,6 @@ private:
     // Puts back what the folder holds of disks that did not finish, and
     // tells once what could not be put back.
     void Restaura(const QString& carpeta);
-    // Opens the journal of a disk in `carpeta`, held for as long as the disk
-    // runs, before its first file is built. 0 or the system's error.
-    int AbreDiario(const QString& carpeta);
-    // Closes the journal, which lets the next run act on it.
-    void CierraDiario();
 
     QLabel* progreso_;
     ui::SelectorCarpeta* carpeta_;
@@ -106,23 +98,17 @@ private:
     std::vector<jet::Table> tablas_;
     QString noAdmitido_;
     std::vector<Pendiente> pendientes_;
-    // The journal of the disk being written: the run's own id, in its name
-    // and in every hidden name of the disk, and the file held open.
-    QString id_;
-    QString diario_;
-    std::unique_ptr<jet::disk::File> archivoDiario_;
+    // The journal of the disk being written, held from its first file to its end.
+    jet::disk::Journal diario_;
     QSet<QString> avisadas_; // folders whose state this screen told already
     QMetaObject::Connection cambio_;
 };
 
 // Puts back the old files of a disk in `carpeta` that did not finish (its
 // process was killed while the files were being put in place) and removes
-// the hidden files left by disks that did. Only a journal this user's run of
-// the program wrote whole, whose run is over (its lock is free, on a share
-// too), is acted on, and only on the very files its disk put there; any other
-// touches nothing. Does what it can and leaves the rest for the next time.
-// Returns the message that tells what the folder still holds that could not
-// be put back, or the empty text.
+// the hidden files left by disks that did (jet::disk::settle). Returns the
+// message that tells what the folder still holds that could not be put back,
+// naming the hidden files to look at, or the empty text.
 QString RestauraCarpeta(const QString& carpeta);
 
 // Empty when the folder can take the exchange files; otherwise the message that

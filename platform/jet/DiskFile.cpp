@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,6 +53,15 @@ int readSome(int fd, char* buffer, size_t size, ssize_t& got) {
         if (errno != EINTR)
             return errno;
     }
+}
+
+Identity identityOf(const struct stat& st) {
+    return {true,
+            qint64(st.st_dev),
+            qint64(st.st_ino),
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec),
+            qint64(st.st_mtim.tv_nsec)};
 }
 
 } // namespace
@@ -121,46 +131,87 @@ int File::sync() {
     return retry([&] { return ::fsync(m_fd); });
 }
 
+int File::openExisting(const QString& path) {
+    const QByteArray name = native(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno;
+    // The owner is looked at before anything else: another user's file is
+    // none of ours to open, lock or wait for.
+    if (S_ISLNK(st.st_mode))
+        return ELOOP;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;
+    if (st.st_uid != ::geteuid())
+        return EPERM;
+    do
+        m_fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return errno;
+    m_path = path;
+    struct stat abierto {};
+    if (retry([&] { return ::fstat(m_fd, &abierto); }) != 0 || !S_ISREG(abierto.st_mode) ||
+        abierto.st_uid != ::geteuid()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return EINVAL;
+    }
+    return 0;
+}
+
 int File::lock() {
+    if (int e = ask(Step::Lock, m_path))
+        return e;
     struct flock l {};
     l.l_type = F_WRLCK;
     l.l_whence = SEEK_SET;
-    return retry([&] { return ::fcntl(m_fd, F_OFD_SETLK, &l); });
+    const int e = retry([&] { return ::fcntl(m_fd, F_OFD_SETLK, &l); });
+    switch (e) {
+    case EAGAIN:
+    case EACCES:
+        return EBUSY;
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+        return ENOLCK;
+    default:
+        return e;
+    }
 }
 
-int inspect(const QString& path, qint64 max, Left& left) {
-    left = Left();
-    int fd = -1;
-    do
-        fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno;
+Identity File::identity() const {
     struct stat st {};
-    int e = retry([&] { return ::fstat(fd, &st); });
-    if (e == 0) {
-        left.regular = S_ISREG(st.st_mode);
-        left.owner = st.st_uid;
-    }
-    if (e == 0 && left.regular) {
-        // A lock of the file's own open description (not one of this process)
-        // is what tells that its writer is still there.
-        struct flock l {};
-        l.l_type = F_RDLCK;
-        l.l_whence = SEEK_SET;
-        e = retry([&] { return ::fcntl(fd, F_OFD_GETLK, &l); });
-        left.held = e == 0 && l.l_type != F_UNLCK;
-    }
-    while (e == 0 && left.regular && left.bytes.size() < max) {
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return {};
+    return identityOf(st);
+}
+
+int File::readAll(qint64 max, QByteArray& bytes) const {
+    bytes.clear();
+    for (qint64 at = 0; at < max;) {
         char buffer[1 << 14];
         ssize_t n = 0;
-        e = readSome(fd, buffer, sizeof buffer, n);
-        if (e != 0 || n == 0)
+        for (;;) {
+            n = ::pread(m_fd, buffer, size_t(std::min<qint64>(sizeof buffer, max - at)), at);
+            if (n >= 0 || errno != EINTR)
+                break;
+        }
+        if (n < 0)
+            return errno;
+        if (n == 0)
             break;
-        left.bytes.append(buffer, n);
+        bytes.append(buffer, n);
+        at += n;
     }
-    ::close(fd);
-    return e;
+    return 0;
+}
+
+Identity identityOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0)
+        return {};
+    return identityOf(st);
 }
 
 int File::finish() {

@@ -13,7 +13,8 @@
 namespace quorvel::jet::disk {
 
 // One step of putting files on a disk, as the test hook sees it.
-enum class Step { Create, Write, Sync, Close, Link, Rename, Remove, SyncFolder };
+// Lock is the taking of a file's lock (File::lock, on the file's path).
+enum class Step { Create, Write, Sync, Close, Link, Rename, Remove, SyncFolder, Lock };
 
 // Called before each step with the step, the path it acts on (the folder for
 // SyncFolder) and, for Write, the bytes about to be written. It returns 0 to
@@ -29,6 +30,16 @@ Hook setHook(Hook hook);
 JetError::Kind kindOf(int error);
 // A JetError for `what` ("cannot write") on `path` with the system's error.
 JetError failure(const QString& what, const QString& path, int error);
+
+// Which file stands under a name: a file put there since, even one of the
+// same contents, is another one.
+struct Identity {
+    bool exists = false;
+    qint64 device = 0, inode = 0, size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const Identity&) const = default;
+};
+// The file under `path` (a link is not followed); `exists` false for none.
+Identity identityOf(const QString& path);
 
 // A new file, written at given offsets and closed by finish().
 class File {
@@ -46,27 +57,29 @@ public:
     int finish();
     // Syncs the file to the disk and keeps it open.
     int sync();
+    // Opens a file already there to act on it under its lock: a
+    // regular file of the user the program runs as, not through a link.
+    // ELOOP for a link, EPERM for another user's file, EINVAL for anything
+    // that is not a regular file.
+    int openExisting(const QString& path);
     // Locks the whole file for as long as it stays open here: every other
     // open of it, in this process or another, on this machine or on another
-    // one sharing the folder, sees it held (see inspect) until it is closed
-    // or the process ends, however it ends.
+    // one sharing the folder, finds it held until it is closed or the
+    // process ends, however it ends. It never waits: EBUSY while another open
+    // holds it, ENOLCK when the file system takes no locks.
     int lock();
+    // Which file this open stands for.
+    Identity identity() const;
+    // Up to `max` bytes of the file from its start.
+    int readAll(qint64 max, QByteArray& bytes) const;
+    bool isOpen() const { return m_fd >= 0; }
+    const QString& path() const { return m_path; }
 
 private:
     friend int copy(const QString& from, const QString& to);
     int m_fd = -1;
     QString m_path;
 };
-
-// A file another run left, as read through one open of it.
-struct Left {
-    QByteArray bytes; // its first `max` bytes
-    bool regular = false;
-    unsigned owner = 0; // its owner's user id
-    bool held = false;  // locked (File::lock) by an open that is still there
-};
-// Reads `path` (a link is not followed) into `left`.
-int inspect(const QString& path, qint64 max, Left& left);
 
 // Gives the file at `from` a second name `to` (which must not exist).
 int link(const QString& from, const QString& to);

@@ -17,6 +17,7 @@
 #include "app/Module1.h"
 #include "output/FGeneraDisco.h"
 #include "output/FLecturaDisco.h"
+#include "output/GrabaDisco.h"
 #include "output/Intercambio.h"
 #include "platform/jet/DiskFile.h"
 #include "platform/jet/Jet3Reader.h"
@@ -38,6 +39,7 @@
 #include <csignal>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +162,16 @@ private:
 };
 
 const QString kFin = QStringLiteral("FIN DE LA GRABACIÓN");
+
+// What a screen says of a folder whose hidden files no run of ours will
+// touch, naming them.
+QString AvisoIntocable(const QString& carpeta, const QStringList& ocultos) {
+    return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO REPONER: "
+                          "REVISE SUS ARCHIVOS DE INTERCAMBIO ANTES DE ENTREGARLOS. LA GRABACIÓN "
+                          "DEJÓ EN ELLA ESTOS ARCHIVOS OCULTOS: %2. BÓRRELOS UNA VEZ REVISADOS Y "
+                          "ESTE AVISO NO SE REPETIRÁ.")
+        .arg(carpeta, ocultos.join(QStringLiteral(", ")));
+}
 // A user other than the one the tests run as.
 constexpr uid_t kOtroUsuario = 65534;
 
@@ -382,18 +394,14 @@ private:
         QCOMPARE(Contenido(otra->path()).keys(), viejo.keys());
     }
 
-    // Writes the disk of `e` in a child process killed before its step `k`.
-    void Muere(Escritora& e, qsizetype k) {
+    // Writes the disk of `e` in a child process under the hook `gancho`,
+    // which ends it (_exit(9)) at the step it chooses.
+    void MuereCon(Escritora& e, const jet::disk::Hook& gancho, const QString& caso) {
         std::fflush(nullptr);
         const pid_t hijo = ::fork();
         QVERIFY(hijo >= 0);
         if (hijo == 0) {
-            qsizetype n = 0;
-            jet::disk::setHook([&](jet::disk::Step s, const QString&, qint64&) {
-                if (++n == k)
-                    ::_exit(9);
-                return Enlace(s);
-            });
+            jet::disk::setHook(gancho);
             ui::CapturaMensajes c;
             Responde(c, preguntas);
             e.graba();
@@ -401,8 +409,20 @@ private:
         }
         int estado = 0;
         QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
-        QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 9,
-                 qPrintable(QStringLiteral("muerto antes del paso %1").arg(k)));
+        QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 9, qPrintable(caso));
+    }
+
+    // Writes the disk of `e` in a child process killed before its step `k`.
+    void Muere(Escritora& e, qsizetype k) {
+        qsizetype n = 0;
+        MuereCon(
+            e,
+            [&](jet::disk::Step s, const QString&, qint64&) {
+                if (++n == k)
+                    ::_exit(9);
+                return Enlace(s);
+            },
+            QStringLiteral("muerto antes del paso %1").arg(k));
     }
 
     // Writes the disk of `e`, which goes in whole without a word.
@@ -440,9 +460,9 @@ private slots:
         using jet::disk::Step;
         const auto fila = [](const char* pantalla, const char* objeto, Step paso, int error,
                              bool conViejo) {
-            static const char* const nombres[] = {"crea",   "última escritura",  "sincroniza",
-                                                  "cierra", "segundo nombre",    "renombra",
-                                                  "quita",  "sincroniza carpeta"};
+            static const char* const nombres[] = {"crea",   "última escritura",   "sincroniza",
+                                                  "cierra", "segundo nombre",     "renombra",
+                                                  "quita",  "sincroniza carpeta", "bloquea"};
             QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4%5")
                                          .arg(QLatin1String(pantalla), QLatin1String(objeto),
                                               QLatin1String(nombres[int(paso)]),
@@ -707,6 +727,226 @@ private slots:
         DiscoNuevo();
     }
 
+    // A disk whole, whose journal was left (killed during its clean-up, or
+    // a clean-up that failed after "FIN DE LA GRABACIÓN"); then the user
+    // deletes one of its files, one whose name was free before the disk or
+    // one that had an old file. The screen opened on the folder only
+    // finishes the clean-up: every other name keeps the new file, and what it
+    // may not remove (the deleted file's old version) stays and is named.
+    void terminadoYCambiado_data() {
+        QTest::addColumn<QString>("corte");
+        QTest::addColumn<bool>("libre");
+        for (const char* corte :
+             {"muerto al limpiar", "muerto antes de quitar el diario", "falla al limpiar"})
+            for (const bool libre : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QString::fromUtf8(corte), libre ? QStringLiteral("nombre libre antes")
+                                                    : QStringLiteral("nombre con archivo viejo"))))
+                    << QString::fromUtf8(corte) << libre;
+    }
+    void terminadoYCambiado() {
+        QFETCH(QString, corte);
+        QFETCH(bool, libre);
+        using jet::disk::Step;
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        const QString forma = libre ? QStringLiteral("B") : QStringLiteral("A");
+        const QString borrado = ArchivoFormulario(forma, 12);
+        if (libre) {
+            viejo.remove(borrado);
+            preguntas.removeAll(forma);
+            Pone(otra->path(), viejo);
+        }
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        bool entero = false;
+        int quitas = 0;
+        const jet::disk::Hook gancho = [&](Step s, const QString& ruta, qint64&) {
+            if (s == Step::Rename && QFileInfo(ruta).suffix() == u"hecho") {
+                entero = true;
+            } else if (entero && s == Step::Remove) {
+                ++quitas;
+                if ((corte == u"muerto al limpiar" && quitas == 1) ||
+                    (corte == u"muerto antes de quitar el diario" && Objeto(ruta) == u"diario"))
+                    ::_exit(9);
+                if (corte == u"falla al limpiar" && quitas == 1)
+                    return EIO;
+            }
+            return 0;
+        };
+        if (corte == u"falla al limpiar") {
+            Gancho g(gancho);
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(e.resultado->text(), kFin);
+        } else {
+            MuereCon(e, gancho, corte);
+        }
+        const QMap<QString, QByteArray> tras = Contenido(otra->path());
+        // Whole: every name holds its new file, and the journal is left.
+        for (auto it = viejo.cbegin(); it != viejo.cend(); ++it)
+            QVERIFY2(tras.value(it.key()) != it.value(), qPrintable(it.key()));
+        QVERIFY(tras.contains(borrado));
+        QVERIFY(QDir(otra->path()).remove(borrado));
+
+        QString diario;
+        QStringList dejados;
+        QMap<QString, QByteArray> esperado;
+        for (auto it = tras.cbegin(); it != tras.cend(); ++it) {
+            const QString& n = it.key();
+            if (n.startsWith(u".disco."))
+                diario = n;
+            else if (n.startsWith(u'.' + borrado + u'.'))
+                dejados << n;
+            if (n != borrado && !n.startsWith(u'.'))
+                esperado.insert(n, it.value());
+        }
+        QVERIFY(!diario.isEmpty());
+        ui::CapturaMensajes c;
+        if (!dejados.isEmpty()) {
+            c.espera(AvisoIntocable(otra->path(), QStringList{diario} + dejados));
+            for (const QString& n : QStringList{diario} + dejados)
+                esperado.insert(n, tras.value(n));
+        }
+        Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+        otraVez.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), esperado);
+    }
+
+    // An opening of the folder held after it has looked at a journal and
+    // before it acts on it (a loaded machine, a laptop put to sleep): a disk
+    // written meanwhile from another screen is refused, and the opening then
+    // puts the folder back as the last whole disk left it.
+    void aperturaDetenida() {
+        using jet::disk::Step;
+        // The first disk into an empty folder, killed with its first file in
+        // place and the others not.
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        viejo.clear();
+        preguntas.clear();
+        Pone(otra->path(), viejo);
+        {
+            Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+            e.carpeta->setValor(otra->path());
+            const qsizetype k = EntreRenombres(e);
+            QVERIFY(k > 0);
+            Muere(e, k);
+        }
+        QVERIFY(Contenido(otra->path()) != viejo);
+        Escritora segunda = Abre(QStringLiteral("FGeneraDisco")); // open on the home folder
+        bool detenida = false;
+        ui::CapturaMensajes c;
+        {
+            Gancho g([&](Step s, const QString&, qint64&) {
+                if (detenida || (s != Step::Remove && s != Step::Rename))
+                    return 0;
+                detenida = true;
+                segunda.carpeta->setValor(otra->path());
+                QStringList existentes;
+                for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
+                    if (Objeto(n) != u"X")
+                        existentes << Objeto(n);
+                Responde(c, existentes);
+                c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: OTRA GRABACIÓN "
+                                        "ESTÁ EN CURSO EN ELLA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                             .arg(otra->path()));
+                segunda.graba();
+                return 0;
+            });
+            Escritora apertura = Abre(QStringLiteral("FGeneraDisco"));
+            apertura.carpeta->setValor(otra->path());
+        }
+        QVERIFY(detenida);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(segunda.resultado->text(), QString());
+        QCOMPARE(Contenido(otra->path()), viejo);
+        // Nothing is left to stand in the way of the next disk.
+        c.limpia();
+        segunda.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(segunda.resultado->text(), kFin);
+    }
+
+    // The journal of a new disk is locked right after it is made. An opening
+    // of the folder may take it first, for one a killed run left: the disk
+    // is then refused as one that meets another run. A file system that
+    // takes no locks refuses the disk for what it is.
+    void diarioSinBloquear_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("tomado por una apertura")
+            << QStringLiteral("tomado") << QStringLiteral("OTRA GRABACIÓN ESTÁ EN CURSO EN ELLA");
+        QTest::newRow("sin bloqueos")
+            << QStringLiteral("sin bloqueos")
+            << QStringLiteral("SU SISTEMA DE ARCHIVOS NO ADMITE BLOQUEOS, SIN LOS CUALES UN DISCO "
+                              "NO SE PUEDE GRABAR CON SEGURIDAD");
+    }
+    void diarioSinBloquear() {
+        QFETCH(QString, caso);
+        QFETCH(QString, causa);
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        bool visto = false;
+        QString aviso = QStringLiteral("sin abrir");
+        {
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                if (visto || s != jet::disk::Step::Lock || !ruta.endsWith(u".nuevo"))
+                    return 0;
+                visto = true;
+                if (caso == u"sin bloqueos")
+                    return ENOLCK;
+                aviso = RestauraCarpeta(otra->path());
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas.mid(0, 1));
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: %2. NO SE GRABÓ NINGÚN "
+                                    "ARCHIVO.")
+                         .arg(otra->path(), causa));
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        QVERIFY(visto);
+        if (caso == u"tomado")
+            QCOMPARE(aviso, QString());
+        QCOMPARE(e.resultado->text(), QString());
+        QCOMPARE(Contenido(otra->path()), viejo);
+        GrabaEntero(e);
+    }
+
+    // A run killed while it writes the journal's list of files, half of it
+    // on the disk: the journal is the old one or the new one, never a torn
+    // one, and the screen opened on the folder puts the old disk back.
+    void diarioCortado() {
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        int escrituras = 0;
+        bool cortado = false;
+        MuereCon(
+            e,
+            [&](jet::disk::Step s, const QString& ruta, qint64& bytes) {
+                if (cortado)
+                    ::_exit(9);
+                if (s == jet::disk::Step::Write && Objeto(ruta) == u"diario" && ++escrituras == 2) {
+                    bytes /= 2;
+                    cortado = true;
+                }
+                return 0;
+            },
+            QStringLiteral("muerto con medio diario escrito"));
+        QVERIFY(Contenido(otra->path()) != viejo);
+        ui::CapturaMensajes c;
+        Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+        otraVez.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), viejo);
+        GrabaEntero(e);
+    }
+
     // A shared folder whose old disk is another user's: no second name can
     // be given to an old file, and no name of the old disk can be replaced,
     // not even by a copy of its own old file. Nothing changes and nothing is left.
@@ -947,11 +1187,15 @@ private slots:
         QFETCH(QString, caso);
         QFETCH(QByteArray, diario);
         DiscoViejo(QStringLiteral("FGeneraDisco"));
-        const QString aviso = QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE "
-                                             "NO SE PUDO REPONER: REVISE SUS ARCHIVOS DE "
-                                             "INTERCAMBIO ANTES DE ENTREGARLOS.")
-                                  .arg(otra->path());
         QDir dir(otra->path());
+        // Another user's journal, held by that user's run as long as it lasts.
+        struct Cerrojo {
+            int fd = -1;
+            ~Cerrojo() {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } cerrojo;
         if (!diario.isEmpty()) {
             QMap<QString, QByteArray> plantado = viejo;
             plantado.insert(
@@ -990,6 +1234,11 @@ private slots:
                         QCOMPARE(::chown(QFile::encodeName(dir.filePath(n)).constData(),
                                          kOtroUsuario, gid_t(-1)),
                                  0);
+                cerrojo.fd = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CLOEXEC);
+                struct flock l {};
+                l.l_type = F_WRLCK;
+                l.l_whence = SEEK_SET;
+                QVERIFY(cerrojo.fd >= 0 && ::fcntl(cerrojo.fd, F_OFD_SETLK, &l) == 0);
             } else if (caso == u"otra corrida") {
                 QVERIFY(
                     dir.rename(diarios.front(), QStringLiteral(".disco.0123456789abcdef.diario")));
@@ -1015,6 +1264,15 @@ private slots:
         for (const QString& n : antes.keys())
             if (!viejo.contains(n))
                 ocultos << n;
+        // The notice names the journal, then the hidden files of its run.
+        QStringList nombrados;
+        for (const QString& n : std::as_const(ocultos))
+            if (n.startsWith(u".disco."))
+                nombrados << n;
+        for (const QString& n : std::as_const(ocultos))
+            if (n.startsWith(u".VLQF") && caso != u"a mano")
+                nombrados << n;
+        const QString aviso = AvisoIntocable(otra->path(), nombrados);
 
         Escritora e = Abre(QStringLiteral("FGeneraDisco"));
         {
@@ -1049,6 +1307,17 @@ private slots:
         otraVez.carpeta->setValor(otra->path());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(Contenido(otra->path()), despues);
+        // Once the user has removed what it names, the notice is not given again.
+        QMap<QString, QByteArray> revisado = despues;
+        for (const QString& n : std::as_const(nombrados)) {
+            QVERIFY(dir.remove(n));
+            revisado.remove(n);
+        }
+        c.limpia();
+        Escritora revisada = Abre(QStringLiteral("FGeneraDisco"));
+        revisada.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), revisado);
     }
 
     // A disk being written by another run that stopped between its renames
