@@ -61,10 +61,10 @@ bool NombraClave(QStringView nombre) {
 
 // Reads the passwords of the [Passwords] section, or says which line cannot be placed (`falla`):
 // a section line that is not one, a line of [Passwords] that is not blank, a comment or
-// "name=value" with a name the reader can tell, or a password named before any section.
+// "name=value" with a name the reader can tell, or a password named outside [Passwords].
 Claves LeeClaves(const QString& texto, const QString& mostrada, QString& falla) {
     Claves claves;
-    enum class Seccion { Ninguna, Contrasenas, Otra } seccion = Seccion::Ninguna;
+    bool enContrasenas = false; // under [Passwords]
     int numero = 0;
     const auto rechaza = [&](const char* motivo) {
         falla = QStringLiteral("EL ARCHIVO DE AJUSTES %1 %2")
@@ -87,17 +87,16 @@ Claves LeeClaves(const QString& texto, const QString& mostrada, QString& falla) 
                 return rechaza("TIENE UNA LÍNEA DE SECCIÓN QUE NO SE ENTIENDE (LÍNEA %1): UNA "
                                "SECCIÓN SE ESCRIBE ENTRE CORCHETES, COMO [Passwords], Y SOLO "
                                "PUEDE SEGUIRLE UN COMENTARIO");
-            seccion =
-                SinBlancos(limpia.sliced(1, cierre - 1)).compare(kSeccion, Qt::CaseInsensitive) == 0
-                    ? Seccion::Contrasenas
-                    : Seccion::Otra;
+            const QStringView nombreSeccion = SinBlancos(limpia.sliced(1, cierre - 1));
+            enContrasenas = nombreSeccion.compare(kSeccion, Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype igual = limpia.indexOf(u'=');
         const QStringView nombre = igual < 0 ? limpia : SinBlancos(limpia.first(igual));
-        if (seccion == Seccion::Otra)
-            continue;
-        if (seccion == Seccion::Ninguna) {
+        // Before any section, or under a section whose name is not [Passwords] ([Password],
+        // [Contraseñas]), a password the user meant to set would otherwise give way to the
+        // default; the section's other lines are not read.
+        if (!enContrasenas) {
             if (NombraClave(nombre))
                 return rechaza("NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN [Passwords] (LÍNEA "
                                "%1): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA [Passwords]");

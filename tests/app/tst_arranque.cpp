@@ -343,6 +343,10 @@ void TstArranque::ajustesRechazados_data() {
         << QByteArray("[Passwords] ; claves\nDatabase : quorvel\nExchange=velmor\n")
         << "EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA 2): "
            "LAS CONTRASEÑAS SE ESCRIBEN Database=CONTRASEÑA Y Exchange=CONTRASEÑA";
+    QTest::newRow("contraseñas en una sección mal escrita")
+        << QByteArray("[Password]\nDatabase=quorvel\nExchange=velmor\n")
+        << "EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN [Passwords] "
+           "(LÍNEA 2): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA [Passwords]";
     QTest::newRow("guardado en Latin-1")
         << QByteArray("[Passwords]\nDatabase=quorvel\nExchange=contrase\xF1"
                       "a\n")

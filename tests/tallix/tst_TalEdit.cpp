@@ -146,8 +146,10 @@ private:
 
     static QVariantMap disenoCon(int decimales) {
         QVariantMap diseno{{QStringLiteral("borderstyle"), 1}, {QStringLiteral("alignment"), 1}};
-        static const char* const textos[] = {"0", "0,0", "0,00", "0,000", "0,0000"};
-        diseno.insert(QStringLiteral("text"), QString::fromLatin1(textos[decimales]));
+        // Zero written with that many decimals: "0", "0,0", "0,00"...
+        const QString cero =
+            decimales > 0 ? QStringLiteral("0,") + QString(decimales, u'0') : QStringLiteral("0");
+        diseno.insert(QStringLiteral("text"), cero);
         if (decimales != 2)
             diseno.insert(QStringLiteral("decimales"), decimales);
         return diseno;

@@ -1200,7 +1200,7 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("sin fin de línea")
         << QByteArray("[Passwords]\nExchange=dos") << base << "dos" << QString();
     QTest::newRow("otras secciones")
-        << QByteArray("[Otros]\nDatabase=no\n[ passwords ]\ndatabase=si\n[Mas]\nExchange=no\n")
+        << QByteArray("[Otros]\nRuta=no\n[ passwords ]\ndatabase=si\n[Mas]\nclaves nuevas\n")
         << "si" << inter << QString();
     QTest::newRow("comentario y repetida")
         << QByteArray("[Passwords]\n; Database=vieja\nDatabase=nueva\nDatabase=otra\n") << "nueva"
@@ -1214,7 +1214,7 @@ void TestDatabase::ajustesClaves_data() {
                                     "\xEF\xBB\xBF\xEF\xBB\xBF[Passwords]\nExchange=Secreto99\n")
                              << base << "Secreto99" << QString();
     QTest::newRow("comentario tras la sección")
-        << QByteArray("[Passwords] ; claves\nExchange=Secreto99\n[Otros]\t# nada\nDatabase=no\n")
+        << QByteArray("[Passwords] ; claves\nExchange=Secreto99\n[Otros]\t# nada\nclaves nuevas\n")
         << base << "Secreto99" << QString();
     QTest::newRow("no-break space antes de la clave") << QByteArray("[Passwords]\r\n\xC2\xA0"
                                                                     "Database=otra\r\n")
@@ -1262,11 +1262,34 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("sección con texto detrás")
         << QByteArray("[Otros]\nx=1\n[Passwords] claves\nExchange=x\n") << QString() << QString()
         << seccion(3);
-    QTest::newRow("sin sección")
-        << QByteArray("; claves\nDatabase=suelta\n") << QString() << QString()
-        << QStringLiteral("EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN "
-                          "[Passwords] (LÍNEA 2): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA "
-                          "[Passwords]");
+    // Outside [Passwords] (before any section, or under a misspelt one) a password would give
+    // way to the default; the other lines there are passed over.
+    const auto fuera = [](int numero) {
+        return QStringLiteral("EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN "
+                              "[Passwords] (LÍNEA %2): LAS CONTRASEÑAS VAN DEBAJO DE LA LÍNEA "
+                              "[Passwords]")
+            .replace(QStringLiteral("%2"), QString::number(numero));
+    };
+    QTest::newRow("sin sección") << QByteArray("; claves\nDatabase=suelta\n") << QString()
+                                 << QString() << fuera(2);
+    QTest::newRow("sección en singular")
+        << QByteArray("[Password]\nExchange=Secreto99\n") << QString() << QString() << fuera(2);
+    QTest::newRow("sección en castellano")
+        << QByteArray("[Contraseñas]\n\nDatabase=propia\nExchange=Secreto99\n") << QString()
+        << QString() << fuera(3);
+    // A soft hyphen is no blank: it makes another name.
+    QTest::newRow("guion blando en la sección") << QByteArray("[Pass\xC2\xAD"
+                                                              "words]\nExchange=Secreto99\n")
+                                                << QString() << QString() << fuera(2);
+    QTest::newRow("otra sección tras [Passwords]")
+        << QByteArray("[Passwords]\nDatabase=a\n[Otros]\nRecordar=si\n; c\nexchange = x\n")
+        << QString() << QString() << fuera(6);
+    QTest::newRow("nombre de más palabras en otra sección")
+        << QByteArray("[Otros]\nRecordar=si\nBackup-Database=x\n[Passwords]\nDatabase=a\n")
+        << QString() << QString() << fuera(3);
+    QTest::newRow("otra clave en una sección mal escrita")
+        << QByteArray("[Password]\nRecordar=si\n[Passwords]\nExchange=Secreto99\n") << base
+        << "Secreto99" << QString();
     // The file's place stays "%1".
     const auto vacia = [](const char* clave) {
         return QStringLiteral("LA CONTRASEÑA \"%1\" DEL ARCHIVO DE AJUSTES %2 ESTÁ VACÍA")
