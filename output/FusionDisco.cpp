@@ -103,7 +103,8 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         t.cuit = cuit;
     std::vector<const db::Column*> destino;
     // What the local columns hold, as the writer checks them: a value beyond
-    // it would be cut or blanked by the screens and refused by the next disk.
+    // it would be cut or blanked by the screens, or changed or refused by the
+    // next disk.
     std::vector<jet::Column> limites;
     int clave = -1;
     const QString nombreClave = empresa ? QStringLiteral("cuit") : QStringLiteral("idest");
@@ -138,7 +139,7 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         for (size_t c = 0; c < fila.size(); ++c) {
             const std::optional<db::Value> v = ValorLocal(fila[c], destino[c]->type);
             QString causa;
-            if (!v)
+            if (!v || !ValorIntercambio(*v, limites[c].type))
                 causa = QStringLiteral("TIENE UN VALOR QUE NO CORRESPONDE A SU TIPO");
             else if (const std::optional<ValorFuera> fuera =
                          ValorFueraDeColumna(limites[c], fila[c]))
