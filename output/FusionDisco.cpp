@@ -76,7 +76,8 @@ QString Causa(const ValorFuera& fuera, const jet::Column& columna) {
     case ValorFuera::Causa::Caracter:
         return QStringLiteral("TIENE CARACTERES QUE NO SON DE LA PÁGINA DE CÓDIGOS 1252");
     case ValorFuera::Causa::Largo:
-        return QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(columna.size);
+        return columna.size == 1 ? QStringLiteral("TIENE MÁS DE 1 CARÁCTER")
+                                 : QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(columna.size);
     case ValorFuera::Causa::Fecha:
         return FechaFueraDeRango();
     }

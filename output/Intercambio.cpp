@@ -224,7 +224,7 @@ QString FilaNoCabe(const QString& formulario, const QString& pagina, qsizetype c
                           "INTERCAMBIO: DEBE QUITAR %3 %4 DE SUS TEXTOS.")
         .arg(pagina, formulario)
         .arg(caracteres)
-        .arg(caracteres == 1 ? QStringLiteral("CARACTER") : QStringLiteral("CARACTERES"));
+        .arg(caracteres == 1 ? QStringLiteral("CARÁCTER") : QStringLiteral("CARACTERES"));
 }
 
 QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {

@@ -1000,6 +1000,14 @@ private slots:
             << QVariant::fromValue<short>(-1) << deTipo << QVariant();
         siNo("SiNo Double 0,5", Double) << QVariant(0.5) << deTipo << QVariant();
         siNo("SiNo Integer nulo", jet::ColumnType::Integer) << QVariant() << deTipo << QVariant();
+        // A one-character text.
+        const auto tipo = [&](const char* nombre) -> QTestData& {
+            return fila(nombre, "C", "CEstablecimiento", "Tipo", jet::ColumnType::Text);
+        };
+        tipo("Tipo de 1") << QVariant(QStringLiteral("E")) << QString()
+                          << QVariant(QStringLiteral("E"));
+        tipo("Tipo de 2") << QVariant(QStringLiteral("EP")) << "TIENE MÁS DE 1 CARÁCTER"
+                          << QVariant();
     }
     void fusionYRegrabado() {
         QFETCH(QString, formulario);
