@@ -298,7 +298,8 @@ std::vector<TablaPorFusionar> PreparaFusion(const std::vector<ArchivoPorFusionar
         for (const ArchivoPorFusionar& a : archivos)
             LeeArchivoFormulario(a.ruta, a.codigo, idEstOrigen, cuit, plan);
     } catch (const db::DbError& e) {
-        throw ErrorFusion{QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message()};
+        throw ErrorFusion{QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message() +
+                          QStringLiteral(". NO SE INCORPORÓ NINGÚN DATO.")};
     }
     return plan;
 }

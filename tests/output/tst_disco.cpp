@@ -43,6 +43,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -206,6 +207,47 @@ class TstDisco : public QObject {
         for (const char* b : {"FA", "FB", "FC", "FD", "FE", "FF"})
             huellas << Huella(entorno.bases->ruta(QLatin1String(b) + QStringLiteral(".mdb")));
         return huellas;
+    }
+
+    // Runs `accion` while another process holds the local database `ruta` in a
+    // transaction begun with `comienzo` and one read: "BEGIN" reads it,
+    // "BEGIN EXCLUSIVE" writes it. False when that process could not hold it.
+    bool OtroProgramaTiene(const QString& ruta, const QString& comienzo,
+                           const std::function<void()>& accion) {
+        int listo[2], fin[2];
+        if (::pipe(listo) != 0 || ::pipe(fin) != 0)
+            return false;
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        if (hijo < 0)
+            return false;
+        if (hijo == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                db::Database otro;
+                otro.open(ruta, entorno.bases->clave());
+                otro.exec(comienzo);
+                otro.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                char b = 1;
+                if (::write(listo[1], &b, 1) != 1)
+                    ::_exit(2);
+                (void)::read(fin[0], &b, 1);
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        char b = 0;
+        const bool tiene = ::read(listo[0], &b, 1) == 1;
+        ::close(listo[0]);
+        if (tiene)
+            accion();
+        ::close(fin[1]);
+        int estado = 0;
+        return ::waitpid(hijo, &estado, 0) == hijo && tiene;
     }
 
 private slots:
@@ -1136,50 +1178,46 @@ private slots:
             PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
         const QList<QByteArray> antes = HuellasLocales();
 
-        // A reader of FA.mdb in another process, until the test closes its pipe.
+        // A reader of FA.mdb in another process.
         const QString bloqueada = entorno.bases->ruta(QStringLiteral("FA.mdb"));
-        int listo[2], fin[2];
-        QVERIFY(::pipe(listo) == 0 && ::pipe(fin) == 0);
-        std::fflush(nullptr);
-        const pid_t hijo = ::fork();
-        QVERIFY(hijo >= 0);
-        if (hijo == 0) {
-            ::close(listo[0]);
-            ::close(fin[1]);
-            try {
-                db::Database lector;
-                lector.open(bloqueada, entorno.bases->clave());
-                lector.exec(QStringLiteral("BEGIN"));
-                lector.scalar(QStringLiteral("SELECT count(*) FROM Empresas"));
-                char b = 1;
-                if (::write(listo[1], &b, 1) != 1)
-                    ::_exit(2);
-                (void)::read(fin[0], &b, 1);
-                ::_exit(0);
-            } catch (...) {
-                ::_exit(2);
-            }
-        }
-        ::close(listo[1]);
-        ::close(fin[0]);
-        char b = 0;
-        const bool leyendo = ::read(listo[0], &b, 1) == 1;
-        ::close(listo[0]);
         QString mensaje;
-        if (leyendo) {
+        QVERIFY(OtroProgramaTiene(bloqueada, QStringLiteral("BEGIN"), [&] {
             try {
                 EjecutaFusion(plan, {1, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
             } catch (const ErrorFusion& e) {
                 mensaje = e.mensaje;
             }
-        }
-        ::close(fin[1]);
-        int estado = 0;
-        QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
-        QVERIFY(leyendo);
+        }));
         QCOMPARE(mensaje, QStringLiteral("No se puede grabar en la base de datos %1: el archivo "
                                          "está en uso por otro programa. LAS BASES LOCALES "
                                          "QUEDARON COMO ESTABAN.")
+                              .arg(QDir::toNativeSeparators(bloqueada)));
+        QCOMPARE(HuellasLocales(), antes);
+    }
+
+    // A local file another program is writing when the merge reads the local
+    // tables' columns: refused before anything is written, as every refusal of a
+    // merge ends.
+    void fusionConBaseBloqueadaAlLeer() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QList<QByteArray> antes = HuellasLocales();
+        const QString bloqueada = entorno.bases->ruta(QStringLiteral("FF.mdb"));
+        QString mensaje;
+        QVERIFY(OtroProgramaTiene(bloqueada, QStringLiteral("BEGIN EXCLUSIVE"), [&] {
+            try {
+                PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
+            } catch (const ErrorFusion& e) {
+                mensaje = e.mensaje;
+            }
+        }));
+        QCOMPARE(mensaje, QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: No se puede leer la "
+                                         "base de datos %1: el archivo está en uso por otro "
+                                         "programa. NO SE INCORPORÓ NINGÚN DATO.")
                               .arg(QDir::toNativeSeparators(bloqueada)));
         QCOMPARE(HuellasLocales(), antes);
     }
