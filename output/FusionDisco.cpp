@@ -76,7 +76,8 @@ QString Causa(const ValorFuera& fuera, const jet::Column& columna) {
     case ValorFuera::Causa::Caracter:
         return QStringLiteral("TIENE CARACTERES QUE NO SON DE LA PÁGINA DE CÓDIGOS 1252");
     case ValorFuera::Causa::Largo:
-        return QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(columna.size);
+        return columna.size == 1 ? QStringLiteral("TIENE MÁS DE 1 CARÁCTER")
+                                 : QStringLiteral("TIENE MÁS DE %1 CARACTERES").arg(columna.size);
     case ValorFuera::Causa::Fecha:
         return FechaFueraDeRango();
     }
@@ -103,7 +104,8 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         t.cuit = cuit;
     std::vector<const db::Column*> destino;
     // What the local columns hold, as the writer checks them: a value beyond
-    // it would be cut or blanked by the screens and refused by the next disk.
+    // it would be cut or blanked by the screens, or changed or refused by the
+    // next disk.
     std::vector<jet::Column> limites;
     int clave = -1;
     const QString nombreClave = empresa ? QStringLiteral("cuit") : QStringLiteral("idest");
@@ -138,7 +140,7 @@ TablaPorFusionar Convierte(const QString& ruta, const FormularioIntercambio& f,
         for (size_t c = 0; c < fila.size(); ++c) {
             const std::optional<db::Value> v = ValorLocal(fila[c], destino[c]->type);
             QString causa;
-            if (!v)
+            if (!v || !ValorIntercambio(*v, limites[c].type))
                 causa = QStringLiteral("TIENE UN VALOR QUE NO CORRESPONDE A SU TIPO");
             else if (const std::optional<ValorFuera> fuera =
                          ValorFueraDeColumna(limites[c], fila[c]))
@@ -296,7 +298,8 @@ std::vector<TablaPorFusionar> PreparaFusion(const std::vector<ArchivoPorFusionar
         for (const ArchivoPorFusionar& a : archivos)
             LeeArchivoFormulario(a.ruta, a.codigo, idEstOrigen, cuit, plan);
     } catch (const db::DbError& e) {
-        throw ErrorFusion{QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message()};
+        throw ErrorFusion{QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: ") + e.message() +
+                          QStringLiteral(". NO SE INCORPORÓ NINGÚN DATO.")};
     }
     return plan;
 }

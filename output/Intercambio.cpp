@@ -104,46 +104,53 @@ template <typename T> std::optional<T> Entero(std::int64_t v) {
     return static_cast<T>(v);
 }
 
-// A local value in the exchange column's type. A whole number that does not
-// fit the column, or a Null yes/no value (the format has none), is not
-// admitted: the caller refuses the table.
-struct Conversion {
-    jet::Value valor;
-    bool admitido = true;
-};
+} // namespace
 
-Conversion ValorIntercambio(const db::Value& v, jet::ColumnType tipo) {
-    if (v.isNull())
-        return {jet::Value{}, tipo != jet::ColumnType::Boolean};
+std::optional<jet::Value> ValorIntercambio(const db::Value& v, jet::ColumnType tipo) {
+    static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<double>::is_iec559);
+    if (v.isNull()) {
+        if (tipo == jet::ColumnType::Boolean)
+            return std::nullopt;
+        return jet::Value{};
+    }
     switch (tipo) {
     case jet::ColumnType::Boolean:
-        return {jet::Value{v.toBool()}};
+        return jet::Value{v.toBool()};
     case jet::ColumnType::Byte:
         if (auto b = Entero<std::uint8_t>(v.toLong()))
-            return {jet::Value{*b}};
-        return {jet::Value{}, false};
+            return jet::Value{*b};
+        return std::nullopt;
     case jet::ColumnType::Integer:
         if (auto i = Entero<std::int16_t>(v.toLong()))
-            return {jet::Value{*i}};
-        return {jet::Value{}, false};
+            return jet::Value{*i};
+        return std::nullopt;
     case jet::ColumnType::Long:
         if (auto l = Entero<std::int32_t>(v.toLong()))
-            return {jet::Value{*l}};
-        return {jet::Value{}, false};
+            return jet::Value{*l};
+        return std::nullopt;
     case jet::ColumnType::Currency:
-        return {jet::Value{jet::Currency{v.toCurrency().raw()}}};
-    case jet::ColumnType::Single:
-        return {jet::Value{static_cast<float>(v.toDouble())}};
-    case jet::ColumnType::Double:
-        return {jet::Value{v.toDouble()}};
+        return jet::Value{jet::Currency{v.toCurrency().raw()}};
+    case jet::ColumnType::Single: {
+        // Rounded to the nearest Single, as its box rounds what is typed; a
+        // number that becomes an infinity, or a zero without being one, is lost.
+        const double d = v.toDouble();
+        const float f = static_cast<float>(d);
+        if (!std::isfinite(d) || !std::isfinite(f) || (f == 0 && d != 0))
+            return std::nullopt;
+        return jet::Value{f};
+    }
+    case jet::ColumnType::Double: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return jet::Value{d};
+    }
     case jet::ColumnType::DateTime:
-        return {jet::Value{jet::DateTime{v.toDias()}}};
+        return jet::Value{jet::DateTime{v.toDias()}};
     default:
-        return {jet::Value{v.toText()}};
+        return jet::Value{v.toText()};
     }
 }
-
-} // namespace
 
 const std::vector<FormularioIntercambio>& FormulariosIntercambio() {
     static const std::vector<FormularioIntercambio> formularios = CreaFormularios();
@@ -217,7 +224,7 @@ QString FilaNoCabe(const QString& formulario, const QString& pagina, qsizetype c
                           "INTERCAMBIO: DEBE QUITAR %3 %4 DE SUS TEXTOS.")
         .arg(pagina, formulario)
         .arg(caracteres)
-        .arg(caracteres == 1 ? QStringLiteral("CARACTER") : QStringLiteral("CARACTERES"));
+        .arg(caracteres == 1 ? QStringLiteral("CARÁCTER") : QStringLiteral("CARACTERES"));
 }
 
 QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {
@@ -228,7 +235,8 @@ QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila) {
     std::vector<jet::Value> valores;
     for (const db::Column& c : base->columns(fila.tableName())) {
         columnas.push_back(ColumnaIntercambio(c));
-        valores.push_back(ValorIntercambio(fila.field(c.name), columnas.back().type).valor);
+        valores.push_back(
+            ValorIntercambio(fila.field(c.name), columnas.back().type).value_or(jet::Value{}));
     }
     const qsizetype sobran = jet::rowExcess(columnas, valores);
     if (sobran == 0)
@@ -277,14 +285,14 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
         fila.reserve(columnas.size());
         for (int i = 0; i < columnas.size(); ++i) {
             const db::Value v = st.value(i, columnas[i].type);
-            Conversion c = ValorIntercambio(v, t.columns[i].type);
-            if (!c.admitido && noAdmitido.isEmpty())
+            std::optional<jet::Value> c = ValorIntercambio(v, t.columns[i].type);
+            if (!c && noAdmitido.isEmpty())
                 noAdmitido = Lugar(formulario, nombre, columnas[i].name) +
                              QStringLiteral(", TIENE EL VALOR %1, QUE EL ARCHIVO DE INTERCAMBIO "
                                             "NO PUEDE GUARDAR")
-                                 .arg(v.isNull() ? QStringLiteral("NULO") : v.toText()) +
+                                 .arg(v.isNull() ? QStringLiteral("NULO") : v.toText().toUpper()) +
                              kCierre;
-            fila.push_back(std::move(c.valor));
+            fila.push_back(c ? std::move(*c) : jet::Value{});
         }
         t.rows.push_back(std::move(fila));
     }
@@ -403,7 +411,9 @@ std::optional<db::Value> ValorLocal(const jet::Value& valor, db::ColumnType tipo
         return std::nullopt;
     switch (tipo) {
     case db::ColumnType::Boolean:
-        return db::Value(entero ? *entero != 0 : moneda ? moneda->raw() != 0 : numero != 0);
+        if (const auto* b = std::get_if<bool>(&valor))
+            return db::Value(*b);
+        return std::nullopt;
     case db::ColumnType::Byte:
     case db::ColumnType::Short:
     case db::ColumnType::Long:

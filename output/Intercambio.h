@@ -58,6 +58,14 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
 // of up to 255 characters, its size.
 jet::Column ColumnaIntercambio(const db::Column& columna);
 
+// A local value, as its column reads it back, in an exchange column of type
+// `tipo`; nothing when that column cannot hold it: a whole number beyond the
+// type, a Null yes/no value (the format has none), or a number that a Single
+// or Double would turn into an infinity, NaN or, not being zero, a zero. A
+// Single otherwise holds the nearest Single, as its box rounds what is typed.
+// The writer refuses such a value, and the merge a value it would be.
+std::optional<jet::Value> ValorIntercambio(const db::Value& valor, jet::ColumnType tipo);
+
 // Why a value of an exchange column cannot be written or merged as it is: a
 // character code page 1252 has no place for (the five bytes it leaves unused
 // are read as control characters), a text longer than its column, or a date
@@ -104,7 +112,8 @@ QString FilaNoAdmitida(const QString& formulario, const db::Recordset& fila);
 QStringList ColumnasClave(db::Database& base, const QString& tabla);
 
 // An exchange value as the local column of that type stores it; nothing when
-// the value does not fit the column.
+// the value does not fit the column. A yes/no column takes only the exchange
+// file's yes/no values: another type's number would come back as -1 or 0.
 std::optional<db::Value> ValorLocal(const jet::Value& valor, db::ColumnType tipo);
 
 } // namespace quorvel

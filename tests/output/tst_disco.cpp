@@ -43,6 +43,10 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
+#include <limits>
+#include <type_traits>
+#include <variant>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -108,6 +112,43 @@ QJsonValue ComoMdbReader(const db::Value& v, db::ColumnType tipo) {
     }
 }
 
+// A value of an exchange file from a test's table: Null for none.
+jet::Value ComoJet(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::UChar:
+        return std::uint8_t(v.value<uchar>());
+    case QMetaType::Short:
+        return std::int16_t(v.value<short>());
+    case QMetaType::Int:
+        return std::int32_t(v.toInt());
+    case QMetaType::Float:
+        return v.toFloat();
+    case QMetaType::Double:
+        return v.toDouble();
+    case QMetaType::QString:
+        return v.toString();
+    default:
+        return {};
+    }
+}
+
+// A value of an exchange file with its kind, every digit of a number shown.
+QString DescribeJet(const jet::Value& v) {
+    return std::visit(
+        [&](const auto& x) -> QString {
+            using T = std::decay_t<decltype(x)>;
+            QString texto;
+            if constexpr (std::is_same_v<T, QString>)
+                texto = x;
+            else if constexpr (std::is_arithmetic_v<T>)
+                texto = QString::number(double(x), 'g', 17);
+            return QStringLiteral("%1:%2").arg(v.index()).arg(texto);
+        },
+        v);
+}
+
 void Selecciona(FLecturaDisco& p, const QString& nombre) {
     const auto items = p.File1->findItems(nombre, Qt::MatchExactly);
     QVERIFY2(!items.isEmpty(), qPrintable(nombre));
@@ -166,6 +207,47 @@ class TstDisco : public QObject {
         for (const char* b : {"FA", "FB", "FC", "FD", "FE", "FF"})
             huellas << Huella(entorno.bases->ruta(QLatin1String(b) + QStringLiteral(".mdb")));
         return huellas;
+    }
+
+    // Runs `accion` while another process holds the local database `ruta` in a
+    // transaction begun with `comienzo` and one read: "BEGIN" reads it,
+    // "BEGIN EXCLUSIVE" writes it. False when that process could not hold it.
+    bool OtroProgramaTiene(const QString& ruta, const QString& comienzo,
+                           const std::function<void()>& accion) {
+        int listo[2], fin[2];
+        if (::pipe(listo) != 0 || ::pipe(fin) != 0)
+            return false;
+        std::fflush(nullptr);
+        const pid_t hijo = ::fork();
+        if (hijo < 0)
+            return false;
+        if (hijo == 0) {
+            ::close(listo[0]);
+            ::close(fin[1]);
+            try {
+                db::Database otro;
+                otro.open(ruta, entorno.bases->clave());
+                otro.exec(comienzo);
+                otro.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+                char b = 1;
+                if (::write(listo[1], &b, 1) != 1)
+                    ::_exit(2);
+                (void)::read(fin[0], &b, 1);
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(listo[1]);
+        ::close(fin[0]);
+        char b = 0;
+        const bool tiene = ::read(listo[0], &b, 1) == 1;
+        ::close(listo[0]);
+        if (tiene)
+            accion();
+        ::close(fin[1]);
+        int estado = 0;
+        return ::waitpid(hijo, &estado, 0) == hijo && tiene;
     }
 
 private slots:
@@ -559,6 +641,38 @@ private slots:
             << "EL FORMULARIO C, TABLA CMedioFisico, CAMPO SiNo, TIENE EL VALOR NULO, QUE EL "
                "ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
                    cierre;
+        // A number its column's type cannot hold: beyond a Single (written as an
+        // infinity), too small for one (written as a zero), an infinity in a
+        // Double, a whole number beyond a Short.
+        const QString nca = QStringLiteral("UPDATE NCA SET NCA = CAST(? AS REAL) WHERE IdEst = 12");
+        const QString enNca =
+            QStringLiteral("EL FORMULARIO B, TABLA NCA, CAMPO NCA, TIENE EL VALOR "
+                           "%1, QUE EL ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR") +
+            cierre;
+        QTest::newRow("single 1e300")
+            << "FB" << nca << "1e300" << enNca.arg(QStringLiteral("1E+300"));
+        QTest::newRow("single -3.5e38")
+            << "FB" << nca << "-3.5e38" << enNca.arg(QStringLiteral("-3.5E+38"));
+        QTest::newRow("single 5e-324")
+            << "FB" << nca << "5e-324" << enNca.arg(QStringLiteral("4.94065645841247E-324"));
+        QTest::newRow("single 7e-46")
+            << "FB" << nca << "7e-46" << enNca.arg(QStringLiteral("7E-46"));
+        QTest::newRow("single infinito")
+            << "FB" << nca << "1e999" << enNca.arg(QStringLiteral("INF"));
+        QTest::newRow("double infinito")
+            << "FE"
+            << "UPDATE NCA1 SET HP = CAST(? AS REAL) WHERE IdEst = 12"
+            << "-1e999"
+            << "EL FORMULARIO E1, TABLA NCA1, CAMPO HP, TIENE EL VALOR -INF, QUE EL ARCHIVO DE "
+               "INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
+        QTest::newRow("short 32768")
+            << "FB"
+            << "UPDATE NCA SET Categoria = ? WHERE IdEst = 12"
+            << "32768"
+            << "EL FORMULARIO B, TABLA NCA, CAMPO Categoria, TIENE EL VALOR 32768, QUE EL "
+               "ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR" +
+                   cierre;
         // The day after 31/12/9999, which no date box shows.
         QTest::newRow("fecha")
             << "FF"
@@ -578,7 +692,7 @@ private slots:
         BaseLocal(base).exec(sql, {valor.isNull() ? db::Value() : db::Value(valor)});
         ui::CapturaMensajes c;
         c.espera(mensaje);
-        QCOMPARE(Graba({"A", "B", "C", "F"}, carpeta->path()), QString());
+        QCOMPARE(Graba({"A", "B", "C", "F", "E1"}, carpeta->path()), QString());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(Archivos(carpeta->path()), QStringList());
     }
@@ -878,6 +992,136 @@ private slots:
                  muestra);
     }
 
+    // What the merge takes, the next disk writes back as it came: a number its
+    // local column's type cannot hold, a yes/no value of a column of another type
+    // or a Null one, or a text longer than its column, is refused by file, table
+    // and field, and no local database changes. The file is the program's own
+    // disk with one value of the table's first row changed, its column of the
+    // type given.
+    void fusionYRegrabado_data() {
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("tipo");         // of the file's column
+        QTest::addColumn<QVariant>("valor");   // none: Null
+        QTest::addColumn<QString>("causa");    // empty: merged
+        QTest::addColumn<QVariant>("escrito"); // merged: what the next disk writes
+        const QString deTipo = QStringLiteral("TIENE UN VALOR QUE NO CORRESPONDE A SU TIPO");
+        const auto fila = [](const char* nombre, const char* formulario, const char* tabla,
+                             const char* campo, jet::ColumnType tipo) -> QTestData& {
+            return QTest::newRow(nombre) << formulario << tabla << campo << int(tipo);
+        };
+        // Form B's NCA is a Single: it takes a Double rounded as its box rounds
+        // what is typed, but no number that becomes an infinity or a zero.
+        const auto nca = [&](const char* nombre, jet::ColumnType tipo) -> QTestData& {
+            return fila(nombre, "B", "NCA", "NCA", tipo);
+        };
+        constexpr auto Single = jet::ColumnType::Single;
+        constexpr auto Double = jet::ColumnType::Double;
+        nca("NCA 1e300", Double) << QVariant(1e300) << deTipo << QVariant();
+        nca("NCA -3.5e38", Double) << QVariant(-3.5e38) << deTipo << QVariant();
+        nca("NCA 5e-324", Double) << QVariant(5e-324) << deTipo << QVariant();
+        nca("NCA 7e-46", Double) << QVariant(7e-46) << deTipo << QVariant();
+        nca("NCA 0,1", Double) << QVariant(0.1) << QString() << QVariant(0.1f);
+        nca("NCA 1e-45", Double) << QVariant(1e-45) << QString() << QVariant(1e-45f);
+        const float mayor = std::numeric_limits<float>::max();
+        nca("NCA el mayor Single", Single) << QVariant(mayor) << QString() << QVariant(mayor);
+        // A whole number beyond its type, refused as ever.
+        fila("Categoria 32768", "B", "NCA", "Categoria", jet::ColumnType::Long)
+            << QVariant(32768) << deTipo << QVariant();
+        // A yes/no column takes only the file's yes/no values.
+        const auto siNo = [&](const char* nombre, jet::ColumnType tipo) -> QTestData& {
+            return fila(nombre, "C", "CMedioFisico", "SiNo", tipo);
+        };
+        siNo("SiNo sí", jet::ColumnType::Boolean) << QVariant(true) << QString() << QVariant(true);
+        siNo("SiNo no", jet::ColumnType::Boolean)
+            << QVariant(false) << QString() << QVariant(false);
+        siNo("SiNo Byte 2", jet::ColumnType::Byte)
+            << QVariant::fromValue<uchar>(2) << deTipo << QVariant();
+        siNo("SiNo Integer -1", jet::ColumnType::Integer)
+            << QVariant::fromValue<short>(-1) << deTipo << QVariant();
+        siNo("SiNo Double 0,5", Double) << QVariant(0.5) << deTipo << QVariant();
+        siNo("SiNo Integer nulo", jet::ColumnType::Integer) << QVariant() << deTipo << QVariant();
+        // A one-character text.
+        const auto tipo = [&](const char* nombre) -> QTestData& {
+            return fila(nombre, "C", "CEstablecimiento", "Tipo", jet::ColumnType::Text);
+        };
+        tipo("Tipo de 1") << QVariant(QStringLiteral("E")) << QString()
+                          << QVariant(QStringLiteral("E"));
+        tipo("Tipo de 2") << QVariant(QStringLiteral("EP")) << "TIENE MÁS DE 1 CARÁCTER"
+                          << QVariant();
+    }
+    void fusionYRegrabado() {
+        QFETCH(QString, formulario);
+        QFETCH(QString, tabla);
+        QFETCH(QString, campo);
+        QFETCH(int, tipo);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, causa);
+        QFETCH(QVariant, escrito);
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({formulario}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QString ruta = carpeta->filePath(ArchivoFormulario(formulario, 12));
+        std::vector<jet::Table> tablas;
+        {
+            const jet::Jet3Reader r(ruta, ClaveIntercambio());
+            for (const QString& t : r.tableNames())
+                tablas.push_back(r.readTable(t));
+        }
+        const auto columna = [&](std::vector<jet::Table>& en) -> std::pair<jet::Table*, size_t> {
+            for (jet::Table& t : en)
+                if (t.name.compare(tabla, Qt::CaseInsensitive) == 0)
+                    for (size_t c = 0; c < t.columns.size(); ++c)
+                        if (t.columns[c].name == campo)
+                            return {&t, c};
+            return {nullptr, 0};
+        };
+        const auto [cambiada, c] = columna(tablas);
+        QVERIFY(cambiada && !cambiada->rows.empty());
+        cambiada->columns[c].type = jet::ColumnType(tipo);
+        cambiada->columns[c].size = 255;
+        cambiada->rows.front()[c] = ComoJet(valor);
+        QVERIFY(QFile::remove(ruta));
+        jet::writeJet3Database(ruta, ClaveIntercambio(), tablas);
+
+        const QList<QByteArray> antes = HuellasLocales();
+        QString mensaje;
+        std::vector<TablaPorFusionar> plan;
+        try {
+            plan = PreparaFusion(PorFusionar({formulario}, 12), 12, kCuit);
+        } catch (const ErrorFusion& e) {
+            mensaje = e.mensaje;
+        }
+        if (!causa.isEmpty()) {
+            QCOMPARE(mensaje,
+                     QStringLiteral("EL ARCHIVO %1, TABLA %2, CAMPO %3, %4. NO SE INCORPORÓ NINGÚN "
+                                    "DATO.")
+                         .arg(ruta, cambiada->name, campo, causa));
+            QCOMPARE(HuellasLocales(), antes);
+            return;
+        }
+        QCOMPARE(mensaje, QString());
+        EjecutaFusion(plan, {12, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
+
+        QTemporaryDir otra;
+        QVERIFY(otra.isValid());
+        {
+            ui::CapturaMensajes m;
+            QCOMPARE(Graba({formulario}, otra.path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+            QVERIFY2(m.ok(), qPrintable(m.informe()));
+        }
+        const jet::Jet3Reader r(QDir(otra.path()).filePath(ArchivoFormulario(formulario, 12)),
+                                ClaveIntercambio());
+        std::vector<jet::Table> nuevas{r.readTable(cambiada->name)};
+        const auto [leida, n] = columna(nuevas);
+        QVERIFY(leida && !leida->rows.empty());
+        QCOMPARE(DescribeJet(leida->rows.front()[n]), DescribeJet(ComoJet(escrito)));
+    }
+
     // Settings changed after start-up into a file that names no usable exchange
     // password: the reader and the merge name the settings file, not the disk's files.
     void fusionSinClave() {
@@ -934,50 +1178,46 @@ private slots:
             PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
         const QList<QByteArray> antes = HuellasLocales();
 
-        // A reader of FA.mdb in another process, until the test closes its pipe.
+        // A reader of FA.mdb in another process.
         const QString bloqueada = entorno.bases->ruta(QStringLiteral("FA.mdb"));
-        int listo[2], fin[2];
-        QVERIFY(::pipe(listo) == 0 && ::pipe(fin) == 0);
-        std::fflush(nullptr);
-        const pid_t hijo = ::fork();
-        QVERIFY(hijo >= 0);
-        if (hijo == 0) {
-            ::close(listo[0]);
-            ::close(fin[1]);
-            try {
-                db::Database lector;
-                lector.open(bloqueada, entorno.bases->clave());
-                lector.exec(QStringLiteral("BEGIN"));
-                lector.scalar(QStringLiteral("SELECT count(*) FROM Empresas"));
-                char b = 1;
-                if (::write(listo[1], &b, 1) != 1)
-                    ::_exit(2);
-                (void)::read(fin[0], &b, 1);
-                ::_exit(0);
-            } catch (...) {
-                ::_exit(2);
-            }
-        }
-        ::close(listo[1]);
-        ::close(fin[0]);
-        char b = 0;
-        const bool leyendo = ::read(listo[0], &b, 1) == 1;
-        ::close(listo[0]);
         QString mensaje;
-        if (leyendo) {
+        QVERIFY(OtroProgramaTiene(bloqueada, QStringLiteral("BEGIN"), [&] {
             try {
                 EjecutaFusion(plan, {1, 30000010, kCuit, QStringLiteral("R"), QStringLiteral("P")});
             } catch (const ErrorFusion& e) {
                 mensaje = e.mensaje;
             }
-        }
-        ::close(fin[1]);
-        int estado = 0;
-        QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
-        QVERIFY(leyendo);
+        }));
         QCOMPARE(mensaje, QStringLiteral("No se puede grabar en la base de datos %1: el archivo "
                                          "está en uso por otro programa. LAS BASES LOCALES "
                                          "QUEDARON COMO ESTABAN.")
+                              .arg(QDir::toNativeSeparators(bloqueada)));
+        QCOMPARE(HuellasLocales(), antes);
+    }
+
+    // A local file another program is writing when the merge reads the local
+    // tables' columns: refused before anything is written, as every refusal of a
+    // merge ends.
+    void fusionConBaseBloqueadaAlLeer() {
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        {
+            ui::CapturaMensajes c;
+            QCOMPARE(Graba({"A", "F"}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        }
+        const QList<QByteArray> antes = HuellasLocales();
+        const QString bloqueada = entorno.bases->ruta(QStringLiteral("FF.mdb"));
+        QString mensaje;
+        QVERIFY(OtroProgramaTiene(bloqueada, QStringLiteral("BEGIN EXCLUSIVE"), [&] {
+            try {
+                PreparaFusion(PorFusionar({"A", "F"}, 12), 12, kCuit);
+            } catch (const ErrorFusion& e) {
+                mensaje = e.mensaje;
+            }
+        }));
+        QCOMPARE(mensaje, QStringLiteral("ERROR DE LECTURA DE LA BASE LOCAL: No se puede leer la "
+                                         "base de datos %1: el archivo está en uso por otro "
+                                         "programa. NO SE INCORPORÓ NINGÚN DATO.")
                               .arg(QDir::toNativeSeparators(bloqueada)));
         QCOMPARE(HuellasLocales(), antes);
     }

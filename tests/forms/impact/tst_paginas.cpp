@@ -201,7 +201,7 @@ void TstPaginasC::c1FilaQueNoCabeEnElDisco() {
     QVERIFY(Lee("CEstablecimiento", "ObservaAnexo").isNull());
     // One character more than a page holds.
     llena(1000 - 849);
-    c.espera(mensaje.arg(QStringLiteral("1 CARACTER")));
+    c.espera(mensaje.arg(QStringLiteral("1 CARÁCTER")));
     p.Command1_Click(0);
     QVERIFY2(c.ok(), qPrintable(c.informe()));
     QVERIFY(!p.cerrada());
