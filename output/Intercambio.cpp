@@ -436,13 +436,24 @@ std::optional<db::Value> ValorLocal(const jet::Value& valor, db::ColumnType tipo
         if (entero)
             return db::Value(db::Currency::fromUnits(*entero));
         try {
-            return db::Value(db::Currency::fromDouble(numero));
+            // An amount keeps four decimals: a number it would round is not taken.
+            const db::Currency importe = db::Currency::fromDouble(numero);
+            const auto* f = std::get_if<float>(&valor);
+            if (f ? float(importe.toDouble()) != *f : importe.toDouble() != numero)
+                return std::nullopt;
+            return db::Value(importe);
         } catch (const std::exception&) {
             return std::nullopt;
         }
     case db::ColumnType::Single:
-    case db::ColumnType::Double:
-        return db::Value(moneda ? moneda->toDouble() : entero ? double(*entero) : numero);
+    case db::ColumnType::Double: {
+        const double x = moneda ? moneda->toDouble() : entero ? double(*entero) : numero;
+        // A Single takes only what it gives back the same: a number it would
+        // round (16777217, a Double's 0.1) would change on the next disk.
+        if (tipo == db::ColumnType::Single && double(float(x)) != x)
+            return std::nullopt;
+        return db::Value(x);
+    }
     case db::ColumnType::DateTime:
         if (std::holds_alternative<jet::DateTime>(valor) || std::holds_alternative<double>(valor))
             return db::Value::fecha(numero);

@@ -129,6 +129,8 @@ jet::Value ComoJet(const QVariant& v) {
         return v.toDouble();
     case QMetaType::QString:
         return v.toString();
+    case QMetaType::LongLong: // an amount, in ten-thousandths
+        return jet::Currency{v.toLongLong()};
     default:
         return {};
     }
@@ -144,6 +146,8 @@ QString DescribeJet(const jet::Value& v) {
                 texto = x;
             else if constexpr (std::is_arithmetic_v<T>)
                 texto = QString::number(double(x), 'g', 17);
+            else if constexpr (std::is_same_v<T, jet::Currency>)
+                texto = QString::number(x.tenThousandths);
             return QStringLiteral("%1:%2").arg(v.index()).arg(texto);
         },
         v);
@@ -497,9 +501,10 @@ private slots:
 
         // A password the file's header cannot hold is named with its limits, and nothing is
         // written.
-        for (const QByteArray& mala :
-             {QByteArray("ab\\cd"), QByteArray("quince-letras-x"),
-              QStringLiteral("clave-ключ").toUtf8(), QByteArray("ab\x01" "cd")}) {
+        for (const QByteArray& mala : {QByteArray("ab\\cd"), QByteArray("quince-letras-x"),
+                                       QStringLiteral("clave-ключ").toUtf8(),
+                                       QByteArray("ab\x01"
+                                                  "cd")}) {
             ajustes("[Passwords]\nExchange=" + mala + "\n");
             QCOMPARE(Graba({"A"}, carpeta->path()), QString());
             QCOMPARE(c.textos().size(), 1);
@@ -527,11 +532,12 @@ private slots:
         QCOMPARE(Graba({"A"}, carpeta->path()), QString());
         M().RutaApp = rutaApp;
         QCOMPARE(c.textos().size(), 1);
-        QVERIFY2(c.textos().first().contains(
-                     QStringLiteral("DEL ARCHIVO DE AJUSTES ") +
-                     QDir::toNativeSeparators(db::Ajustes::rutaArchivo(otra)) +
-                     QStringLiteral(" NO SIRVE PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 ")),
-                 qPrintable(c.textos().first()));
+        QVERIFY2(
+            c.textos().first().contains(
+                QStringLiteral("DEL ARCHIVO DE AJUSTES ") +
+                QDir::toNativeSeparators(db::Ajustes::rutaArchivo(otra)) +
+                QStringLiteral(" NO SIRVE PARA LOS ARCHIVOS DE INTERCAMBIO: ADMITE HASTA 14 ")),
+            qPrintable(c.textos().first()));
         c.limpia();
     }
 
@@ -1011,8 +1017,9 @@ private slots:
                              const char* campo, jet::ColumnType tipo) -> QTestData& {
             return QTest::newRow(nombre) << formulario << tabla << campo << int(tipo);
         };
-        // Form B's NCA is a Single: it takes a Double rounded as its box rounds
-        // what is typed, but no number that becomes an infinity or a zero.
+        // Form B's NCA is a Single: it takes only a number it holds as it
+        // came, so that the next disk writes it back the same; none that would
+        // be rounded, least of all to an infinity or a zero.
         const auto nca = [&](const char* nombre, jet::ColumnType tipo) -> QTestData& {
             return fila(nombre, "B", "NCA", "NCA", tipo);
         };
@@ -1022,10 +1029,23 @@ private slots:
         nca("NCA -3.5e38", Double) << QVariant(-3.5e38) << deTipo << QVariant();
         nca("NCA 5e-324", Double) << QVariant(5e-324) << deTipo << QVariant();
         nca("NCA 7e-46", Double) << QVariant(7e-46) << deTipo << QVariant();
-        nca("NCA 0,1", Double) << QVariant(0.1) << QString() << QVariant(0.1f);
-        nca("NCA 1e-45", Double) << QVariant(1e-45) << QString() << QVariant(1e-45f);
+        nca("NCA 0,1", Double) << QVariant(0.1) << deTipo << QVariant();
+        nca("NCA 1e-45", Double) << QVariant(1e-45) << deTipo << QVariant();
+        nca("NCA 0,5", Double) << QVariant(0.5) << QString() << QVariant(0.5f);
+        nca("NCA Single 0,1", Single) << QVariant(0.1f) << QString() << QVariant(0.1f);
+        nca("NCA Long 16777217", jet::ColumnType::Long)
+            << QVariant(16777217) << deTipo << QVariant();
+        nca("NCA Long 16777216", jet::ColumnType::Long)
+            << QVariant(16777216) << QString() << QVariant(16777216.0f);
         const float mayor = std::numeric_limits<float>::max();
         nca("NCA el mayor Single", Single) << QVariant(mayor) << QString() << QVariant(mayor);
+        // An amount keeps four decimals: it takes only a number it holds as it came.
+        const auto importe = [&](const char* nombre, jet::ColumnType tipo) -> QTestData& {
+            return fila(nombre, "B", "BGenerales", "SupTotal", tipo);
+        };
+        importe("SupTotal 1,5", Double) << QVariant(1.5) << QString() << QVariant(15000LL);
+        importe("SupTotal Single 0,1", Single) << QVariant(0.1f) << QString() << QVariant(1000LL);
+        importe("SupTotal 1,23456", Double) << QVariant(1.23456) << deTipo << QVariant();
         // A whole number beyond its type, refused as ever.
         fila("Categoria 32768", "B", "NCA", "Categoria", jet::ColumnType::Long)
             << QVariant(32768) << deTipo << QVariant();
