@@ -401,6 +401,7 @@ bool FA1::Cargado() {
         if (!m.RazonSocialActual.isEmpty())
             FijaTexto(text1_[0], m.RazonSocialActual);
         MuestraBloqueCertificados();
+        BloqueaEmpresa();
         pares_[0]->si()->setFocus();
         return true;
     }
@@ -447,6 +448,7 @@ bool FA1::Cargado() {
         ParSigueNumero(k);
     }
     MuestraBloqueCertificados();
+    BloqueaEmpresa();
     pares_[0]->si()->setFocus();
     return true;
 }
@@ -465,6 +467,16 @@ void FA1::Grabado() {
     Module1& m = M();
     m.RazonSocialActual = TextoDe(text1_[0]);
     m.CuitActual = cuit_->Text();
+    BloqueaEmpresa();
+}
+
+// The selected company's CUIT and name cannot be changed here: the focus
+// passes over their boxes, and, read-only, nothing else (a reader, a drop)
+// writes into them.
+void FA1::BloqueaEmpresa() {
+    const Module1& m = M();
+    cuit_->setReadOnly(!m.CuitActual.isEmpty());
+    qobject_cast<QLineEdit*>(text1_[0])->setReadOnly(!m.RazonSocialActual.isEmpty());
 }
 
 // ---- Field behaviour ------------------------------------------------------------------

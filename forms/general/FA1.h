@@ -62,6 +62,7 @@ private:
     void SaleDeActividad();
     void SaleDeCuit();
     void VaciaCuit();
+    void BloqueaEmpresa();
 
     // Reading a code box as a whole number.
     std::int32_t Codigo(int i) const;

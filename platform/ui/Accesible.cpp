@@ -10,6 +10,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -285,6 +288,144 @@ public:
     }
 };
 
+// A multi-line text box, read as the toolkit reads it, except that one that
+// cannot be typed into takes no text from a reader either: the toolkit's
+// editing of such a box writes into it whether it is read-only or not, and a
+// page saves what it holds.
+class MemoAccesible : public QAccessibleWidget,
+                      public QAccessibleTextInterface,
+                      public QAccessibleEditableTextInterface {
+public:
+    explicit MemoAccesible(QPlainTextEdit* memo)
+        : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (tipo == QAccessible::EditableTextInterface && !memo()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.readOnly = memo()->isReadOnly();
+        estado.editable = !estado.readOnly;
+        estado.multiLine = true;
+        estado.selectableText = true;
+        return estado;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return memo()->toPlainText();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& texto) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, texto);
+            return;
+        }
+        if (!memo()->isReadOnly())
+            memo()->setPlainText(texto);
+    }
+
+    QString text(int desde, int hasta) const override {
+        const QString v = memo()->toPlainText();
+        desde = qBound(0, desde, int(v.size()));
+        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
+        return v.mid(desde, hasta - desde);
+    }
+    int characterCount() const override { return memo()->document()->characterCount() - 1; }
+    void selection(int indice, int* desde, int* hasta) const override {
+        *desde = *hasta = 0;
+        const QTextCursor cursor = memo()->textCursor();
+        if (indice == 0 && cursor.hasSelection()) {
+            *desde = cursor.selectionStart();
+            *hasta = cursor.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int desde, int hasta) override { setSelection(0, desde, hasta); }
+    void removeSelection(int indice) override {
+        if (indice != 0)
+            return;
+        QTextCursor cursor = memo()->textCursor();
+        cursor.clearSelection();
+        memo()->setTextCursor(cursor);
+    }
+    void setSelection(int indice, int desde, int hasta) override {
+        if (indice != 0)
+            return;
+        memo()->setTextCursor(Cursor(desde, hasta));
+    }
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int posicion) override { memo()->setTextCursor(Cursor(posicion)); }
+    QRect characterRect(int posicion) const override {
+        if (posicion < 0 || posicion >= characterCount())
+            return {};
+        const QRect cursor = memo()->cursorRect(Cursor(posicion));
+        const QFontMetrics medida(memo()->font());
+        return {memo()->viewport()->mapToGlobal(cursor.topLeft()),
+                QSize(medida.horizontalAdvance(text(posicion, posicion + 1)), cursor.height())};
+    }
+    int offsetAtPoint(const QPoint& punto) const override {
+        const QPoint enArea = memo()->viewport()->mapFromGlobal(punto);
+        if (!memo()->viewport()->rect().contains(enArea))
+            return -1;
+        return memo()->cursorForPosition(enArea).position();
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* desde, int* hasta) const override {
+        *desde = 0;
+        *hasta = characterCount();
+        return {};
+    }
+    // A line is the line the box shows, wrapped or not.
+    QString textAtOffset(int posicion, QAccessible::TextBoundaryType limite, int* desde,
+                         int* hasta) const override {
+        if (limite != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(posicion, limite, desde, hasta);
+        // Not laid out yet (never shown): its paragraph.
+        QTextCursor cursor = Cursor(posicion);
+        if (!cursor.movePosition(QTextCursor::StartOfLine))
+            cursor.movePosition(QTextCursor::StartOfBlock);
+        *desde = cursor.position();
+        if (!cursor.movePosition(QTextCursor::EndOfLine))
+            cursor.movePosition(QTextCursor::EndOfBlock);
+        *hasta = cursor.position();
+        return text(*desde, *hasta);
+    }
+
+    void deleteText(int desde, int hasta) override { replaceText(desde, hasta, {}); }
+    void insertText(int posicion, const QString& texto) override {
+        replaceText(posicion, posicion, texto);
+    }
+    void replaceText(int desde, int hasta, const QString& texto) override {
+        if (memo()->isReadOnly())
+            return;
+        const int total = characterCount();
+        desde = qBound(0, desde, total);
+        hasta = qBound(desde, hasta, total);
+        QTextCursor cursor = Cursor(desde, hasta);
+        cursor.insertText(texto);
+        memo()->setTextCursor(cursor);
+    }
+
+private:
+    // A cursor on the box's text at `desde`, selecting up to `hasta` when given.
+    QTextCursor Cursor(int desde, int hasta = -1) const {
+        QTextCursor cursor(memo()->document());
+        const int total = characterCount();
+        cursor.setPosition(qBound(0, desde, total));
+        if (hasta >= 0)
+            cursor.setPosition(qBound(0, hasta, total), QTextCursor::KeepAnchor);
+        return cursor;
+    }
+};
+
 // The inner area of a box that scrolls: it has the focus whenever its box has
 // it, and is read by the box's name.
 class InteriorAccesible : public QAccessibleWidget {
@@ -311,6 +452,9 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
         objeto->objectName() != QLatin1String("qt_spinbox_lineedit"))
         if (auto* caja = qobject_cast<QLineEdit*>(objeto))
             return new CajaAccesible(caja);
+    if (clase == QLatin1String("QPlainTextEdit"))
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(objeto))
+            return new MemoAccesible(memo);
     if (clase == QLatin1String("QWidget") && objeto->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objeto);
         auto* caja = qobject_cast<QAbstractScrollArea*>(w->parentWidget());

@@ -6,7 +6,8 @@
 //   its chosen row as its value and its text, marked as chosen in its list,
 //   and announces a new row as its text changing; the toolkit names it by its
 //   value here, and offers the row no other way on this platform's bus;
-// - a one-line text box that cannot be typed into is read-only, not editable;
+// - a text box that cannot be typed into, of one line or many, is read-only,
+//   not editable, and takes no text from a reader;
 // - the inner area of a box that scrolls (a multi-line text's page, a list's
 //   rows, the report's pages) reports the focus whenever its box has it: it
 //   carries the box's name, so that a reader that follows the focus announces

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -58,8 +59,15 @@ protected:
         // not there yet, and then tell nothing more: the program would
         // believe the frame's first place. Centred while it is built, the
         // window is moved here only if it changed since.
-        if (objeto == ventana_ &&
-            (evento->type() == QEvent::Show || evento->type() == QEvent::ParentChange))
+        if (objeto != ventana_)
+            return false;
+        if (evento->type() == QEvent::Show || evento->type() == QEvent::ParentChange)
+            Centra();
+        // A window that takes its size as it is shown (a message box wraps
+        // its text to its width then) is centred on that size, still before
+        // the display makes it.
+        else if (evento->type() == QEvent::Resize && ventana_->isVisible() &&
+                 ventana_->windowHandle() && !ventana_->windowHandle()->isVisible())
             Centra();
         return false;
     }

@@ -8,7 +8,9 @@ namespace quorvel::ui {
 // `sobreDueno` and it has one, otherwise on the screen under the main
 // window's menu bar. A window too tall for the room starts at its top. It is
 // centred at once, and again whenever its owner changes, so that the display
-// makes it where it will stand; called again, the last kind given holds.
+// makes it where it will stand, and again if it takes its size as it is
+// shown (a message box wraps its text then); called again, the last kind
+// given holds.
 void CentraAlMostrar(QWidget* ventana, bool sobreDueno);
 
 // Centres anew a window given to CentraAlMostrar (after it changed its size),

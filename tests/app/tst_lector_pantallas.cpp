@@ -6,7 +6,8 @@
 //   row its list marks as chosen);
 // - hears each drop-down announce the new row when the row changes by the
 //   keyboard;
-// - reads a box that cannot be typed into as read-only, not editable.
+// - reads a box that cannot be typed into as read-only, not editable, and
+//   cannot change its text by any of the ways the bus offers.
 // Every fault of every window is listed in one run.
 
 #include "EntornoApp.h"
@@ -29,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -162,6 +164,55 @@ QStringList FaltasDeEntrada(QLineEdit* caja, const QJsonObject& entrada) {
     return {};
 }
 
+// A box the keyboard cannot write into: a reader cannot either. Each such box
+// of `parte` is written by every way the bus offers, then read.
+QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, QWidget* parte) {
+    struct Bloqueada {
+        QPointer<QWidget> caja;
+        QString texto;
+    };
+    const auto texto = [](const QWidget* w) {
+        if (const auto* linea = qobject_cast<const QLineEdit*>(w))
+            return linea->text();
+        return static_cast<const QPlainTextEdit*>(w)->toPlainText();
+    };
+    QMap<QString, Bloqueada> bloqueadas;
+    for (QLineEdit* caja : parte->findChildren<QLineEdit*>())
+        if (caja->isVisible() && caja->isReadOnly() &&
+            !qobject_cast<QComboBox*>(caja->parentWidget()))
+            bloqueadas.insert(Ruta(caja), {caja, caja->text()});
+    for (QPlainTextEdit* memo : parte->findChildren<QPlainTextEdit*>())
+        if (memo->isVisible() && memo->isReadOnly())
+            bloqueadas.insert(Ruta(memo), {memo, memo->toPlainText()});
+    if (bloqueadas.isEmpty())
+        return {};
+    const QJsonObject r = lector.pide(QStringLiteral("escribe %1 %2 H13 %3")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(Ruta(ventana), bloqueadas.keys().join(u' ')));
+    if (r.contains(QLatin1String("error")))
+        return {QStringLiteral("the reader: ") + r.value(QLatin1String("error")).toString()};
+    QApplication::processEvents();
+    QStringList faltas;
+    const QJsonObject leidos = r.value(QLatin1String("textos")).toObject();
+    for (auto b = bloqueadas.cbegin(); b != bloqueadas.cend(); ++b) {
+        QWidget* caja = b->caja;
+        if (!caja)
+            continue;
+        if (leidos.value(b.key()).isNull())
+            faltas << Rotulo(caja) + QStringLiteral(": not on the bus");
+        else if (texto(caja) != b->texto)
+            faltas << Rotulo(caja) + QStringLiteral(": cannot be typed into, takes \"") +
+                          texto(caja) + QStringLiteral("\" from a reader");
+        // As it was, for the window's other checks.
+        if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && linea->text() != b->texto)
+            linea->setText(b->texto);
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(caja);
+                 memo && memo->toPlainText() != b->texto)
+            memo->setPlainText(b->texto);
+    }
+    return faltas;
+}
+
 // Moves `lista` to another row by the keyboard, as a user does, and checks
 // that the reader hears the new row announced and then reads it.
 QStringList FaltasAlCambiar(Lector& lector, const QPointer<QComboBox>& lista) {
@@ -225,6 +276,7 @@ QStringList Faltas(Lector& lector, QWidget* ventana, QWidget* parte = nullptr) {
         if (caja->isVisible() && !qobject_cast<QComboBox*>(caja->parentWidget()))
             faltas << FaltasDeEntrada(caja, lectura.entradas.value(Ruta(caja)));
     }
+    faltas << FaltasAlEscribir(lector, ventana, parte);
     for (const QPointer<QComboBox>& lista : listas)
         if (ventana->isVisible())
             faltas << FaltasAlCambiar(lector, lista);

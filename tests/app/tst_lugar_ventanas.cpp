@@ -7,7 +7,7 @@
 // their place, and sends a magnifier or a screen reader's review there: so
 // each opening also checks that the window stands centred, that a box's menu
 // asked for by the keyboard opens at the box, and that a message box opened
-// from the window stands centred over it.
+// from the window, of one line or wrapped to its width, stands centred over it.
 
 #include "EntornoApp.h"
 
@@ -45,8 +45,13 @@ namespace {
 constexpr int kIdEst = 7;
 // Openings of each window: the window manager's timing changes from one to the next.
 constexpr int kAperturas = 3;
-// The text of the message box opened from each window.
-const char* const kAviso = "AVISO DE PRUEBA";
+// The texts of the message boxes opened from each window: one line, and one
+// the box wraps to its width as it is shown.
+const char* const kAvisos[] = {
+    "AVISO DE PRUEBA",
+    "AVISO DE PRUEBA QUE NO CABE EN UNA LÍNEA DEL CUADRO: EL CUADRO PARTE SU TEXTO EN VARIAS "
+    "LÍNEAS AL MOSTRARSE, Y QUEDA CENTRADO SOBRE LA VENTANA CON EL ANCHO QUE TIENE ENTONCES, "
+    "NO CON EL DE SU TEXTO EN UNA SOLA LÍNEA"};
 
 template <typename T> using Respuesta = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -197,7 +202,7 @@ class TstLugarVentanas : public QObject {
 
     // A message shown while the window is active stands centred over it and
     // is known where it stands.
-    static QStringList AvisoCentrado(QWidget* ventana) {
+    static QStringList AvisoCentrado(QWidget* ventana, const QString& aviso) {
         QRect caja;
         QPoint conocida;
         QPoint real;
@@ -214,8 +219,8 @@ class TstLugarVentanas : public QObject {
             const QRect ahora = MarcoEnPantalla(abierta);
             quieta = ahora == antes ? quieta + 1 : 0;
             antes = ahora;
-            if (abierta->text() != QLatin1String(kAviso) || quieta >= 3 || ++vueltas > 200) {
-                if (abierta->text() == QLatin1String(kAviso)) {
+            if (abierta->text() != aviso || quieta >= 3 || ++vueltas > 200) {
+                if (abierta->text() == aviso) {
                     caja = ahora;
                     conocida = abierta->mapToGlobal(QPoint(0, 0));
                     real = EnPantalla(abierta).topLeft();
@@ -224,20 +229,22 @@ class TstLugarVentanas : public QObject {
             }
         });
         reloj.start();
-        ui::MuestraAviso(QLatin1String(kAviso));
+        ui::MuestraAviso(aviso);
         reloj.stop();
         const QRect marco = MarcoEnPantalla(ventana);
+        const QString cual = QStringLiteral("the message box of %1 characters").arg(aviso.size());
         if (!caja.isValid())
-            return {QStringLiteral("the message box was not seen")};
+            return {cual + QStringLiteral(" was not seen")};
         if (conocida != real)
-            return {QStringLiteral("the message box is known at %1, stands at %2")
-                        .arg(Texto(conocida), Texto(real))};
+            return {
+                cual +
+                QStringLiteral(" is known at %1, stands at %2").arg(Texto(conocida), Texto(real))};
         // The size of the box's frame is known only once it stands: the box is
         // centred by its inside, its frame up to half a title bar higher.
         const QPoint desvio = caja.center() - marco.center();
         if (std::abs(desvio.x()) > 2 || std::abs(desvio.y()) > 12)
-            return {QStringLiteral("a message box stands at %1, not centred over the window at %2")
-                        .arg(Texto(caja), Texto(marco))};
+            return {cual + QStringLiteral(" stands at %1, not centred over the window at %2")
+                               .arg(Texto(caja), Texto(marco))};
         return {};
     }
 
@@ -303,10 +310,12 @@ private slots:
                 anota(Centrada(ventana.get()));
             anota(MenuEnSuCaja(ventana.get()));
             mensajes.reset();
-            ventana->activateWindow();
-            QApplication::setActiveWindow(ventana.get());
-            QApplication::processEvents();
-            anota(AvisoCentrado(ventana.get()));
+            for (const char* aviso : kAvisos) {
+                ventana->activateWindow();
+                QApplication::setActiveWindow(ventana.get());
+                QApplication::processEvents();
+                anota(AvisoCentrado(ventana.get(), QString::fromUtf8(aviso)));
+            }
             mensajes.emplace();
             ventana.reset();
             QApplication::processEvents();

@@ -5,6 +5,12 @@ this process's input and reads one answer a line (JSON) on its output.
 
     ventana PID RUTA    the drop-downs and text boxes of the window at RUTA
                         (an object path on the bus) of the program PID
+    escribe PID RUTA TEXTO CAJA...
+                        sets TEXTO, as a reader can, on each box CAJA (object
+                        paths) of the window at RUTA: as its whole text, typed
+                        in, and as its value where it offers one, then deletes
+                        its first character;
+                        answers with each box's text as the bus then reads it
     olvida              forgets the events heard so far
     espera RUTA MS TEXTO
                         waits up to MS milliseconds until the object at RUTA
@@ -140,6 +146,59 @@ def ventana(pid, ruta):
     return {"error": "no program %d on the bus" % pid}
 
 
+def busca(obj, rutas, halladas):
+    if obj.path in rutas:
+        halladas[obj.path] = obj
+    if obj.get_role() in FILAS:
+        return
+    for i in range(obj.get_child_count()):
+        h = obj.get_child_at_index(i)
+        if h is not None:
+            busca(h, rutas, halladas)
+
+
+def escribe(pid, ruta, texto, rutas):
+    """Every way the bus offers a reader to change a box's text, tried on each
+    box whether it says it is editable or not (the program answers each)."""
+    escritorio = Atspi.get_desktop(0)
+    for i in range(escritorio.get_child_count()):
+        app = escritorio.get_child_at_index(i)
+        if app is None or app.get_process_id() != pid:
+            continue
+        app.set_cache_mask(Atspi.Cache.NONE)
+        for j in range(app.get_child_count()):
+            v = app.get_child_at_index(j)
+            if v is None or v.path != ruta:
+                continue
+            halladas = {}
+            busca(v, set(rutas), halladas)
+            leidas = {}
+            for r in rutas:
+                obj = halladas.get(r)
+                if obj is None:
+                    leidas[r] = None
+                    continue
+                maneras = [
+                    lambda: Atspi.EditableText.set_text_contents(obj, texto),
+                    lambda: Atspi.EditableText.insert_text(obj, 0, texto, len(texto)),
+                    lambda: Atspi.EditableText.delete_text(obj, 0, 1),
+                ]
+                # Setting a value the object does not offer stops the reader
+                # itself (its bus library's check fails).
+                valor = obj.get_value_iface()
+                if valor is not None:
+                    maneras.append(lambda: valor.set_current_value(13.0))
+                for manera in maneras:
+                    try:
+                        manera()
+                    except GLib.Error:
+                        pass  # refused
+                leidas[r] = texto_de(obj)
+            return {"textos": leidas}
+        return {"error": "no window at " + ruta}
+    return {"error": "no program %d on the bus" % pid}
+
+
 def responde(respuesta):
     sys.stdout.write(json.dumps(respuesta, ensure_ascii=False) + "\n")
     sys.stdout.flush()
@@ -183,7 +242,10 @@ def orden(_canal, _condicion):
         return False
     partes = linea.rstrip("\n").split(" ", 3)
     try:
-        if partes[0] == "ventana":
+        if partes[0] == "escribe":
+            campos = linea.split()
+            responde(escribe(int(campos[1]), campos[2], campos[3], campos[4:]))
+        elif partes[0] == "ventana":
             responde(ventana(int(partes[1]), partes[2]))
         elif partes[0] == "olvida":
             oidos.clear()

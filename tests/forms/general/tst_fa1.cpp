@@ -20,6 +20,7 @@
 #include "tallix/TalEdit.h"
 #include "tests/support/MenuDelTeclado.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFrame>
@@ -885,6 +886,8 @@ void TstFA1::cuitAlSalir() {
     FA1 p;
     QVERIFY(p.Carga());
     QVERIFY(test::Activa(&p));
+    QVERIFY(!p.MaskEdBox1()->isReadOnly());
+    QVERIFY(!p.Text1(0)->isReadOnly());
     p.MaskEdBox1()->setFocus();
     QVERIFY(p.MaskEdBox1()->hasFocus());
     p.MaskEdBox1()->setCursorPosition(0);
@@ -908,6 +911,14 @@ void TstFA1::empresaSeleccionadaNoSeEdita() {
     p.MaskEdBox1()->setFocus();
     QVERIFY(p.Text1(4)->hasFocus());
     QVERIFY2(c.ok(), qPrintable(c.informe()));
+    // Nor by a screen reader, or anything else that writes into a box.
+    for (QLineEdit* caja : {p.Text1(0), static_cast<QLineEdit*>(p.MaskEdBox1())}) {
+        const QString antes = caja->text();
+        QVERIFY(caja->isReadOnly());
+        QAccessible::queryAccessibleInterface(caja)->setText(QAccessible::Value,
+                                                             QStringLiteral("H13"));
+        QCOMPARE(caja->text(), antes);
+    }
 }
 
 void TstFA1::movimientosConEnter() {

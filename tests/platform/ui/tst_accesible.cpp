@@ -2,7 +2,9 @@
 // once a window kind has installed the program's reading.
 
 #include "platform/ui/Accesible.h"
+#include "platform/ui/MaskEdBox.h"
 #include "platform/ui/Teclado.h"
+#include "tallix/TalEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -14,7 +16,29 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
+#include <memory>
+
 using namespace quorvel;
+
+namespace {
+
+// A kind of text box, made with a text and read-only or not as the keyboard
+// finds it; `caja` is the box a reader reads, `texto` what it holds.
+struct Caja {
+    std::unique_ptr<QWidget> propia;
+    QWidget* caja = nullptr;
+    std::function<QString()> texto;
+};
+using HazCaja = std::function<Caja(const QString& texto, bool soloLectura)>;
+
+Caja DeLinea(QLineEdit* linea) {
+    return {std::unique_ptr<QWidget>(linea), linea, [linea] { return linea->text(); }};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HazCaja)
 
 class TstAccesible : public QObject {
     Q_OBJECT
@@ -88,6 +112,84 @@ private slots:
             QCOMPARE(a->editableTextInterface() != nullptr, !bloqueada);
             QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("12"));
             QCOMPARE(a->text(QAccessible::Value), QStringLiteral("12"));
+        }
+    }
+
+    // A box the keyboard cannot write into takes no text from a reader
+    // either, by any of the ways a reader sets one (its value, its editing);
+    // once it can be typed into, each of them writes.
+    void cajaSinEscrituraDelLector_data() {
+        QTest::addColumn<HazCaja>("haz");
+        QTest::newRow("line") << HazCaja([](const QString& t, bool soloLectura) {
+            auto* linea = new QLineEdit(t);
+            linea->setReadOnly(soloLectura);
+            return DeLinea(linea);
+        });
+        QTest::newRow("masked") << HazCaja([](const QString& t, bool soloLectura) {
+            auto* caja = new ui::MaskEdBox;
+            caja->setText(t);
+            caja->setReadOnly(soloLectura);
+            return DeLinea(caja);
+        });
+        QTest::newRow("number (locked)") << HazCaja([](const QString& t, bool soloLectura) {
+            auto* numero = new tallix::TalEdit;
+            numero->setDecimales(0);
+            numero->setText(t);
+            numero->setLocked(soloLectura);
+            QLineEdit* linea = numero->textBox();
+            return Caja{std::unique_ptr<QWidget>(numero), linea, [linea] { return linea->text(); }};
+        });
+        QTest::newRow("multi-line") << HazCaja([](const QString& t, bool soloLectura) {
+            auto* memo = new QPlainTextEdit(t);
+            memo->setReadOnly(soloLectura);
+            return Caja{std::unique_ptr<QWidget>(memo), memo,
+                        [memo] { return memo->toPlainText(); }};
+        });
+    }
+    void cajaSinEscrituraDelLector() {
+        QFETCH(HazCaja, haz);
+        // Each way a reader sets a text: the text set as is, and as the
+        // editing the bus offers (a reader's paste, typing, cut).
+        const std::function<void(QAccessibleInterface*)> maneras[] = {
+            [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("13")); },
+            [](QAccessibleInterface* a) {
+                if (auto* e = a->editableTextInterface())
+                    e->replaceText(0, a->textInterface()->characterCount(), QStringLiteral("13"));
+            },
+            [](QAccessibleInterface* a) {
+                if (auto* e = a->editableTextInterface())
+                    e->insertText(0, QStringLiteral("1"));
+            },
+            [](QAccessibleInterface* a) {
+                if (auto* e = a->editableTextInterface())
+                    e->deleteText(0, 1);
+            },
+            [](QAccessibleInterface* a) {
+                if (auto* v = a->valueInterface())
+                    v->setCurrentValue(13);
+            },
+        };
+        for (int i = 0; i < int(std::size(maneras)); ++i) {
+            const Caja caja = haz(QStringLiteral("42"), true);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(caja.caja);
+            QVERIFY(a);
+            QVERIFY(a->state().readOnly);
+            QVERIFY(!a->state().editable);
+            QVERIFY(!a->editableTextInterface());
+            maneras[i](a);
+            QCOMPARE(caja.texto(), QStringLiteral("42"));
+            QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("42"));
+        }
+        // Unlocked, each changes the box as it does today.
+        const QString escritos[] = {QStringLiteral("13"), QStringLiteral("13"),
+                                    QStringLiteral("142"), QStringLiteral("2")};
+        for (int i = 0; i < int(std::size(escritos)); ++i) {
+            const Caja caja = haz(QStringLiteral("42"), false);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(caja.caja);
+            QVERIFY(a->state().editable);
+            QVERIFY(a->editableTextInterface());
+            maneras[i](a);
+            QCOMPARE(caja.texto(), escritos[i]);
         }
     }
 
