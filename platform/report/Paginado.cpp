@@ -520,7 +520,9 @@ struct Parrafo {
     QString texto;
     double sitio = 0;   // the width its lines have
     double derecha = 0; // where its lines end on the page
-    int columna = 0;
+    int columna = 0;    // the first column of its cell
+    int columnas = 1;   // the columns its cell spans
+    double relleno = 0; // its cell's padding, left and right
     std::vector<Palabra> palabras;
 
     std::vector<int> cortes() const { return {inicios.begin() + 1, inicios.end()}; }
@@ -528,12 +530,26 @@ struct Parrafo {
 
 std::vector<Parrafo> Parrafos(QTextDocument& doc, const QTextTable& tabla) {
     auto* lay = doc.documentLayout();
+    // The layout scales the lengths of the HTML to the device, as it does the paddings.
+    double escala = 1;
+    if (const QPaintDevice* d = lay->paintDevice())
+        escala = double(d->logicalDpiY()) / qt_defaultDpiY();
+    const double relleno = tabla.format().cellPadding();
     std::vector<Parrafo> parrafos;
     for (QTextBlock b = doc.findBlock(tabla.firstPosition());
          b.isValid() && b.position() <= tabla.lastPosition(); b = b.next()) {
         if (parrafos.empty() || !b.blockFormat().hasProperty(kPedazo)) {
+            const QTextTableCell celda = tabla.cellAt(b.position());
+            const QTextTableCellFormat f = celda.format().toTableCellFormat();
+            const auto lado = [&](QTextFormat::Property p) {
+                return f.hasProperty(p) ? f.doubleProperty(p) : relleno;
+            };
             parrafos.emplace_back();
-            parrafos.back().columna = tabla.cellAt(b.position()).column();
+            parrafos.back().columna = celda.column();
+            parrafos.back().columnas = std::max(1, celda.columnSpan());
+            parrafos.back().relleno = (lado(QTextFormat::TableCellLeftPadding) +
+                                       lado(QTextFormat::TableCellRightPadding)) *
+                                      escala;
         }
         Parrafo& p = parrafos.back();
         p.posiciones.push_back(b.position());
@@ -554,6 +570,46 @@ std::vector<Parrafo> Parrafos(QTextDocument& doc, const QTextTable& tabla) {
                                   posicion});
         });
     return parrafos;
+}
+
+// The width of each column of the table as the layout gives it, padding included, from its cells
+// that span no other column (0 where it has none).
+std::vector<double> AnchosDeColumnas(const QTextTable& tabla,
+                                     const std::vector<Parrafo>& parrafos) {
+    std::vector<double> anchos(std::size_t(tabla.columns()), 0);
+    for (const Parrafo& p : parrafos)
+        if (p.columnas == 1 && p.columna >= 0 && p.columna < tabla.columns())
+            anchos[std::size_t(p.columna)] =
+                std::max(anchos[std::size_t(p.columna)], p.sitio + p.relleno);
+    return anchos;
+}
+
+// The room of a paragraph's words: in a cell of one column, its lines' width. The layout shares
+// the widest word of a cell that spans columns among them, each but the last taking at least an
+// even share of it and the last what is left: a word as wide as the cell would widen its first
+// column to half of it (of two), however little that column's own cells need, and leave the
+// others too little for words they hold whole. A spanning cell's room keeps every share within
+// its columns as they are, and is never more than the cell.
+double Sitio(const Parrafo& p, const std::vector<double>& anchos) {
+    if (p.columnas <= 1)
+        return p.sitio;
+    const int fin = std::min(p.columna + p.columnas, int(anchos.size()));
+    double total = p.sitio + p.relleno;
+    double suma = 0;
+    bool todas = true;
+    for (int c = p.columna; c < fin; ++c) {
+        const double ancho = anchos[std::size_t(c)];
+        if (ancho <= 0) {
+            todas = false;
+            continue;
+        }
+        suma += ancho;
+        if (c + 1 < p.columna + p.columnas)
+            total = std::min(total, ancho * p.columnas);
+    }
+    if (todas && fin == p.columna + p.columnas)
+        total = std::min(total, suma);
+    return std::max(0.0, total - p.relleno);
 }
 
 // Where each paragraph's words are broken, each word at the width `limite` gives it (none where
@@ -700,8 +756,10 @@ void ParteTabla(QTextDocument& doc, const QTextTable& tabla) {
         std::vector<std::vector<int>> antes;
         for (const Parrafo& p : parrafos)
             antes.push_back(p.cortes());
+        const std::vector<double> anchos = AnchosDeColumnas(tabla, parrafos);
         const auto cortes = Cortes(doc, parrafos, [&](const Parrafo& p, const Palabra& w) {
-            return w.ancho > p.sitio + holgura ? p.sitio : w.ancho;
+            const double sitio = Sitio(p, anchos);
+            return w.ancho > sitio + holgura ? sitio : w.ancho;
         });
         if (!Reescribe(doc, parrafos, cortes))
             break;

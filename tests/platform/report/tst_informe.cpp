@@ -67,6 +67,14 @@ QStringList FueraDeMargenes(const QString& pdf) {
     return fuera;
 }
 
+// An address without blanks: `inicio` and then `tramos` folders of three letters ("aaa/bbb/...").
+QString Direccion(const QString& inicio, int tramos) {
+    QString d = inicio;
+    for (int i = 0; i < tramos; ++i)
+        d += QString(3, QChar::fromLatin1(char('a' + i % 26))) + u'/';
+    return d;
+}
+
 } // namespace
 
 // The templates of form E: the residues of establishment 7 with their constituents and plans,
@@ -598,6 +606,74 @@ private slots:
         for (int c = 0; c < columnas; ++c)
             QVERIFY2(tramos.contains(QStringLiteral("Columna%1").arg(c)),
                      qPrintable(tramos.join(u' ')));
+    }
+
+    // A cell that spans both columns of a table too wide for the page (a detail under a list of
+    // captions and values) is as wide as both: a word wider than the page there is broken, one
+    // that the cell holds is not, and neither makes the value column too narrow for an address
+    // that it holds whole; a word wider than that column is broken.
+    void palabraLargaEnCeldaQueAbarca_data() {
+        QTest::addColumn<QString>("abarca"); // the word of the cell that spans both columns
+        QTest::addColumn<QString>("ancha");  // a word of the value column wider than it
+        QTest::addColumn<bool>("partida");   // whether the spanning cell's word is broken
+        const QString larga = QStringLiteral("PALABRASINBLANCOS").repeated(20);
+        const QString detalle = QStringLiteral("DETALLESINBLANCOS").repeated(4);
+        const QString ftp = Direccion(QStringLiteral("ftp://ftp.ejemplo.com.ar/"), 42);
+        QTest::newRow("mas ancha que la pagina") << larga << ftp << true;
+        QTest::newRow("mas ancha que una columna") << detalle << ftp << false;
+        QTest::newRow("junto a una mas ancha que la pagina") << detalle << larga << false;
+    }
+
+    void palabraLargaEnCeldaQueAbarca() {
+        QFETCH(QString, abarca);
+        QFETCH(QString, ancha);
+        QFETCH(bool, partida);
+        // About 300 points: more than the even share of the page at which the words of a table
+        // too wide for it are broken first.
+        const QString direccion = Direccion(QStringLiteral("http://www.ejemplo.com.ar/"), 24);
+        QString filas;
+        for (int r = 0; r < 3; ++r)
+            filas += QStringLiteral("<tr><td width=\"40%\">Rotulo%1</td><td>%2</td></tr>")
+                         .arg(r)
+                         .arg(direccion);
+        filas += QStringLiteral("<tr><td width=\"40%\">Rotulo3</td><td>%1</td></tr>").arg(ancha);
+        filas += QStringLiteral("<tr><td colspan=\"2\">Detalle</td></tr>"
+                                "<tr><td colspan=\"2\">%1</td></tr>")
+                     .arg(abarca);
+        EscribePlantilla("Abarca", "principal: FA AEstablecimiento unico\n"
+                                   "[cuerpo]\n"
+                                   "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">"
+                                   "<thead><tr><th>Columna0</th><th>Columna1</th></tr></thead>" +
+                                       filas + "</table>\n");
+        auto inf = Abre("Abarca", QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta("Abarca.pdf");
+        inf->escribePdf(pdf);
+
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+        static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
+        const QStringList tramos = test::Tramos(TextoPdf(pdf, false, true)
+                                                    .join(u' ')
+                                                    .normalized(QString::NormalizationForm_KC)
+                                                    .remove(invisibles));
+        QVERIFY2(tramos.count(direccion) == 3, qPrintable(tramos.join(u' ')));
+        QCOMPARE(tramos.contains(abarca), !partida);
+        QVERIFY2(!tramos.contains(ancha), "the word wider than its column is broken");
+        QCOMPARE(TextoPorColumnas(pdf).count(abarca), 1);
+        // Read without blanks, with ligatures as their letters.
+        static const QRegularExpression blancos(QStringLiteral("[\\s\\x{200B}\\x{2060}]"));
+        QCOMPARE(TextoPdf(pdf, false, true)
+                     .join(QString())
+                     .normalized(QString::NormalizationForm_KC)
+                     .remove(blancos)
+                     .count(ancha),
+                 1);
+        QStringList encabezados{QStringLiteral("Columna0"), QStringLiteral("Columna1"),
+                                QStringLiteral("Detalle")};
+        for (int r = 0; r < 4; ++r)
+            encabezados << QStringLiteral("Rotulo%1").arg(r);
+        for (const QString& t : encabezados)
+            QVERIFY2(tramos.contains(t), qPrintable(tramos.join(u' ')));
     }
 
     // A memo keeps its line breaks on paper.
