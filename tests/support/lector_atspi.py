@@ -128,7 +128,9 @@ def recorre(obj, cajas, entradas):
             recorre(h, cajas, entradas)
 
 
-def ventana(pid, ruta):
+def en_ventana(pid, ruta, lee):
+    """What `lee` reads of the program's window at `ruta`, as the program
+    stands now; or the error that tells why it was not found."""
     escritorio = Atspi.get_desktop(0)
     for i in range(escritorio.get_child_count()):
         app = escritorio.get_child_at_index(i)
@@ -139,11 +141,17 @@ def ventana(pid, ruta):
         for j in range(app.get_child_count()):
             v = app.get_child_at_index(j)
             if v is not None and v.path == ruta:
-                cajas, entradas = [], []
-                recorre(v, cajas, entradas)
-                return {"cajas": cajas, "entradas": entradas}
+                return lee(v)
         return {"error": "no window at " + ruta}
     return {"error": "no program %d on the bus" % pid}
+
+
+def ventana(pid, ruta):
+    def lee(v):
+        cajas, entradas = [], []
+        recorre(v, cajas, entradas)
+        return {"cajas": cajas, "entradas": entradas}
+    return en_ventana(pid, ruta, lee)
 
 
 def busca(obj, rutas, halladas):
@@ -160,43 +168,33 @@ def busca(obj, rutas, halladas):
 def escribe(pid, ruta, texto, rutas):
     """Every way the bus offers a reader to change a box's text, tried on each
     box whether it says it is editable or not (the program answers each)."""
-    escritorio = Atspi.get_desktop(0)
-    for i in range(escritorio.get_child_count()):
-        app = escritorio.get_child_at_index(i)
-        if app is None or app.get_process_id() != pid:
-            continue
-        app.set_cache_mask(Atspi.Cache.NONE)
-        for j in range(app.get_child_count()):
-            v = app.get_child_at_index(j)
-            if v is None or v.path != ruta:
+    def lee(v):
+        halladas = {}
+        busca(v, set(rutas), halladas)
+        leidas = {}
+        for r in rutas:
+            obj = halladas.get(r)
+            if obj is None:
+                leidas[r] = None
                 continue
-            halladas = {}
-            busca(v, set(rutas), halladas)
-            leidas = {}
-            for r in rutas:
-                obj = halladas.get(r)
-                if obj is None:
-                    leidas[r] = None
-                    continue
-                maneras = [
-                    lambda: Atspi.EditableText.set_text_contents(obj, texto),
-                    lambda: Atspi.EditableText.insert_text(obj, 0, texto, len(texto)),
-                    lambda: Atspi.EditableText.delete_text(obj, 0, 1),
-                ]
-                # Setting a value the object does not offer stops the reader
-                # itself (its bus library's check fails).
-                valor = obj.get_value_iface()
-                if valor is not None:
-                    maneras.append(lambda: valor.set_current_value(13.0))
-                for manera in maneras:
-                    try:
-                        manera()
-                    except GLib.Error:
-                        pass  # refused
-                leidas[r] = texto_de(obj)
-            return {"textos": leidas}
-        return {"error": "no window at " + ruta}
-    return {"error": "no program %d on the bus" % pid}
+            maneras = [
+                lambda: Atspi.EditableText.set_text_contents(obj, texto),
+                lambda: Atspi.EditableText.insert_text(obj, 0, texto, len(texto)),
+                lambda: Atspi.EditableText.delete_text(obj, 0, 1),
+            ]
+            # Setting a value the object does not offer stops the reader
+            # itself (its bus library's check fails).
+            valor = obj.get_value_iface()
+            if valor is not None:
+                maneras.append(lambda: valor.set_current_value(13.0))
+            for manera in maneras:
+                try:
+                    manera()
+                except GLib.Error:
+                    pass  # refused
+            leidas[r] = texto_de(obj)
+        return {"textos": leidas}
+    return en_ventana(pid, ruta, lee)
 
 
 def responde(respuesta):
