@@ -38,6 +38,19 @@ namespace {
 using test::PalabrasAjenas;
 using test::TextoPdf;
 
+// Text read from a PDF with ligatures as their letters and without the
+// invisible marks a broken word carries.
+QString Legible(const QString& texto) {
+    static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
+    return texto.normalized(QString::NormalizationForm_KC).remove(invisibles);
+}
+
+// The whole text of a PDF without blanks, read as Legible reads it.
+QString SinBlancos(const QString& pdf) {
+    static const QRegularExpression blancos(QStringLiteral("\\s"));
+    return Legible(TextoPdf(pdf, false, true).join(QString())).remove(blancos);
+}
+
 // The words of a PDF read down each column of each page, without blanks (ligatures as their
 // letters): the lines of a cell's broken word start at the cell's left edge one under another,
 // where reading order would run them into the next column's lines.
@@ -49,8 +62,7 @@ QString TextoPorColumnas(const QString& pdf) {
     for (const auto& [donde, lineas] : columnas)
         for (const auto& [arriba, linea] : lineas)
             texto += linea;
-    static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
-    return texto.normalized(QString::NormalizationForm_KC).remove(invisibles);
+    return Legible(texto);
 }
 
 // The words of a PDF that reach past the page's margins of 12 mm, with where they lie.
@@ -544,11 +556,8 @@ private slots:
         QVERIFY2(invisibles.isEmpty(), qPrintable(invisibles.mid(0, 20).join(u' ')));
         // Read without blanks (and ligatures as their letters), the pages hold each long word as
         // often as the report.
-        static const QRegularExpression blancos(QStringLiteral("[\\s\\x{200B}\\x{2060}]"));
-        const QString texto = TextoPdf(pdf, false, true)
-                                  .join(QString())
-                                  .normalized(QString::NormalizationForm_KC)
-                                  .remove(blancos);
+        static const QRegularExpression blancos(QStringLiteral("\\s"));
+        const QString texto = SinBlancos(pdf);
         QCOMPARE(texto.count(larga), 1);
         QCOMPARE(texto.count(QString(direccion).remove(blancos)), 1);
         QCOMPARE(TextoPorColumnas(pdf).count(celda), 7 * 30);
@@ -595,11 +604,7 @@ private slots:
         const QStringList fuera = FueraDeMargenes(pdf);
         QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
         // Read with ligatures as their letters.
-        static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
-        const QStringList tramos = test::Tramos(TextoPdf(pdf, false, true)
-                                                    .join(u' ')
-                                                    .normalized(QString::NormalizationForm_KC)
-                                                    .remove(invisibles));
+        const QStringList tramos = test::Tramos(Legible(TextoPdf(pdf, false, true).join(u' ')));
         QCOMPARE(tramos.count(direccion), 3);
         QVERIFY2(!tramos.contains(larga), "the word wider than the page is broken");
         QCOMPARE(TextoPorColumnas(pdf).count(larga), 1);
@@ -651,23 +656,13 @@ private slots:
 
         const QStringList fuera = FueraDeMargenes(pdf);
         QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
-        static const QRegularExpression invisibles(QStringLiteral("[\\x{200B}\\x{2060}]"));
-        const QStringList tramos = test::Tramos(TextoPdf(pdf, false, true)
-                                                    .join(u' ')
-                                                    .normalized(QString::NormalizationForm_KC)
-                                                    .remove(invisibles));
+        const QStringList tramos = test::Tramos(Legible(TextoPdf(pdf, false, true).join(u' ')));
         QVERIFY2(tramos.count(direccion) == 3, qPrintable(tramos.join(u' ')));
         QCOMPARE(tramos.contains(abarca), !partida);
         QVERIFY2(!tramos.contains(ancha), "the word wider than its column is broken");
         QCOMPARE(TextoPorColumnas(pdf).count(abarca), 1);
         // Read without blanks, with ligatures as their letters.
-        static const QRegularExpression blancos(QStringLiteral("[\\s\\x{200B}\\x{2060}]"));
-        QCOMPARE(TextoPdf(pdf, false, true)
-                     .join(QString())
-                     .normalized(QString::NormalizationForm_KC)
-                     .remove(blancos)
-                     .count(ancha),
-                 1);
+        QCOMPARE(SinBlancos(pdf).count(ancha), 1);
         QStringList encabezados{QStringLiteral("Columna0"), QStringLiteral("Columna1"),
                                 QStringLiteral("Detalle")};
         for (int r = 0; r < 4; ++r)
