@@ -159,33 +159,27 @@ public:
     }
 };
 
-// A one-line text box, read as the toolkit reads it, except that a box that
-// cannot be typed into is read-only and not editable (the toolkit calls every
-// one editable, and a reader announced locked boxes as such).
-class CajaAccesible : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
-                      public QAccessibleEditableTextInterface {
+// What a one-line box and a multi-line box offer a reader alike: their text,
+// a range of it, and, only while the box can be typed into, the editing of it
+// (the toolkit calls every box editable, and writes into a read-only one).
+class TextoAccesible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
 public:
-    explicit CajaAccesible(QLineEdit* caja) : QAccessibleWidget(caja, QAccessible::EditableText) {
-        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
-        addControllingSignal(QStringLiteral("returnPressed()"));
-    }
-
-    QLineEdit* caja() const { return static_cast<QLineEdit*>(widget()); }
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType tipo) override {
         if (tipo == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
-        if (tipo == QAccessible::EditableTextInterface && !caja()->isReadOnly())
+        if (tipo == QAccessible::EditableTextInterface && !soloLectura())
             return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(tipo);
     }
 
     QAccessible::State state() const override {
         QAccessible::State estado = QAccessibleWidget::state();
-        estado.readOnly = caja()->isReadOnly();
+        estado.readOnly = soloLectura();
         estado.editable = !estado.readOnly;
-        estado.passwordEdit = caja()->echoMode() != QLineEdit::Normal;
         estado.selectableText = true;
         return estado;
     }
@@ -195,14 +189,63 @@ public:
             QAccessibleWidget::setText(t, texto);
             return;
         }
-        if (!caja()->isReadOnly())
-            caja()->setText(texto);
+        if (!soloLectura())
+            ponTexto(texto);
+    }
+
+    QString text(int desde, int hasta) const override {
+        const QString v = leido();
+        desde = qBound(0, desde, int(v.size()));
+        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
+        return v.mid(desde, hasta - desde);
+    }
+    void addSelection(int desde, int hasta) override { setSelection(0, desde, hasta); }
+    QString attributes(int, int* desde, int* hasta) const override {
+        *desde = 0;
+        *hasta = characterCount();
+        return {};
+    }
+
+    void deleteText(int desde, int hasta) override { replaceText(desde, hasta, {}); }
+    void insertText(int posicion, const QString& texto) override {
+        replaceText(posicion, posicion, texto);
+    }
+    void replaceText(int desde, int hasta, const QString& texto) override {
+        if (!soloLectura())
+            reemplaza(desde, hasta, texto);
+    }
+
+protected:
+    virtual bool soloLectura() const = 0;
+    // The text as a reader reads it.
+    virtual QString leido() const = 0;
+    virtual void ponTexto(const QString& texto) = 0;
+    virtual void reemplaza(int desde, int hasta, const QString& texto) = 0;
+};
+
+// A one-line text box, read as the toolkit reads it, except that a box that
+// cannot be typed into is read-only and not editable (the toolkit calls every
+// one editable, and a reader announced locked boxes as such).
+class CajaAccesible : public TextoAccesible {
+public:
+    explicit CajaAccesible(QLineEdit* caja) : TextoAccesible(caja, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit* caja() const { return static_cast<QLineEdit*>(widget()); }
+    using TextoAccesible::text;
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = TextoAccesible::state();
+        estado.passwordEdit = caja()->echoMode() != QLineEdit::Normal;
+        return estado;
     }
 
     QString text(QAccessible::Text t) const override {
         QString texto;
         if (t == QAccessible::Value)
-            texto = mostrado();
+            texto = leido();
         if (texto.isEmpty())
             texto = QAccessibleWidget::text(t);
         if (texto.isEmpty() && t == QAccessible::Description)
@@ -211,7 +254,7 @@ public:
     }
 
     // What the box shows: a password's characters hidden.
-    QString mostrado() const {
+    QString leido() const override {
         switch (caja()->echoMode()) {
         case QLineEdit::Normal:
             return caja()->text();
@@ -222,13 +265,7 @@ public:
         }
     }
 
-    QString text(int desde, int hasta) const override {
-        const QString v = mostrado();
-        desde = qBound(0, desde, int(v.size()));
-        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
-        return v.mid(desde, hasta - desde);
-    }
-    int characterCount() const override { return int(mostrado().size()); }
+    int characterCount() const override { return int(leido().size()); }
     void selection(int indice, int* desde, int* hasta) const override {
         *desde = *hasta = 0;
         if (indice == 0 && caja()->hasSelectedText()) {
@@ -237,7 +274,6 @@ public:
         }
     }
     int selectionCount() const override { return caja()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int desde, int hasta) override { setSelection(0, desde, hasta); }
     void removeSelection(int indice) override {
         if (indice == 0)
             caja()->deselect();
@@ -250,7 +286,7 @@ public:
     void setCursorPosition(int posicion) override { caja()->setCursorPosition(posicion); }
     // On the screen, measured from the caret, the one place the box tells.
     QRect characterRect(int posicion) const override {
-        const QString v = mostrado();
+        const QString v = leido();
         if (posicion < 0 || posicion >= v.size())
             return {};
         const QRect cursor = caja()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -267,19 +303,11 @@ public:
         return caja()->cursorPositionAt(caja()->mapFromGlobal(punto));
     }
     void scrollToSubstring(int, int hasta) override { caja()->setCursorPosition(hasta); }
-    QString attributes(int, int* desde, int* hasta) const override {
-        *desde = 0;
-        *hasta = characterCount();
-        return {};
-    }
 
-    void deleteText(int desde, int hasta) override { replaceText(desde, hasta, {}); }
-    void insertText(int posicion, const QString& texto) override {
-        replaceText(posicion, posicion, texto);
-    }
-    void replaceText(int desde, int hasta, const QString& texto) override {
-        if (caja()->isReadOnly())
-            return;
+protected:
+    bool soloLectura() const override { return caja()->isReadOnly(); }
+    void ponTexto(const QString& texto) override { caja()->setText(texto); }
+    void reemplaza(int desde, int hasta, const QString& texto) override {
         QString v = caja()->text();
         desde = qBound(0, desde, int(v.size()));
         hasta = qBound(desde, hasta, int(v.size()));
@@ -292,29 +320,17 @@ public:
 // cannot be typed into takes no text from a reader either: the toolkit's
 // editing of such a box writes into it whether it is read-only or not, and a
 // page saves what it holds.
-class MemoAccesible : public QAccessibleWidget,
-                      public QAccessibleTextInterface,
-                      public QAccessibleEditableTextInterface {
+class MemoAccesible : public TextoAccesible {
 public:
     explicit MemoAccesible(QPlainTextEdit* memo)
-        : QAccessibleWidget(memo, QAccessible::EditableText) {}
+        : TextoAccesible(memo, QAccessible::EditableText) {}
 
     QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType tipo) override {
-        if (tipo == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (tipo == QAccessible::EditableTextInterface && !memo()->isReadOnly())
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(tipo);
-    }
+    using TextoAccesible::text;
 
     QAccessible::State state() const override {
-        QAccessible::State estado = QAccessibleWidget::state();
-        estado.readOnly = memo()->isReadOnly();
-        estado.editable = !estado.readOnly;
+        QAccessible::State estado = TextoAccesible::state();
         estado.multiLine = true;
-        estado.selectableText = true;
         return estado;
     }
 
@@ -322,21 +338,6 @@ public:
         if (t == QAccessible::Value)
             return memo()->toPlainText();
         return QAccessibleWidget::text(t);
-    }
-    void setText(QAccessible::Text t, const QString& texto) override {
-        if (t != QAccessible::Value) {
-            QAccessibleWidget::setText(t, texto);
-            return;
-        }
-        if (!memo()->isReadOnly())
-            memo()->setPlainText(texto);
-    }
-
-    QString text(int desde, int hasta) const override {
-        const QString v = memo()->toPlainText();
-        desde = qBound(0, desde, int(v.size()));
-        hasta = hasta < 0 ? int(v.size()) : qBound(desde, hasta, int(v.size()));
-        return v.mid(desde, hasta - desde);
     }
     int characterCount() const override { return memo()->document()->characterCount() - 1; }
     void selection(int indice, int* desde, int* hasta) const override {
@@ -348,7 +349,6 @@ public:
         }
     }
     int selectionCount() const override { return memo()->textCursor().hasSelection() ? 1 : 0; }
-    void addSelection(int desde, int hasta) override { setSelection(0, desde, hasta); }
     void removeSelection(int indice) override {
         if (indice != 0)
             return;
@@ -378,11 +378,6 @@ public:
         return memo()->cursorForPosition(enArea).position();
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* desde, int* hasta) const override {
-        *desde = 0;
-        *hasta = characterCount();
-        return {};
-    }
     // A line is the line the box shows, wrapped or not.
     QString textAtOffset(int posicion, QAccessible::TextBoundaryType limite, int* desde,
                          int* hasta) const override {
@@ -399,13 +394,11 @@ public:
         return text(*desde, *hasta);
     }
 
-    void deleteText(int desde, int hasta) override { replaceText(desde, hasta, {}); }
-    void insertText(int posicion, const QString& texto) override {
-        replaceText(posicion, posicion, texto);
-    }
-    void replaceText(int desde, int hasta, const QString& texto) override {
-        if (memo()->isReadOnly())
-            return;
+protected:
+    bool soloLectura() const override { return memo()->isReadOnly(); }
+    QString leido() const override { return memo()->toPlainText(); }
+    void ponTexto(const QString& texto) override { memo()->setPlainText(texto); }
+    void reemplaza(int desde, int hasta, const QString& texto) override {
         const int total = characterCount();
         desde = qBound(0, desde, total);
         hasta = qBound(desde, hasta, total);
