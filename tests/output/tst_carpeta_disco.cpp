@@ -819,7 +819,14 @@ private slots:
     // before it acts on it (a loaded machine, a laptop put to sleep): a disk
     // written meanwhile from another screen is refused, and the opening then
     // puts the folder back as the last whole disk left it.
+    void aperturaDetenida_data() {
+        QTest::addColumn<bool>("otroProceso");
+        QTest::newRow("en este proceso") << false;
+        // Stopped with SIGSTOP in a process of its own.
+        QTest::newRow("en otro proceso") << true;
+    }
     void aperturaDetenida() {
+        QFETCH(bool, otroProceso);
         using jet::disk::Step;
         // The first disk into an empty folder, killed with its first file in
         // place and the others not.
@@ -836,23 +843,51 @@ private slots:
         }
         QVERIFY(Contenido(otra->path()) != viejo);
         Escritora segunda = Abre(QStringLiteral("FGeneraDisco")); // open on the home folder
-        bool detenida = false;
         ui::CapturaMensajes c;
-        {
-            Gancho g([&](Step s, const QString&, qint64&) {
-                if (detenida || (s != Step::Remove && s != Step::Rename))
+        // The disk written from the second screen while the opening is held.
+        const auto mientras = [&] {
+            segunda.carpeta->setValor(otra->path());
+            QStringList existentes;
+            for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
+                if (Objeto(n) != u"X")
+                    existentes << Objeto(n);
+            Responde(c, existentes);
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: OTRA GRABACIÓN "
+                                    "ESTÁ EN CURSO EN ELLA. NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(otra->path()));
+            segunda.graba();
+        };
+        // Held right before its first step, once it has looked at the journal.
+        const auto primerPaso = [](Step s) { return s == Step::Remove || s == Step::Rename; };
+        bool detenida = false;
+        if (otroProceso) {
+            std::fflush(nullptr);
+            const pid_t hijo = ::fork();
+            QVERIFY(hijo >= 0);
+            if (hijo == 0) {
+                jet::disk::setHook([&](Step s, const QString&, qint64&) {
+                    if (!detenida && primerPaso(s)) {
+                        detenida = true;
+                        ::raise(SIGSTOP);
+                    }
                     return 0;
-                detenida = true;
-                segunda.carpeta->setValor(otra->path());
-                QStringList existentes;
-                for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
-                    if (Objeto(n) != u"X")
-                        existentes << Objeto(n);
-                Responde(c, existentes);
-                c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: OTRA GRABACIÓN "
-                                        "ESTÁ EN CURSO EN ELLA. NO SE GRABÓ NINGÚN ARCHIVO.")
-                             .arg(otra->path()));
-                segunda.graba();
+                });
+                ::_exit(RestauraCarpeta(otra->path()).isEmpty() && detenida ? 0 : 1);
+            }
+            int estado = 0;
+            QCOMPARE(::waitpid(hijo, &estado, WUNTRACED), hijo);
+            QVERIFY(WIFSTOPPED(estado));
+            mientras();
+            QCOMPARE(::kill(hijo, SIGCONT), 0);
+            QCOMPARE(::waitpid(hijo, &estado, 0), hijo);
+            QVERIFY(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+            detenida = true;
+        } else {
+            Gancho g([&](Step s, const QString&, qint64&) {
+                if (!detenida && primerPaso(s)) {
+                    detenida = true;
+                    mientras();
+                }
                 return 0;
             });
             Escritora apertura = Abre(QStringLiteral("FGeneraDisco"));
