@@ -47,7 +47,8 @@ bool EsComentario(QStringView limpia) {
 }
 
 // Whether a name, read loosely (its letters and digits only, in any case), names a password: such
-// a line is never passed over, or the default would stand in for the password the user wrote.
+// a line outside [Passwords] is never passed over, or the default would stand in for the password
+// the user wrote.
 bool NombraClave(QStringView nombre) {
     QString letras;
     for (const QChar c : nombre)
@@ -60,8 +61,8 @@ bool NombraClave(QStringView nombre) {
 }
 
 // Reads the passwords of the [Passwords] section, or says which line cannot be placed (`falla`):
-// a section line that is not one, a line of [Passwords] that is not blank, a comment or
-// "name=value" with a name the reader can tell, or a password named outside [Passwords].
+// a section line that is not one, a line of [Passwords] that is not blank, a comment,
+// "Database=value" or "Exchange=value", or a password named outside [Passwords].
 Claves LeeClaves(const QString& texto, const QString& mostrada, QString& falla) {
     Claves claves;
     bool enContrasenas = false; // under [Passwords]
@@ -111,6 +112,11 @@ Claves LeeClaves(const QString& texto, const QString& mostrada, QString& falla) 
         if (igual <= 0 || (!destino && NombraClave(nombre)))
             return rechaza("TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA %1): LAS "
                            "CONTRASEÑAS SE ESCRIBEN Database=CONTRASEÑA Y Exchange=CONTRASEÑA");
+        // Any other name may be a password's misspelt or written in look-alike letters (a
+        // Cyrillic "а", full-width letters): passing it over would put the default in its place.
+        if (!destino)
+            return rechaza("NOMBRA UNA CLAVE DESCONOCIDA EN LA SECCIÓN [Passwords] (LÍNEA %1): "
+                           "SOLO SE ADMITEN Database Y Exchange");
         if (destino && !*destino)
             *destino = SinBlancos(limpia.sliced(igual + 1)).toString();
     }

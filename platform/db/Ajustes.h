@@ -13,13 +13,12 @@ namespace quorvel::db {
 // tabs, the no-break and other Unicode spaces, and the invisible byte order mark and zero-width
 // spaces. The names of the section and the keys are matched without regard to case and to blanks
 // around them; the first line that names a key counts. A section line may end in a comment. In
-// [Passwords] every line is blank, a comment (";" or "#") or "name=value"; a line that is none
-// of these, one whose name reads as a password's without being its name ("Exchange:=x",
-// "Database 2=x"), a password named before any section line or in another section, and a section
-// line that is not one are refused, with their line number. Other lines of other sections are not
-// read. The file is UTF-8 (a leading byte order mark is allowed), its lines end in LF or CR LF,
-// and it holds at most kTamanoMaximo bytes. No file at all, or no key, gives the default. The
-// program never writes this file.
+// [Passwords] every line is blank, a comment (";" or "#"), "Database=value" or "Exchange=value";
+// a line that is none of these (another name, "Exchange:=x", "Databse=x"), a password named
+// before any section line or in another section, and a section line that is not one are refused,
+// with their line number. Other lines of other sections are not read. The file is UTF-8 (a leading
+// byte order mark is allowed), its lines end in LF or CR LF, and it holds at most kTamanoMaximo
+// bytes. No file at all, or no key, gives the default. The program never writes this file.
 class Ajustes {
 public:
     static constexpr const char* NombreArchivo = "quorvel.ini";

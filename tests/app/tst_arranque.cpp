@@ -343,6 +343,16 @@ void TstArranque::ajustesRechazados_data() {
         << QByteArray("[Passwords] ; claves\nDatabase : quorvel\nExchange=velmor\n")
         << "EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA 2): "
            "LAS CONTRASEÑAS SE ESCRIBEN Database=CONTRASEÑA Y Exchange=CONTRASEÑA";
+    QTest::newRow("clave mal escrita en [Passwords]")
+        << QByteArray("[Passwords]\nDatabse=Secreto99\nExchange=velmor\n")
+        << "EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CLAVE DESCONOCIDA EN LA SECCIÓN [Passwords] "
+           "(LÍNEA 2): SOLO SE ADMITEN Database Y Exchange";
+    QTest::newRow("clave con una a cirílica tras las dos contraseñas")
+        << QStringLiteral("[Passwords]\r\nDatabase=quorvel\r\nExchange=velmor\r\n"
+                          "Exch\u0430nge=Secreto99\r\n")
+               .toUtf8()
+        << "EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CLAVE DESCONOCIDA EN LA SECCIÓN [Passwords] "
+           "(LÍNEA 4): SOLO SE ADMITEN Database Y Exchange";
     QTest::newRow("contraseñas en una sección mal escrita")
         << QByteArray("[Password]\nDatabase=quorvel\nExchange=velmor\n")
         << "EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CONTRASEÑA FUERA DE LA SECCIÓN [Passwords] "

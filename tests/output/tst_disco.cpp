@@ -477,16 +477,24 @@ private slots:
                     .contains(u"AEstablecimiento"));
         for (const QString& nombre : Archivos(carpeta->path()))
             QVERIFY(QFile::remove(carpeta->filePath(nombre)));
-        ajustes("[Passwords]\nExchange : Secreto99\n");
-        QCOMPARE(Graba({"A"}, carpeta->path()), QString());
-        QCOMPARE(c.textos().size(), 1);
-        QVERIFY2(c.textos().first().contains(
-                     QStringLiteral("EL ARCHIVO DE AJUSTES %1 TIENE UNA LÍNEA QUE NO SE ENTIENDE "
-                                    "EN [Passwords] (LÍNEA 2)")
-                         .arg(ini)),
-                 qPrintable(c.textos().first()));
-        c.limpia();
-        QCOMPARE(Archivos(carpeta->path()), QStringList());
+        // Neither does a key of another name in [Passwords] (a misspelt or look-alike password).
+        for (const auto& [texto, falla] :
+             {std::pair{
+                  QByteArray("[Passwords]\nExchange : Secreto99\n"),
+                  QStringLiteral("TIENE UNA LÍNEA QUE NO SE ENTIENDE EN [Passwords] (LÍNEA 2)")},
+              std::pair{QStringLiteral("[Passwords]\nDatabase=quorvel\nExch\u0430nge=Secreto99\n")
+                            .toUtf8(),
+                        QStringLiteral("NOMBRA UNA CLAVE DESCONOCIDA EN LA SECCIÓN [Passwords] "
+                                       "(LÍNEA 3)")}}) {
+            ajustes(texto);
+            QCOMPARE(Graba({"A"}, carpeta->path()), QString());
+            QCOMPARE(c.textos().size(), 1);
+            QVERIFY2(c.textos().first().contains(
+                         QStringLiteral("EL ARCHIVO DE AJUSTES %1 ").arg(ini) + falla),
+                     qPrintable(c.textos().first()));
+            c.limpia();
+            QCOMPARE(Archivos(carpeta->path()), QStringList());
+        }
 
         ajustes("[Passwords]\nExchange=\n");
         QCOMPARE(Graba({"A"}, carpeta->path()), QString());

@@ -1205,9 +1205,9 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("comentario y repetida")
         << QByteArray("[Passwords]\n; Database=vieja\nDatabase=nueva\nDatabase=otra\n") << "nueva"
         << inter << QString();
-    QTest::newRow("otra clave y mayúsculas")
-        << QByteArray("; ajustes\nTítulo suelto\n[PASSWORDS]\nRecordar=si\nEXCHANGE=x\n# y=z\n")
-        << base << "x" << QString();
+    QTest::newRow("mayúsculas") << QByteArray(
+                                       "; ajustes\nTítulo suelto\n[PASSWORDS]\nEXCHANGE=x\n# y=z\n")
+                                << base << "x" << QString();
     // As editors and pasted texts leave it: Unicode blanks around names and values are layout,
     // inside a value they are part of it; a section line may end in a comment.
     QTest::newRow("dos BOM") << QByteArray(
@@ -1257,6 +1257,33 @@ void TestDatabase::ajustesClaves_data() {
     QTest::newRow("texto suelto") << QByteArray(
                                          "[Passwords]\nDatabase=a\nExchange=b\nclaves nuevas\n")
                                   << QString() << QString() << linea(4);
+    // Any other name in [Passwords] may be a password's misspelt or in look-alike letters.
+    const auto desconocida = [](int numero) {
+        return QStringLiteral("EL ARCHIVO DE AJUSTES %1 NOMBRA UNA CLAVE DESCONOCIDA EN LA "
+                              "SECCIÓN [Passwords] (LÍNEA %2): SOLO SE ADMITEN Database Y "
+                              "Exchange")
+            .replace(QStringLiteral("%2"), QString::number(numero));
+    };
+    QTest::newRow("otra clave y mayúsculas")
+        << QByteArray("; ajustes\nTítulo suelto\n[PASSWORDS]\nRecordar=si\nEXCHANGE=x\n# y=z\n")
+        << QString() << QString() << desconocida(4);
+    QTest::newRow("mal escrita") << QByteArray("[Passwords]\nDatabse=Secreto99\nExchange=x\n")
+                                 << QString() << QString() << desconocida(2);
+    QTest::newRow("a cirílica")
+        << QStringLiteral("[Passwords]\nDatabase=a\nD\u0430tabase=x\n").toUtf8() << QString()
+        << QString() << desconocida(3);
+    QTest::newRow("ancho completo")
+        << QStringLiteral("[Passwords]\n\n \uFF24\uFF41\uFF54\uFF41\uFF42\uFF41\uFF53\uFF45 = x\n")
+               .toUtf8()
+        << QString() << QString() << desconocida(3);
+    QTest::newRow("a cirílica en Exchange")
+        << QStringLiteral("[Passwords]\r\n; c\r\nExch\u0430nge=x\r\n").toUtf8() << QString()
+        << QString() << desconocida(3);
+    QTest::newRow("tras las dos claves")
+        << QByteArray("[Passwords]\nDatabase=a\nExchange=b\nOther=1\n") << QString() << QString()
+        << desconocida(4);
+    QTest::newRow("sin valor") << QByteArray("[Otros]\n[Passwords]\nRecordar=\n") << QString()
+                               << QString() << desconocida(3);
     QTest::newRow("sección sin cerrar")
         << QByteArray("[Passwords\nExchange=x\n") << QString() << QString() << seccion(1);
     QTest::newRow("sección con texto detrás")
