@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace quorvel {
 
@@ -98,10 +99,116 @@ jet::ColumnType TipoIntercambio(const db::Column& c) {
     return jet::ColumnType::Memo;
 }
 
-template <typename T> std::optional<T> Entero(std::int64_t v) {
-    if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
+template <typename T> std::optional<T> Entero(std::optional<std::int64_t> v) {
+    if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max())
         return std::nullopt;
-    return static_cast<T>(v);
+    return static_cast<T>(*v);
+}
+
+// A double that is a whole number within 64 bits, as that number.
+std::optional<std::int64_t> EnteroDeDouble(double d) {
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || d != std::trunc(d))
+        return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+// The whole number a value is, without rounding: a text is no number.
+std::optional<std::int64_t> EnteroExacto(const db::Value& v) {
+    switch (v.kind()) {
+    case db::Value::Kind::Boolean:
+    case db::Value::Kind::Integer:
+        return v.toLong();
+    case db::Value::Kind::Currency:
+        if (v.toCurrency().raw() % db::Currency::Scale != 0)
+            return std::nullopt;
+        return v.toCurrency().raw() / db::Currency::Scale;
+    case db::Value::Kind::Double:
+    case db::Value::Kind::Date:
+        return EnteroDeDouble(v.toDouble());
+    case db::Value::Kind::Null:
+    case db::Value::Kind::Text:
+        break;
+    }
+    return std::nullopt;
+}
+
+// An amount a value is, without rounding it to four decimals.
+std::optional<db::Currency> ImporteExacto(const db::Value& v) {
+    try {
+        switch (v.kind()) {
+        case db::Value::Kind::Boolean:
+        case db::Value::Kind::Integer:
+        case db::Value::Kind::Currency:
+            return v.toCurrency();
+        case db::Value::Kind::Double: {
+            const db::Currency importe = db::Currency::fromDouble(v.toDouble());
+            if (importe.toDouble() != v.toDouble())
+                return std::nullopt;
+            return importe;
+        }
+        case db::Value::Kind::Null:
+        case db::Value::Kind::Date:
+        case db::Value::Kind::Text:
+            break;
+        }
+    } catch (const std::overflow_error&) {
+    }
+    return std::nullopt;
+}
+
+bool EsTexto(db::ColumnType tipo) {
+    return tipo == db::ColumnType::Text || tipo == db::ColumnType::Memo ||
+           tipo == db::ColumnType::Unknown;
+}
+
+// What a local number, date or yes/no column holds, from the value the engine
+// keeps there (`guardado`, read without a type), when that is one of the
+// column's values; nothing when another program stored what the column's type
+// has no place for: a text, a yes/no value other than -1, 0 or 1 (the engine's
+// own true), a fraction in a whole-number column, or in an amount column a
+// real number, which is no count of ten-thousandths unless it is whole.
+std::optional<db::Value> ValorDeColumna(const db::Value& guardado, db::ColumnType tipo) {
+    if (guardado.isNull())
+        return guardado;
+    if (guardado.kind() == db::Value::Kind::Text)
+        return std::nullopt;
+    switch (tipo) {
+    case db::ColumnType::Boolean: {
+        const std::optional<std::int64_t> n = EnteroExacto(guardado);
+        if (!n || *n < -1 || *n > 1)
+            return std::nullopt;
+        return db::Value(*n != 0);
+    }
+    case db::ColumnType::Currency:
+        if (const std::optional<std::int64_t> n = EnteroExacto(guardado))
+            return db::Value(db::Currency::fromRaw(*n));
+        return std::nullopt;
+    case db::ColumnType::DateTime:
+        return db::Value::fecha(guardado.toDouble());
+    default:
+        return guardado;
+    }
+}
+
+// A stored value as the refusal shows it: a number as the screens write it,
+// with the decimal comma, and one too large or small to write whole with its
+// exponent ("-3,5E+38", "1E+300", "INF"); a text as it is, in quotes.
+QString ValorMostrado(const db::Value& v) {
+    switch (v.kind()) {
+    case db::Value::Kind::Null:
+        return QStringLiteral("NULO");
+    case db::Value::Kind::Double: {
+        const double d = v.toDouble();
+        const QString g = QString::number(d, 'g', 15);
+        if (!std::isfinite(d) || g.contains(u'e'))
+            return g.toUpper().replace(u'.', u',');
+        return ui::FormatoNumero(d, QString());
+    }
+    case db::Value::Kind::Text:
+        return QLatin1Char('"') + v.toText() + QLatin1Char('"');
+    default:
+        return v.toText();
+    }
 }
 
 } // namespace
@@ -113,39 +220,46 @@ std::optional<jet::Value> ValorIntercambio(const db::Value& v, jet::ColumnType t
             return std::nullopt;
         return jet::Value{};
     }
+    const bool texto = v.kind() == db::Value::Kind::Text;
     switch (tipo) {
     case jet::ColumnType::Boolean:
+        if (v.kind() != db::Value::Kind::Boolean)
+            return std::nullopt;
         return jet::Value{v.toBool()};
     case jet::ColumnType::Byte:
-        if (auto b = Entero<std::uint8_t>(v.toLong()))
+        if (auto b = Entero<std::uint8_t>(EnteroExacto(v)))
             return jet::Value{*b};
         return std::nullopt;
     case jet::ColumnType::Integer:
-        if (auto i = Entero<std::int16_t>(v.toLong()))
+        if (auto i = Entero<std::int16_t>(EnteroExacto(v)))
             return jet::Value{*i};
         return std::nullopt;
     case jet::ColumnType::Long:
-        if (auto l = Entero<std::int32_t>(v.toLong()))
+        if (auto l = Entero<std::int32_t>(EnteroExacto(v)))
             return jet::Value{*l};
         return std::nullopt;
     case jet::ColumnType::Currency:
-        return jet::Value{jet::Currency{v.toCurrency().raw()}};
+        if (const std::optional<db::Currency> importe = ImporteExacto(v))
+            return jet::Value{jet::Currency{importe->raw()}};
+        return std::nullopt;
     case jet::ColumnType::Single: {
         // Rounded to the nearest Single, as its box rounds what is typed; a
         // number that becomes an infinity, or a zero without being one, is lost.
         const double d = v.toDouble();
         const float f = static_cast<float>(d);
-        if (!std::isfinite(d) || !std::isfinite(f) || (f == 0 && d != 0))
+        if (texto || !std::isfinite(d) || !std::isfinite(f) || (f == 0 && d != 0))
             return std::nullopt;
         return jet::Value{f};
     }
     case jet::ColumnType::Double: {
         const double d = v.toDouble();
-        if (!std::isfinite(d))
+        if (texto || !std::isfinite(d))
             return std::nullopt;
         return jet::Value{d};
     }
     case jet::ColumnType::DateTime:
+        if (texto || v.kind() == db::Value::Kind::Boolean)
+            return std::nullopt;
         return jet::Value{jet::DateTime{v.toDias()}};
     default:
         return jet::Value{v.toText()};
@@ -284,13 +398,18 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
         std::vector<jet::Value> fila;
         fila.reserve(columnas.size());
         for (int i = 0; i < columnas.size(); ++i) {
-            const db::Value v = st.value(i, columnas[i].type);
-            std::optional<jet::Value> c = ValorIntercambio(v, t.columns[i].type);
+            // A number column is read as the engine keeps it, not as the screens
+            // round it, so that the disk carries the stored value or refuses it.
+            const db::ColumnType tipo = columnas[i].type;
+            const db::Value v = st.value(i, EsTexto(tipo) ? tipo : db::ColumnType::Unknown);
+            const std::optional<db::Value> local = EsTexto(tipo) ? v : ValorDeColumna(v, tipo);
+            std::optional<jet::Value> c =
+                local ? ValorIntercambio(*local, t.columns[i].type) : std::nullopt;
             if (!c && noAdmitido.isEmpty())
                 noAdmitido = Lugar(formulario, nombre, columnas[i].name) +
                              QStringLiteral(", TIENE EL VALOR %1, QUE EL ARCHIVO DE INTERCAMBIO "
                                             "NO PUEDE GUARDAR")
-                                 .arg(v.isNull() ? QStringLiteral("NULO") : v.toText().toUpper()) +
+                                 .arg(ValorMostrado(v)) +
                              kCierre;
             fila.push_back(c ? std::move(*c) : jet::Value{});
         }

@@ -49,7 +49,11 @@ QString FallaClaveIntercambio();
 // marks for `parametros`), as an exchange table named `nombre` with every
 // column of the local table. A value the exchange format cannot hold as it is
 // leaves the message that refuses it in `noAdmitido` (the first one only; a
-// message already there stays). Throws db::DbError.
+// message already there stays), showing the value as stored. A number, date or
+// yes/no column is read as stored, not as the screens round it: a text there,
+// a fraction in a whole-number column, a real number in an amount column
+// (which keeps a whole count of ten-thousandths) or a yes/no value other than
+// -1, 0 or 1 is refused. Throws db::DbError.
 jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString& nombre,
                          const QString& condicion, const db::Params& parametros,
                          const QString& formulario, QString& noAdmitido);
@@ -59,11 +63,14 @@ jet::Table LeeTablaLocal(db::Database& base, const QString& tabla, const QString
 jet::Column ColumnaIntercambio(const db::Column& columna);
 
 // A local value, as its column reads it back, in an exchange column of type
-// `tipo`; nothing when that column cannot hold it: a whole number beyond the
-// type, a Null yes/no value (the format has none), or a number that a Single
-// or Double would turn into an infinity, NaN or, not being zero, a zero. A
-// Single otherwise holds the nearest Single, as its box rounds what is typed.
-// The writer refuses such a value, and the merge a value it would be.
+// `tipo`; nothing when that column cannot hold it as it is: a text in a
+// number, date or yes/no column, a number with a fraction or beyond the type
+// in a whole-number column, an amount with more than four decimals or beyond
+// the amount's range, anything but a yes/no value in a yes/no column (nor a
+// Null one: the format has none), or a number that a Single or Double would
+// turn into an infinity, NaN or, not being zero, a zero. A Single otherwise
+// holds the nearest Single, as its box rounds what is typed. The writer
+// refuses such a value, and the merge a value it would be.
 std::optional<jet::Value> ValorIntercambio(const db::Value& valor, jet::ColumnType tipo);
 
 // Why a value of an exchange column cannot be written or merged as it is: a

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -148,6 +149,8 @@ QString DescribeJet(const jet::Value& v) {
                 texto = QString::number(double(x), 'g', 17);
             else if constexpr (std::is_same_v<T, jet::Currency>)
                 texto = QString::number(x.tenThousandths);
+            else if constexpr (std::is_same_v<T, jet::DateTime>)
+                texto = QString::number(x.days, 'g', 17);
             return QStringLiteral("%1:%2").arg(v.index()).arg(texto);
         },
         v);
@@ -666,9 +669,9 @@ private slots:
         QTest::newRow("single 1e300")
             << "FB" << nca << "1e300" << enNca.arg(QStringLiteral("1E+300"));
         QTest::newRow("single -3.5e38")
-            << "FB" << nca << "-3.5e38" << enNca.arg(QStringLiteral("-3.5E+38"));
+            << "FB" << nca << "-3.5e38" << enNca.arg(QStringLiteral("-3,5E+38"));
         QTest::newRow("single 5e-324")
-            << "FB" << nca << "5e-324" << enNca.arg(QStringLiteral("4.94065645841247E-324"));
+            << "FB" << nca << "5e-324" << enNca.arg(QStringLiteral("4,94065645841247E-324"));
         QTest::newRow("single 7e-46")
             << "FB" << nca << "7e-46" << enNca.arg(QStringLiteral("7E-46"));
         QTest::newRow("single infinito")
@@ -709,6 +712,132 @@ private slots:
         QCOMPARE(Graba({"A", "B", "C", "F", "E1"}, carpeta->path()), QString());
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(Archivos(carpeta->path()), QStringList());
+    }
+
+    // A value another program stored in a local column goes to the disk as it
+    // is, or the disk is refused showing it as stored. Each value is bound as it
+    // comes (a real, a whole number or a text) into the column of every row of
+    // the establishment; the next disk is read back.
+    void valorGuardado_data() {
+        QTest::addColumn<QString>("formulario");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QVariant>("guardado");
+        QTest::addColumn<QString>("mostrado"); // refused: the value as the message shows it
+        QTest::addColumn<QVariant>("escrito"); // written: as ComoJet takes it; a date in days
+        const auto fila = [](const char* nombre, const char* formulario, const char* tabla,
+                             const char* campo, const QVariant& guardado) -> QTestData& {
+            return QTest::newRow(nombre) << formulario << tabla << campo << guardado;
+        };
+        const auto rechazo = [](const char* mostrado) {
+            return std::make_pair(QString::fromUtf8(mostrado), QVariant());
+        };
+        const auto escrito = [](const QVariant& v) { return std::make_pair(QString(), v); };
+        const auto agrega = [](QTestData& d, const std::pair<QString, QVariant>& fin) {
+            d << fin.first << fin.second;
+        };
+        const auto texto = [](const char* t) { return QVariant(QString::fromUtf8(t)); };
+        const auto entero = [](qlonglong n) { return QVariant(n); };
+
+        // An amount column keeps a count of ten-thousandths: a real number is
+        // none, nor is a text.
+        const auto importe = [&](const char* nombre, const QVariant& v) -> QTestData& {
+            return fila(nombre, "B", "NCA", "Superficie", v);
+        };
+        agrega(importe("importe 1e300", 1e300), rechazo("1E+300"));
+        agrega(importe("importe -1e300", -1e300), rechazo("-1E+300"));
+        agrega(importe("importe 9,3e18", 9.3e18), rechazo("9,3E+18"));
+        agrega(importe("importe real 2,5", 2.5), rechazo("2,5"));
+        agrega(importe("importe texto 12abc", texto("12abc")), rechazo("\"12abc\""));
+        const qlonglong mayor = std::numeric_limits<qint64>::max();
+        const qlonglong menor = std::numeric_limits<qint64>::min();
+        agrega(importe("importe mayor", entero(mayor)), escrito(mayor));
+        agrega(importe("importe menor", entero(menor)), escrito(menor));
+
+        // Whole-number columns: a Short and a Long.
+        const auto categoria = [&](const char* nombre, const QVariant& v) -> QTestData& {
+            return fila(nombre, "B", "NCA", "Categoria", v);
+        };
+        agrega(categoria("entero 2,5", 2.5), rechazo("2,5"));
+        agrega(categoria("entero 1e300", 1e300), rechazo("1E+300"));
+        agrega(categoria("entero texto abc", texto("abc")), rechazo("\"abc\""));
+        agrega(categoria("entero texto 1,5", texto("1,5")), rechazo("\"1,5\""));
+        agrega(categoria("entero 32767", entero(32767)),
+               escrito(QVariant::fromValue<short>(32767)));
+        agrega(categoria("entero -32768", entero(-32768)),
+               escrito(QVariant::fromValue<short>(-32768)));
+        agrega(fila("largo real 2,0", "B", "NCA", "HP", 2.0), escrito(QVariant(2)));
+
+        // A Single and a Double take numbers only.
+        agrega(fila("single texto 12abc", "B", "NCA", "NCA", texto("12abc")), rechazo("\"12abc\""));
+        agrega(fila("double texto abc", "E1", "NCA1", "HP", texto("abc")), rechazo("\"abc\""));
+        agrega(fila("double 1e300", "E1", "NCA1", "HP", 1e300), escrito(1e300));
+
+        // A date is a count of days.
+        const auto fecha = [&](const char* nombre, const QVariant& v) -> QTestData& {
+            return fila(nombre, "F", "FAparatos", "Vencimiento", v);
+        };
+        agrega(fecha("fecha texto abc", texto("abc")), rechazo("\"abc\""));
+        agrega(fecha("fecha texto 2024-01-01", texto("2024-01-01")), rechazo("\"2024-01-01\""));
+        agrega(fecha("fecha 45292", entero(45292)), escrito(45292.0));
+        agrega(fecha("fecha 45292,75", 45292.75), escrito(45292.75));
+
+        // A yes/no column: -1 and 0 as the program stores them, and the
+        // engine's own true, 1.
+        const auto siNo = [&](const char* nombre, const QVariant& v) -> QTestData& {
+            return fila(nombre, "C", "CMedioFisico", "SiNo", v);
+        };
+        agrega(siNo("sí/no 2", entero(2)), rechazo("2"));
+        agrega(siNo("sí/no 0,5", 0.5), rechazo("0,5"));
+        agrega(siNo("sí/no texto abc", texto("abc")), rechazo("\"abc\""));
+        agrega(siNo("sí/no texto no", texto("no")), rechazo("\"no\""));
+        agrega(siNo("sí/no -1", entero(-1)), escrito(true));
+        agrega(siNo("sí/no 0", entero(0)), escrito(false));
+        agrega(siNo("sí/no 1", entero(1)), escrito(true));
+    }
+    void valorGuardado() {
+        QFETCH(QString, formulario);
+        QFETCH(QString, tabla);
+        QFETCH(QString, campo);
+        QFETCH(QVariant, guardado);
+        QFETCH(QString, mostrado);
+        QFETCH(QVariant, escrito);
+        Actual(12);
+        test::LlenaEstablecimiento(12, kCuit);
+        const db::Value valor =
+            guardado.typeId() == QMetaType::QString    ? db::Value(guardado.toString())
+            : guardado.typeId() == QMetaType::LongLong ? db::Value(guardado.toLongLong())
+                                                       : db::Value(guardado.toDouble());
+        db::Database& base = BaseLocal(FormularioDeCodigo(formulario)->base);
+        QVERIFY(base.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IdEst = 12").arg(tabla, campo),
+                          {valor}) > 0);
+
+        ui::CapturaMensajes c;
+        if (!mostrado.isEmpty()) {
+            c.espera(QStringLiteral("EL FORMULARIO %1, TABLA %2, CAMPO %3, TIENE EL VALOR %4, QUE "
+                                    "EL ARCHIVO DE INTERCAMBIO NO PUEDE GUARDAR. CORRIJA EL DATO; "
+                                    "NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(formulario, tabla, campo, mostrado));
+            QCOMPARE(Graba({formulario}, carpeta->path()), QString());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(Archivos(carpeta->path()), QStringList());
+            return;
+        }
+        QCOMPARE(Graba({formulario}, carpeta->path()), QStringLiteral("FIN DE LA GRABACIÓN"));
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        const jet::Jet3Reader r(carpeta->filePath(ArchivoFormulario(formulario, 12)),
+                                ClaveIntercambio());
+        const jet::Table t = r.readTable(tabla);
+        const auto col = std::find_if(t.columns.begin(), t.columns.end(),
+                                      [&](const jet::Column& k) { return k.name == campo; });
+        QVERIFY(col != t.columns.end());
+        const size_t n = static_cast<size_t>(col - t.columns.begin());
+        const jet::Value esperado = col->type == jet::ColumnType::DateTime
+                                        ? jet::Value{jet::DateTime{escrito.toDouble()}}
+                                        : ComoJet(escrito);
+        QVERIFY(!t.rows.empty());
+        for (const std::vector<jet::Value>& f : t.rows)
+            QCOMPARE(DescribeJet(f[n]), DescribeJet(esperado));
     }
 
     // Files the reader refuses, with the cause in a few words and the file named
