@@ -1,5 +1,7 @@
 #include "platform/ui/Accesible.h"
 
+#include "tallix/TalEdit.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -316,6 +319,30 @@ protected:
     }
 };
 
+// The text box of a number box: a reader's text is a user's, taken as the
+// same text pasted (1234 is 1234,00, not the hundredths typing the digits
+// would make), and refused where a paste is.
+class NumeroAccesible : public CajaAccesible {
+public:
+    NumeroAccesible(QLineEdit* caja, tallix::TalEdit* numero)
+        : CajaAccesible(caja), numero_(numero) {}
+
+protected:
+    void ponTexto(const QString& texto) override {
+        if (numero_)
+            numero_->pegaTexto(texto);
+    }
+    void reemplaza(int desde, int hasta, const QString& texto) override {
+        QString v = caja()->text();
+        desde = qBound(0, desde, int(v.size()));
+        hasta = qBound(desde, hasta, int(v.size()));
+        ponTexto(v.replace(desde, hasta - desde, texto));
+    }
+
+private:
+    QPointer<tallix::TalEdit> numero_;
+};
+
 // A multi-line text box, read as the toolkit reads it, except that one that
 // cannot be typed into takes no text from a reader either: the toolkit's
 // editing of such a box writes into it whether it is read-only or not, and a
@@ -443,8 +470,12 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     // The toolkit reads the entry inside a spin box through the spin box.
     if (clase == QLatin1String("QLineEdit") &&
         objeto->objectName() != QLatin1String("qt_spinbox_lineedit"))
-        if (auto* caja = qobject_cast<QLineEdit*>(objeto))
+        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+            auto* numero = qobject_cast<tallix::TalEdit*>(caja->parentWidget());
+            if (numero && numero->textBox() == caja)
+                return new NumeroAccesible(caja, numero);
             return new CajaAccesible(caja);
+        }
     if (clase == QLatin1String("QPlainTextEdit"))
         if (auto* memo = qobject_cast<QPlainTextEdit*>(objeto))
             return new MemoAccesible(memo);

@@ -8,6 +8,8 @@
 //   value here, and offers the row no other way on this platform's bus;
 // - a text box that cannot be typed into, of one line or many, is read-only,
 //   not editable, and takes no text from a reader;
+// - a number box takes a reader's text as the same text pasted, with its
+//   decimals, and refuses it where it refuses a paste;
 // - the inner area of a box that scrolls (a multi-line text's page, a list's
 //   rows, the report's pages) reports the focus whenever its box has it: it
 //   carries the box's name, so that a reader that follows the focus announces
