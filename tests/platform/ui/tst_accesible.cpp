@@ -113,6 +113,12 @@ private slots:
             QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("12"));
             QCOMPARE(a->text(QAccessible::Value), QStringLiteral("12"));
         }
+        // Disabled, the keyboard cannot write into it either.
+        caja.setEnabled(false);
+        QVERIFY(a->state().readOnly);
+        QVERIFY(!a->editableTextInterface());
+        a->setText(QAccessible::Value, QStringLiteral("13"));
+        QCOMPARE(caja.text(), QStringLiteral("12"));
     }
 
     // A box the keyboard cannot write into takes no text from a reader
