@@ -575,7 +575,8 @@ private:
     QDBusVirtualObject* puente_;
 };
 
-bool porteroPuesto = false;
+// The Portero in front of the bridge now (gone with the bridge).
+QPointer<QObject> porteroPuesto;
 bool porteroPedido = false;
 
 // Puts the Portero in front of the bridge once the bridge is on the bus.
@@ -590,8 +591,9 @@ void PonPortero() {
         return;
     auto* portero = new Portero(puente);
     bus.unregisterObject(kRuta);
-    porteroPuesto = bus.registerVirtualObject(kRuta, portero, QDBusConnection::SubPath);
-    if (!porteroPuesto) {
+    if (bus.registerVirtualObject(kRuta, portero, QDBusConnection::SubPath)) {
+        porteroPuesto = portero;
+    } else {
         // Never leave the bus without the bridge.
         bus.registerVirtualObject(kRuta, puente, QDBusConnection::SubPath);
         delete portero;
