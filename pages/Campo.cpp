@@ -33,6 +33,17 @@ const TalEdit* ComoNumero(const QWidget* w) {
 
 } // namespace
 
+void BloqueaSiNoSeGraba(const Campo& campo) {
+    if (campo.seGraba || !campo.control)
+        return;
+    if (auto* n = ComoNumero(campo.control))
+        n->setLocked(true);
+    else if (auto* t = qobject_cast<QLineEdit*>(campo.control))
+        t->setReadOnly(true);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(campo.control))
+        m->setReadOnly(true);
+}
+
 Campo Campo::DeCasilla(const QString& columna, QCheckBox* casilla) {
     return Propio(
         columna,

@@ -176,6 +176,10 @@ std::int64_t ValorEntero(const QWidget* numero);
 // Blank after trimming.
 bool EnBlanco(const QWidget* control);
 
+// A field shown but never written (soloAlCargar) is read-only: a text put in
+// by anyone (a reader, a paste) would be shown and then dropped by the save.
+void BloqueaSiNoSeGraba(const Campo& campo);
+
 // ---- The tables at work ------------------------------------------------------
 
 // Controls to their cleared state: texts "", numbers "0", lists to the first

@@ -230,7 +230,10 @@ public:
 protected:
     // ---- Configuration (in the screen's constructor) --------------------------
     void configura(Tabla tabla);
-    void campo(Campo c) { campos_.append(std::move(c)); }
+    void campo(Campo c) {
+        BloqueaSiNoSeGraba(c);
+        campos_.append(std::move(c));
+    }
     void chequeo(Chequeo c) { chequeos_.append(std::move(c)); }
     void columna(Columna c);
     void variantes(Variantes v);

@@ -197,7 +197,10 @@ protected:
     // The page's tables, in the order they are loaded and saved.
     void tabla(Tabla t);
     void configura(Tabla t) { tabla(std::move(t)); }
-    void campo(Campo c) { campos_.append(std::move(c)); }
+    void campo(Campo c) {
+        BloqueaSiNoSeGraba(c);
+        campos_.append(std::move(c));
+    }
     void chequeo(Chequeo c) { chequeos_.append(std::move(c)); }
     // Captions and actions of Command1(0) and Command1(1). `siguiente` names
     // the neighbour; an empty one ends the chain. A button may be left hidden.

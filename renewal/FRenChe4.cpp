@@ -147,6 +147,9 @@ FRenChe4::FRenChe4(QWidget* parent) : ui::PantallaCadena(parent) {
     for (int k = 0; k < 4; ++k) {
         tallix::TalEdit* calculada = IntText1[kCalculadas[k]];
         calculada->setBackColor(kGrisBoton);
+        // Never typed into, so written by nobody else either (a reader): only
+        // the computation writes them.
+        calculada->setLocked(true);
         calculada->setFocusPolicy(Qt::ClickFocus);
         calculada->textBox()->setFocusPolicy(Qt::ClickFocus);
         tallix::TalEdit* destino = IntText1[kDestinoCalculada[k]];

@@ -834,38 +834,37 @@ void TalEdit::insertaCaracter(qint16 KeyAscii) {
 }
 
 void TalEdit::pega(bool deLaSeleccion) {
-    if (textBox_->isReadOnly())
-        return;
     const QClipboard* portapapeles = QGuiApplication::clipboard();
+    pegaTexto(portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard));
+}
+
+bool TalEdit::pegaTexto(const QString& pegado) {
+    if (textBox_->isReadOnly())
+        return false;
     // Blanks and a line break around a copied cell are no part of the number.
-    const QString texto =
-        portapapeles->text(deLaSeleccion ? QClipboard::Selection : QClipboard::Clipboard).trimmed();
+    const QString texto = pegado.trimmed();
     const numero::Lectura lectura = numero::lee(texto);
     if (lectura.estado != numero::Estado::Valido || !puntosDeMiles(texto))
-        return;
+        return false;
     // Only what this box would let a user type: its characters ("." aside,
-    // a digit-group separator by now), no more decimals than it shows, no
-    // more characters than it holds.
+    // a digit-group separator by now), no more characters than it holds.
     for (const QChar c : texto) {
         if (c != QLatin1Char('.') && !limitText_.contains(c))
-            return;
+            return false;
     }
-    const auto coma = texto.indexOf(kComa);
-    QString decimales = coma < 0 ? QString() : texto.mid(coma + 1);
-    const int tecleados = static_cast<int>(decimales.size());
-    while (decimales.endsWith(QLatin1Char('0')))
-        decimales.chop(1);
-    if (decimales.size() > qMin<int>(decimales_, 4))
-        return;
+    // More decimals than the box shows are rounded away, as FormatoText
+    // rounds them.
     const QString nuevo = numero::escribe(lectura.diezmilesimos, decimales_);
     if (textBox_->maxLength > 0 && nuevo.size() > textBox_->maxLength)
-        return;
+        return false;
 
     QPointer<TalEdit> vivo(this);
     asignaTexto(nuevo);
     if (!vivo)
-        return;
+        return true;
     // The caret stands where typing the same number would have left it.
+    const auto coma = texto.indexOf(kComa);
+    const int tecleados = coma < 0 ? 0 : static_cast<int>(texto.size() - coma - 1);
     const auto comaNueva = Text().indexOf(kComa);
     if (comaNueva < 0)
         ponCaret(static_cast<int>(Text().size()));
@@ -873,6 +872,7 @@ void TalEdit::pega(bool deLaSeleccion) {
         ponCaret(static_cast<int>(comaNueva));
     else
         ponCaret(static_cast<int>(comaNueva) + 1 + qMin<int>(tecleados, decimales_));
+    return true;
 }
 
 void TalEdit::alCambiarTexto() {

@@ -180,6 +180,13 @@ public:
     // The inner text box (objectName "TextBox").
     QLineEdit* textBox() const;
 
+    // Puts in `texto` as a paste does: a number this box takes, formatted to
+    // its decimals (more decimals rounded, a half away from zero). False, and
+    // the box keeps its value, for a locked box or a text that is no number
+    // for it (not a number, a character it refuses, beyond the range, longer
+    // than MaxLength once formatted).
+    bool pegaTexto(const QString& texto);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -237,8 +244,7 @@ private:
     // value stays in sight, so that the digits that follow make a negative
     // number.
     void formatoEditado(const QString& texto);
-    // Puts in the number the clipboard (or the mouse selection) holds, when
-    // it is a number this box takes; otherwise the box keeps its value.
+    // Pastes what the clipboard (or the mouse selection) holds (pegaTexto).
     void pega(bool deLaSeleccion);
 
     // TextBox's own behaviour: assigning puts the caret at the start and, when

@@ -87,6 +87,9 @@ FA2::FA2(QWidget* parent)
     combo_->hide();
     combo_->installEventFilter(this);
     ui::ConvierteAMayusculas(combo_);
+    // The district is only chosen from the list, which writes its box: the
+    // box takes no text from anything else (a reader) either.
+    text1_[12]->setReadOnly(true);
     // It is read by the caption of the box it lies over.
     for (QLabel* l : findChildren<QLabel*>())
         if (l->buddy() == text1_[12])
@@ -132,6 +135,7 @@ bool FA2::AntesDeCargar() {
 bool FA2::Cargado() {
     combo_->setCurrentIndex(
         combo_->findText(text1_[12]->text(), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    BloqueaLocalidad();
     text1_[0]->setFocus();
     return true;
 }
@@ -145,7 +149,14 @@ void FA2::MuestraLista(QLineEdit* caja) {
 
 void FA2::CierraLista() {
     text1_[12]->setText(combo_->currentIndex() >= 0 ? combo_->currentText() : QString());
+    BloqueaLocalidad();
     combo_->hide();
+}
+
+// Until a district is chosen the locality's box opens the list instead of
+// taking text: it is read-only for a reader too.
+void FA2::BloqueaLocalidad() {
+    text1_[10]->setReadOnly(combo_->currentIndex() < 0);
 }
 
 bool FA2::eventFilter(QObject* objeto, QEvent* evento) {

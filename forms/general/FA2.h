@@ -28,6 +28,7 @@ private:
     // `caja` is the box whose focus opened the list: Tab goes on from it.
     void MuestraLista(QLineEdit* caja);
     void CierraLista();
+    void BloqueaLocalidad();
 
     QLineEdit* text1_[22] = {};
     QComboBox* combo_ = nullptr;

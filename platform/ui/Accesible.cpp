@@ -1,20 +1,31 @@
 #include "platform/ui/Accesible.h"
 
+#include "tallix/TalEdit.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace quorvel::ui {
 
@@ -211,16 +222,23 @@ public:
         replaceText(posicion, posicion, texto);
     }
     void replaceText(int desde, int hasta, const QString& texto) override {
-        if (!soloLectura())
-            reemplaza(desde, hasta, texto);
+        escribe(desde, hasta, texto);
+    }
+
+    // A reader's edit: `texto` in place of the characters from `desde` to
+    // `hasta`. Whether the box took it.
+    bool escribe(int desde, int hasta, const QString& texto) {
+        return !soloLectura() && reemplaza(desde, hasta, texto);
     }
 
 protected:
+    // The keyboard cannot write into it: read-only, or disabled.
     virtual bool soloLectura() const = 0;
     // The text as a reader reads it.
     virtual QString leido() const = 0;
-    virtual void ponTexto(const QString& texto) = 0;
-    virtual void reemplaza(int desde, int hasta, const QString& texto) = 0;
+    // Whether the box took the text.
+    virtual bool ponTexto(const QString& texto) = 0;
+    virtual bool reemplaza(int desde, int hasta, const QString& texto) = 0;
 };
 
 // A one-line text box, read as the toolkit reads it, except that a box that
@@ -305,15 +323,32 @@ public:
     void scrollToSubstring(int, int hasta) override { caja()->setCursorPosition(hasta); }
 
 protected:
-    bool soloLectura() const override { return caja()->isReadOnly(); }
-    void ponTexto(const QString& texto) override { caja()->setText(texto); }
-    void reemplaza(int desde, int hasta, const QString& texto) override {
+    bool soloLectura() const override { return caja()->isReadOnly() || !caja()->isEnabled(); }
+    bool ponTexto(const QString& texto) override {
+        caja()->setText(texto);
+        return true;
+    }
+    bool reemplaza(int desde, int hasta, const QString& texto) override {
         QString v = caja()->text();
         desde = qBound(0, desde, int(v.size()));
         hasta = qBound(desde, hasta, int(v.size()));
-        v.replace(desde, hasta - desde, texto);
-        caja()->setText(v);
+        return ponTexto(v.replace(desde, hasta - desde, texto));
     }
+};
+
+// The text box of a number box: a reader's text is a user's, taken as the
+// same text pasted (1234 is 1234,00, not the hundredths typing the digits
+// would make), and refused where a paste is.
+class NumeroAccesible : public CajaAccesible {
+public:
+    NumeroAccesible(QLineEdit* caja, tallix::TalEdit* numero)
+        : CajaAccesible(caja), numero_(numero) {}
+
+protected:
+    bool ponTexto(const QString& texto) override { return numero_ && numero_->pegaTexto(texto); }
+
+private:
+    QPointer<tallix::TalEdit> numero_;
 };
 
 // A multi-line text box, read as the toolkit reads it, except that one that
@@ -395,16 +430,20 @@ public:
     }
 
 protected:
-    bool soloLectura() const override { return memo()->isReadOnly(); }
+    bool soloLectura() const override { return memo()->isReadOnly() || !memo()->isEnabled(); }
     QString leido() const override { return memo()->toPlainText(); }
-    void ponTexto(const QString& texto) override { memo()->setPlainText(texto); }
-    void reemplaza(int desde, int hasta, const QString& texto) override {
+    bool ponTexto(const QString& texto) override {
+        memo()->setPlainText(texto);
+        return true;
+    }
+    bool reemplaza(int desde, int hasta, const QString& texto) override {
         const int total = characterCount();
         desde = qBound(0, desde, total);
         hasta = qBound(desde, hasta, total);
         QTextCursor cursor = Cursor(desde, hasta);
         cursor.insertText(texto);
         memo()->setTextCursor(cursor);
+        return true;
     }
 
 private:
@@ -436,15 +475,22 @@ public:
     }
 };
 
+void PideElPortero();
+
 QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    PideElPortero();
     if (clase == QLatin1String("QComboBox"))
         if (auto* lista = qobject_cast<QComboBox*>(objeto))
             return new ListaAccesible(lista);
     // The toolkit reads the entry inside a spin box through the spin box.
     if (clase == QLatin1String("QLineEdit") &&
         objeto->objectName() != QLatin1String("qt_spinbox_lineedit"))
-        if (auto* caja = qobject_cast<QLineEdit*>(objeto))
+        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) {
+            auto* numero = qobject_cast<tallix::TalEdit*>(caja->parentWidget());
+            if (numero && numero->textBox() == caja)
+                return new NumeroAccesible(caja, numero);
             return new CajaAccesible(caja);
+        }
     if (clase == QLatin1String("QPlainTextEdit"))
         if (auto* memo = qobject_cast<QPlainTextEdit*>(objeto))
             return new MemoAccesible(memo);
@@ -457,11 +503,130 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     return nullptr;
 }
 
+// What a reader reads at a path of the accessibility bus.
+QAccessibleInterface* LeidoEn(const QString& ruta) {
+    static const QString kPrefijo = QStringLiteral("/org/a11y/atspi/accessible/");
+    if (!ruta.startsWith(kPrefijo))
+        return nullptr;
+    bool numero = false;
+    const uint id = QStringView(ruta).mid(kPrefijo.size()).toUInt(&numero);
+    QAccessibleInterface* a = numero ? QAccessible::accessibleInterface(id) : nullptr;
+    return a && a->isValid() ? a : nullptr;
+}
+
+// Stands in front of the toolkit's bridge on the accessibility bus: the
+// bridge answers true to every write of a reader, also to one a box refused,
+// and the reader then believes it written. A write into one of our text
+// boxes is made here and answered with whether the box took it, one into a
+// drop-down answered false; everything else goes on to the bridge.
+class Portero : public QDBusVirtualObject {
+public:
+    explicit Portero(QDBusVirtualObject* puente) : QDBusVirtualObject(puente), puente_(puente) {}
+
+    QString introspect(const QString& ruta) const override { return puente_->introspect(ruta); }
+
+    bool handleMessage(const QDBusMessage& mensaje, const QDBusConnection& bus) override {
+        if (mensaje.interface() == QLatin1String("org.a11y.atspi.EditableText")) {
+            QAccessibleInterface* leido = LeidoEn(mensaje.path());
+            std::optional<bool> tomado;
+            if (auto* texto = dynamic_cast<TextoAccesible*>(leido))
+                tomado = escribe(*texto, mensaje);
+            else if (dynamic_cast<ListaAccesible*>(leido) &&
+                     mensaje.member() != QLatin1String("CopyText"))
+                tomado = false; // a drop-down's row is chosen, never written
+            if (tomado) {
+                bus.send(mensaje.createReply(*tomado));
+                return true;
+            }
+        }
+        return puente_->handleMessage(mensaje, bus);
+    }
+
+private:
+    // The edits of the bus's editable text; none for what only reads (CopyText).
+    static std::optional<bool> escribe(TextoAccesible& texto, const QDBusMessage& mensaje) {
+        const QVariantList a = mensaje.arguments();
+        const QString orden = mensaje.member();
+        const int total = texto.characterCount();
+        if (orden == QLatin1String("SetTextContents") && a.size() == 1)
+            return texto.escribe(0, total, a.at(0).toString());
+        if (orden == QLatin1String("InsertText") && a.size() == 3) {
+            QString nuevo = a.at(1).toString();
+            const int largo = a.at(2).toInt();
+            if (largo >= 0 && largo < nuevo.size())
+                nuevo.truncate(largo);
+            return texto.escribe(a.at(0).toInt(), a.at(0).toInt(), nuevo);
+        }
+        if (orden == QLatin1String("DeleteText") && a.size() == 2)
+            return texto.escribe(a.at(0).toInt(), a.at(1).toInt(), {});
+        if (orden == QLatin1String("CutText") && a.size() == 2) {
+            const QString cortado = texto.text(a.at(0).toInt(), a.at(1).toInt());
+            const bool tomado = texto.escribe(a.at(0).toInt(), a.at(1).toInt(), {});
+            if (tomado)
+                QGuiApplication::clipboard()->setText(cortado);
+            return tomado;
+        }
+        if (orden == QLatin1String("PasteText") && a.size() == 1)
+            return texto.escribe(a.at(0).toInt(), a.at(0).toInt(),
+                                 QGuiApplication::clipboard()->text());
+        return std::nullopt;
+    }
+
+    QDBusVirtualObject* puente_;
+};
+
+// The Portero in front of the bridge now (gone with the bridge).
+QPointer<QObject> porteroPuesto;
+bool porteroPedido = false;
+
+// Puts the Portero in front of the bridge once the bridge is on the bus.
+void PonPortero() {
+    porteroPedido = false;
+    static const QString kRuta = QStringLiteral("/org/a11y/atspi/accessible");
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (porteroPuesto || !bus.isConnected())
+        return;
+    auto* puente = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kRuta));
+    if (!puente)
+        return;
+    auto* portero = new Portero(puente);
+    bus.unregisterObject(kRuta);
+    if (bus.registerVirtualObject(kRuta, portero, QDBusConnection::SubPath)) {
+        porteroPuesto = portero;
+    } else {
+        // Never leave the bus without the bridge.
+        bus.registerVirtualObject(kRuta, puente, QDBusConnection::SubPath);
+        delete portero;
+    }
+}
+
+// The bridge comes on the bus some time after accessibility is turned on
+// (and is first asked for our controls then): the Portero is put in the next
+// turn of the event loop, never while the bridge is answering.
+void PideElPortero() {
+    if (porteroPuesto || porteroPedido || !QCoreApplication::instance())
+        return;
+    porteroPedido = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), &PonPortero);
+}
+
+class Activacion : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool activa) override {
+        if (activa)
+            PideElPortero();
+    }
+};
+
 } // namespace
 
 void NombresAccesibles() {
     static const bool instalada = [] {
         QAccessible::installFactory(&Fabrica);
+        static Activacion activacion;
+        QAccessible::installActivationObserver(&activacion);
+        if (QAccessible::isActive())
+            PideElPortero();
         return true;
     }();
     (void)instalada;

@@ -6,8 +6,10 @@
 //   its chosen row as its value and its text, marked as chosen in its list,
 //   and announces a new row as its text changing; the toolkit names it by its
 //   value here, and offers the row no other way on this platform's bus;
-// - a text box that cannot be typed into, of one line or many, is read-only,
-//   not editable, and takes no text from a reader;
+// - a text box that cannot be typed into (read-only or disabled), of one line
+//   or many, is read-only, not editable, and takes no text from a reader;
+// - a number box takes a reader's text as the same text pasted, with its
+//   decimals, and refuses it where it refuses a paste;
 // - the inner area of a box that scrolls (a multi-line text's page, a list's
 //   rows, the report's pages) reports the focus whenever its box has it: it
 //   carries the box's name, so that a reader that follows the focus announces

@@ -6,8 +6,11 @@
 //   row its list marks as chosen);
 // - hears each drop-down announce the new row when the row changes by the
 //   keyboard;
-// - reads a box that cannot be typed into as read-only, not editable, and
-//   cannot change its text by any of the ways the bus offers.
+// - reads a box that cannot be typed into (read-only, or one that passes on
+//   the focus Tab or a click gives it) as read-only, not editable, and cannot
+//   change its text by any of the ways the bus offers, each of which answers
+//   that nothing was written;
+// - takes a reader's text in a number box as the same text pasted.
 // Every fault of every window is listed in one run.
 
 #include "EntornoApp.h"
@@ -17,6 +20,7 @@
 #include "pages/Diseno.h"
 #include "platform/ui/Cadena.h"
 #include "platform/ui/Mensajes.h"
+#include "tallix/TalEdit.h"
 #include "tests/output/Llenado.h"
 #include "tests/support/TodasLasPantallas.h"
 
@@ -148,25 +152,85 @@ QStringList FaltasDeLista(QComboBox* lista, const QJsonObject& caja) {
     return faltas;
 }
 
-// A text box is editable over the bus exactly when it can be typed into.
-QStringList FaltasDeEntrada(QLineEdit* caja, const QJsonObject& entrada) {
+// Whether the keyboard can write into `caja`: it is not read-only, and it
+// keeps the focus Tab or a click gives it (a box that passes the focus on at
+// once is never typed into). A box that never gets the focus because the box
+// that has it holds on to it (a field check) counts as one it can write.
+bool TecladoEscribe(QWidget* caja) {
+    const auto* linea = qobject_cast<QLineEdit*>(caja);
+    const auto* memo = qobject_cast<QPlainTextEdit*>(caja);
+    if ((linea && linea->isReadOnly()) || (memo && memo->isReadOnly()) || !caja->isEnabled() ||
+        caja->focusPolicy() == Qt::NoFocus)
+        return false;
+    class Llegada : public QObject {
+    public:
+        bool llego = false;
+        bool eventFilter(QObject*, QEvent* evento) override {
+            llego = llego || evento->type() == QEvent::FocusIn;
+            return false;
+        }
+    } llegada;
+    QPointer<QWidget> vivo(caja);
+    caja->installEventFilter(&llegada);
+    bool escribe = true;
+    for (const Qt::FocusReason motivo : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+        if (!(caja->focusPolicy() & (motivo == Qt::TabFocusReason ? Qt::TabFocus : Qt::ClickFocus)))
+            continue;
+        llegada.llego = false;
+        caja->setFocus(motivo);
+        QApplication::processEvents();
+        if (!vivo)
+            return true;
+        escribe = caja->hasFocus() || !llegada.llego;
+        if (escribe)
+            break;
+    }
+    caja->removeEventFilter(&llegada);
+    return escribe;
+}
+
+// The text boxes of `parte` the keyboard cannot write into, and its
+// drop-downs whose text is only chosen.
+QList<QWidget*> SinTeclado(QWidget* parte) {
+    QList<QPointer<QWidget>> cajas;
+    for (QLineEdit* caja : parte->findChildren<QLineEdit*>())
+        if (caja->isVisible() && !qobject_cast<QComboBox*>(caja->parentWidget()))
+            cajas.append(caja);
+    for (QPlainTextEdit* memo : parte->findChildren<QPlainTextEdit*>())
+        if (memo->isVisible())
+            cajas.append(memo);
+    QList<QWidget*> sinTeclado;
+    for (const QPointer<QWidget>& caja : cajas)
+        if (caja && caja->isVisible() && !TecladoEscribe(caja))
+            sinTeclado.append(caja);
+    QList<QComboBox*> listas = parte->findChildren<QComboBox*>();
+    if (auto* propia = qobject_cast<QComboBox*>(parte))
+        listas.prepend(propia);
+    for (QComboBox* lista : listas)
+        if (lista->isVisible() && !lista->isEditable())
+            sinTeclado.append(lista);
+    return sinTeclado;
+}
+
+// A text box is editable over the bus exactly when the keyboard can write into it.
+QStringList FaltasDeEntrada(QLineEdit* caja, bool escribible, const QJsonObject& entrada) {
     if (entrada.isEmpty())
         return {Rotulo(caja) + QStringLiteral(": not on the bus")};
     const QStringList estados = Textos(entrada[QLatin1String("estados")]);
     const bool editable = estados.contains(QLatin1String("editable"));
     const bool soloLectura = estados.contains(QLatin1String("read-only"));
-    if (caja->isReadOnly() && (editable || !soloLectura))
+    if (!escribible && (editable || !soloLectura))
         return {Rotulo(caja) + QStringLiteral(": cannot be typed into, read as [") +
                 estados.join(u' ') + QLatin1Char(']')};
-    if (!caja->isReadOnly() && caja->isEnabled() && !editable)
+    if (escribible && !editable)
         return {Rotulo(caja) + QStringLiteral(": can be typed into, read as [") +
                 estados.join(u' ') + QLatin1Char(']')};
     return {};
 }
 
 // A box the keyboard cannot write into: a reader cannot either. Each such box
-// of `parte` is written by every way the bus offers, then read.
-QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, QWidget* parte) {
+// is written by every way the bus offers, then read.
+QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, const QList<QWidget*>& sinTeclado) {
     struct Bloqueada {
         QPointer<QWidget> caja;
         QString texto;
@@ -174,19 +238,16 @@ QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, QWidget* parte) {
     const auto texto = [](const QWidget* w) {
         if (const auto* linea = qobject_cast<const QLineEdit*>(w))
             return linea->text();
+        if (const auto* lista = qobject_cast<const QComboBox*>(w))
+            return lista->currentText();
         return static_cast<const QPlainTextEdit*>(w)->toPlainText();
     };
     QMap<QString, Bloqueada> bloqueadas;
-    for (QLineEdit* caja : parte->findChildren<QLineEdit*>())
-        if (caja->isVisible() && caja->isReadOnly() &&
-            !qobject_cast<QComboBox*>(caja->parentWidget()))
-            bloqueadas.insert(Ruta(caja), {caja, caja->text()});
-    for (QPlainTextEdit* memo : parte->findChildren<QPlainTextEdit*>())
-        if (memo->isVisible() && memo->isReadOnly())
-            bloqueadas.insert(Ruta(memo), {memo, memo->toPlainText()});
+    for (QWidget* caja : sinTeclado)
+        bloqueadas.insert(Ruta(caja), {caja, texto(caja)});
     if (bloqueadas.isEmpty())
         return {};
-    const QJsonObject r = lector.pide(QStringLiteral("escribe %1 %2 H13 %3")
+    const QJsonObject r = lector.pide(QStringLiteral("escribe %1 %2 13 %3")
                                           .arg(QCoreApplication::applicationPid())
                                           .arg(Ruta(ventana), bloqueadas.keys().join(u' ')));
     if (r.contains(QLatin1String("error")))
@@ -194,6 +255,7 @@ QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, QWidget* parte) {
     QApplication::processEvents();
     QStringList faltas;
     const QJsonObject leidos = r.value(QLatin1String("textos")).toObject();
+    const QJsonObject respuestas = r.value(QLatin1String("respuestas")).toObject();
     for (auto b = bloqueadas.cbegin(); b != bloqueadas.cend(); ++b) {
         QWidget* caja = b->caja;
         if (!caja)
@@ -203,12 +265,61 @@ QStringList FaltasAlEscribir(Lector& lector, QWidget* ventana, QWidget* parte) {
         else if (texto(caja) != b->texto)
             faltas << Rotulo(caja) + QStringLiteral(": cannot be typed into, takes \"") +
                           texto(caja) + QStringLiteral("\" from a reader");
+        else if (respuestas.value(b.key()).toArray().contains(QJsonValue(true)))
+            faltas << Rotulo(caja) + QStringLiteral(": refuses a reader's text, answers that "
+                                                    "it wrote it");
         // As it was, for the window's other checks.
         if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && linea->text() != b->texto)
             linea->setText(b->texto);
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(caja);
                  memo && memo->toPlainText() != b->texto)
             memo->setPlainText(b->texto);
+    }
+    return faltas;
+}
+
+// A reader's text in a number box is a user's: "1234" set as its whole text
+// is taken as pasted (1234 with the box's decimals, never hundredths), and
+// the program answers that it wrote it; a box too short for it refuses it,
+// and says so.
+QStringList FaltasDeNumeros(Lector& lector, QWidget* ventana, QWidget* parte,
+                            const QList<QWidget*>& sinTeclado) {
+    QMap<QString, QPointer<tallix::TalEdit>> numeros;
+    for (tallix::TalEdit* numero : parte->findChildren<tallix::TalEdit*>())
+        if (numero->isVisible() && !sinTeclado.contains(numero->textBox()))
+            numeros.insert(Ruta(numero->textBox()), numero);
+    if (numeros.isEmpty())
+        return {};
+    QMap<QString, QString> antes;
+    for (auto n = numeros.cbegin(); n != numeros.cend(); ++n)
+        antes.insert(n.key(), (*n)->Text());
+    const QJsonObject r = lector.pide(QStringLiteral("pon %1 %2 1234 %3")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(Ruta(ventana), numeros.keys().join(u' ')));
+    if (r.contains(QLatin1String("error")))
+        return {QStringLiteral("the reader: ") + r.value(QLatin1String("error")).toString()};
+    QApplication::processEvents();
+    const QJsonObject respuestas = r.value(QLatin1String("respuestas")).toObject();
+    QStringList faltas;
+    for (auto n = numeros.cbegin(); n != numeros.cend(); ++n) {
+        tallix::TalEdit* numero = *n;
+        if (!numero)
+            continue;
+        QString esperado = QStringLiteral("1234");
+        if (numero->Decimales() > 0)
+            esperado += QLatin1Char(',') + QString(numero->Decimales(), QLatin1Char('0'));
+        const bool cabe = numero->MaxLength() == 0 || esperado.size() <= numero->MaxLength();
+        if (!cabe)
+            esperado = antes.value(n.key());
+        const bool dicho = respuestas.value(n.key()).toBool();
+        if (numero->Text() != esperado || dicho != cabe)
+            faltas << Rotulo(numero->textBox()) + QStringLiteral(": a reader's \"1234\" shows \"") +
+                          numero->Text() + QStringLiteral("\" (answered ") +
+                          (dicho ? QStringLiteral("true") : QStringLiteral("false")) +
+                          QStringLiteral("), not \"") + esperado + QLatin1Char('"');
+        // As it was, for the window's other checks.
+        if (numero->Text() != antes.value(n.key()))
+            numero->setText(antes.value(n.key()));
     }
     return faltas;
 }
@@ -271,12 +382,15 @@ QStringList Faltas(Lector& lector, QWidget* ventana, QWidget* parte = nullptr) {
         listas.append(lista);
         faltas << FaltasDeLista(lista, lectura.cajas.value(Ruta(lista)));
     }
+    const QList<QWidget*> sinTeclado = SinTeclado(parte);
     for (QLineEdit* caja : parte->findChildren<QLineEdit*>()) {
         // An editable drop-down's own box is read as the drop-down.
         if (caja->isVisible() && !qobject_cast<QComboBox*>(caja->parentWidget()))
-            faltas << FaltasDeEntrada(caja, lectura.entradas.value(Ruta(caja)));
+            faltas << FaltasDeEntrada(caja, !sinTeclado.contains(caja),
+                                      lectura.entradas.value(Ruta(caja)));
     }
-    faltas << FaltasAlEscribir(lector, ventana, parte);
+    faltas << FaltasAlEscribir(lector, ventana, sinTeclado);
+    faltas << FaltasDeNumeros(lector, ventana, parte, sinTeclado);
     for (const QPointer<QComboBox>& lista : listas)
         if (ventana->isVisible())
             faltas << FaltasAlCambiar(lector, lista);
@@ -334,9 +448,7 @@ private slots:
         QVERIFY2(faltas.isEmpty(), qPrintable(QLatin1Char('\n') + faltas.join(u'\n')));
     }
 
-    void pantalla_data() {
-        test::FilasDePantallas();
-    }
+    void pantalla_data() { test::FilasDePantallas(); }
     void pantalla() {
         QFETCH(QString, nombre);
         ui::CapturaMensajes mensajes; // a screen's messages never wait for a user

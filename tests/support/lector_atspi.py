@@ -11,6 +11,11 @@ this process's input and reads one answer a line (JSON) on its output.
                         in, and as its value where it offers one, then deletes
                         its first character;
                         answers with each box's text as the bus then reads it
+                        and, for each write, whether the program said it wrote
+    pon PID RUTA TEXTO CAJA...
+                        sets TEXTO as the whole text of each box CAJA, as a
+                        reader does; answers with each box's text as the bus
+                        then reads it and whether the program said it wrote
     olvida              forgets the events heard so far
     espera RUTA MS TEXTO
                         waits up to MS milliseconds until the object at RUTA
@@ -171,7 +176,7 @@ def escribe(pid, ruta, texto, rutas):
     def lee(v):
         halladas = {}
         busca(v, set(rutas), halladas)
-        leidas = {}
+        leidas, respuestas = {}, {}
         for r in rutas:
             obj = halladas.get(r)
             if obj is None:
@@ -187,13 +192,35 @@ def escribe(pid, ruta, texto, rutas):
             valor = obj.get_value_iface()
             if valor is not None:
                 maneras.append(lambda: valor.set_current_value(13.0))
+            dichas = []
             for manera in maneras:
                 try:
-                    manera()
+                    dichas.append(manera())
                 except GLib.Error:
-                    pass  # refused
+                    dichas.append(False)  # refused with an error
             leidas[r] = texto_de(obj)
-        return {"textos": leidas}
+            respuestas[r] = [d is True for d in dichas]
+        return {"textos": leidas, "respuestas": respuestas}
+    return en_ventana(pid, ruta, lee)
+
+
+def pon(pid, ruta, texto, rutas):
+    """Sets `texto` as the whole text of each box, as a reader does."""
+    def lee(v):
+        halladas = {}
+        busca(v, set(rutas), halladas)
+        leidas, respuestas = {}, {}
+        for r in rutas:
+            obj = halladas.get(r)
+            if obj is None:
+                leidas[r] = None
+                continue
+            try:
+                respuestas[r] = Atspi.EditableText.set_text_contents(obj, texto) is True
+            except GLib.Error:
+                respuestas[r] = False
+            leidas[r] = texto_de(obj)
+        return {"textos": leidas, "respuestas": respuestas}
     return en_ventana(pid, ruta, lee)
 
 
@@ -243,6 +270,9 @@ def orden(_canal, _condicion):
         if partes[0] == "escribe":
             campos = linea.split()
             responde(escribe(int(campos[1]), campos[2], campos[3], campos[4:]))
+        elif partes[0] == "pon":
+            campos = linea.split()
+            responde(pon(int(campos[1]), campos[2], campos[3], campos[4:]))
         elif partes[0] == "ventana":
             responde(ventana(int(partes[1]), partes[2]))
         elif partes[0] == "olvida":

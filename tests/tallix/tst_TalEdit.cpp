@@ -388,10 +388,10 @@ private slots:
                                                << "5,00" << 1 << -1;
         QTest::newRow("paste empty refused") << 2 << "5,00" << 1 << 0 << "«»"
                                              << "5,00" << 1 << -1;
-        QTest::newRow("paste more decimals refused") << 2 << "5,00" << 1 << 0 << "«1,234»"
-                                                     << "5,00" << 1 << -1;
-        QTest::newRow("paste decimals, whole box refused") << 0 << "5" << 1 << 0 << "«12,5»"
-                                                           << "5" << 1 << -1;
+        QTest::newRow("paste more decimals rounded") << 2 << "5,00" << 1 << 0 << "«1,234»"
+                                                     << "1,23" << 4 << -1;
+        QTest::newRow("paste decimals, whole box rounded") << 0 << "5" << 1 << 0 << "«12,5»"
+                                                           << "13" << 2 << -1;
         QTest::newRow("paste beyond the range refused")
             << 2 << "5,00" << 1 << 0 << "«9999999999999999»"
             << "5,00" << 1 << -1;
@@ -510,6 +510,72 @@ private slots:
         teclea(caja->textBox(), teclas);
         QCOMPARE(caja->Text(), esperado);
         QCOMPARE(oyente.keyPress, keyPress);
+    }
+
+    // A paste with more decimals than the box shows is rounded to them, a
+    // half away from zero, as the box formats any text; what still does not
+    // fit the box (its length, the range) is refused and the box keeps 5.
+    void pegaRedondeado_data() {
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("2: half up") << 2 << 0 << "12,345"
+                                    << "12,35";
+        QTest::newRow("2: half of the last place") << 2 << 0 << "0,005"
+                                                   << "0,01";
+        QTest::newRow("2: below half") << 2 << 0 << "0,004"
+                                       << "0,00";
+        QTest::newRow("2: negative, away from zero") << 2 << 0 << "-1,995"
+                                                     << "-2,00";
+        QTest::newRow("2: grouped") << 2 << 0 << "1.234,567"
+                                    << "1234,57";
+        QTest::newRow("2: five decimals") << 2 << 0 << "7,12345"
+                                          << "7,12";
+        QTest::newRow("2: rounds to zero, no sign") << 2 << 0 << "-0,004"
+                                                    << "0,00";
+        QTest::newRow("0: half up") << 0 << 0 << "12,5"
+                                    << "13";
+        QTest::newRow("0: negative half") << 0 << 0 << "-12,5"
+                                          << "-13";
+        QTest::newRow("0: below half") << 0 << 0 << "12,49"
+                                       << "12";
+        QTest::newRow("3: half up") << 3 << 0 << "1,2345"
+                                    << "1,235";
+        QTest::newRow("3: grouped") << 3 << 0 << "1.234,5678"
+                                    << "1234,568";
+        QTest::newRow("3: fewer decimals") << 3 << 0 << "1,5"
+                                           << "1,500";
+        QTest::newRow("fits its length once rounded") << 2 << 4 << "9,994"
+                                                      << "9,99";
+        QTest::newRow("longer than its length once rounded") << 2 << 4 << "9,995"
+                                                             << "5,00";
+        QTest::newRow("beyond the range") << 2 << 0 << "922337203685477,59"
+                                          << "5,00";
+        QTest::newRow("not a number") << 2 << 0 << "12,3a"
+                                      << "5,00";
+        QTest::newRow("two commas") << 2 << 0 << "1,2,3"
+                                    << "5,00";
+    }
+    void pegaRedondeado() {
+        QFETCH(int, decimales);
+        QFETCH(int, largo);
+        QFETCH(QString, pegado);
+        QFETCH(QString, esperado);
+        QVariantMap diseno = disenoCon(decimales);
+        if (largo > 0)
+            diseno.insert(QStringLiteral("maxlength"), largo);
+        TalEdit* caja = pantalla(diseno);
+        caja->setText(QStringLiteral("5"));
+        enfoca(caja);
+        const QString antes = caja->Text();
+        teclea(caja->textBox(), QStringLiteral("«") + pegado + QStringLiteral("»"));
+        QCOMPARE(caja->Text(), esperado);
+        // The same text put in without the clipboard (a reader's write) is
+        // taken or refused alike, and says which.
+        caja->setText(QStringLiteral("5"));
+        QCOMPARE(caja->pegaTexto(pegado), esperado != antes);
+        QCOMPARE(caja->Text(), esperado);
     }
 
     // A sign left alone on zero does not stay once the box is left: the host

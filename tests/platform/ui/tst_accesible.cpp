@@ -113,6 +113,12 @@ private slots:
             QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("12"));
             QCOMPARE(a->text(QAccessible::Value), QStringLiteral("12"));
         }
+        // Disabled, the keyboard cannot write into it either.
+        caja.setEnabled(false);
+        QVERIFY(a->state().readOnly);
+        QVERIFY(!a->editableTextInterface());
+        a->setText(QAccessible::Value, QStringLiteral("13"));
+        QCOMPARE(caja.text(), QStringLiteral("12"));
     }
 
     // A box the keyboard cannot write into takes no text from a reader
@@ -191,6 +197,53 @@ private slots:
             maneras[i](a);
             QCOMPARE(caja.texto(), escritos[i]);
         }
+    }
+
+    // A reader's text in a number box is a user's: taken as the same text
+    // pasted, by each way a reader writes, with the box's decimals; what a
+    // paste refuses leaves the box as it was.
+    void numeroComoPegado_data() {
+        QTest::addColumn<int>("decimales");
+        QTest::addColumn<int>("manera"); // 0 its value, 1 its whole text, 2 typed in at 0
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("digits as the value") << 2 << 0 << "1234"
+                                             << "1234,00";
+        QTest::newRow("digits as the text") << 2 << 1 << "1234"
+                                            << "1234,00";
+        QTest::newRow("one digit") << 2 << 1 << "7"
+                                   << "7,00";
+        QTest::newRow("one digit, three decimals") << 3 << 1 << "7"
+                                                   << "7,000";
+        QTest::newRow("more decimals rounded") << 2 << 1 << "12,345"
+                                               << "12,35";
+        QTest::newRow("whole box rounded") << 0 << 0 << "12,5"
+                                           << "13";
+        QTest::newRow("typed in front") << 2 << 2 << "1"
+                                        << "142,00";
+        QTest::newRow("letters refused") << 2 << 1 << "abc"
+                                         << "42,00";
+        QTest::newRow("empty refused") << 2 << 1 << ""
+                                       << "42,00";
+    }
+    void numeroComoPegado() {
+        QFETCH(int, decimales);
+        QFETCH(int, manera);
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        tallix::TalEdit numero;
+        numero.setDecimales(static_cast<qint16>(decimales));
+        numero.setText(QStringLiteral("42"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(numero.textBox());
+        QVERIFY(a && a->editableTextInterface());
+        if (manera == 0)
+            a->setText(QAccessible::Value, texto);
+        else if (manera == 1)
+            a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), texto);
+        else
+            a->editableTextInterface()->insertText(0, texto);
+        QCOMPARE(numero.Text(), esperado);
+        QCOMPARE(a->textInterface()->text(0, -1), esperado);
     }
 
     // The inner area of a multi-line text or a list has the focus whenever
