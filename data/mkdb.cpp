@@ -26,6 +26,12 @@ int main(int argc, char** argv) {
             std::printf("quorvel-mkdb: wrote %s\n",
                         qPrintable(quorvel::db::Ajustes::rutaArchivo(folder)));
         const quorvel::db::Ajustes ajustes(folder);
+        // A refused settings file leaves the password empty: databases made with it would
+        // not be encrypted, and the program would refuse to start on them anyway.
+        if (!ajustes.falla().isEmpty()) {
+            std::fprintf(stderr, "quorvel-mkdb: %s\n", qPrintable(ajustes.falla()));
+            return 1;
+        }
         for (const QString& name : quorvel::data::CreaBases(folder, ajustes.claveBases()))
             std::printf("quorvel-mkdb: created %s\n", qPrintable(QDir(folder).filePath(name)));
     } catch (const quorvel::db::DbError& e) {

@@ -688,6 +688,18 @@ Value Statement::value(int index) const {
     return value(index, columnTypeFromDeclared(declaredType(index)));
 }
 
+namespace {
+// A real in a whole-number or amount column (only possible when something else wrote it),
+// rounded as the engine rounds; none when 64 bits cannot hold it: such a value is shown as
+// the real it is, never as whatever an out-of-range conversion happens to give.
+std::optional<std::int64_t> WholeOf(double d) {
+    const double r = std::nearbyint(d);
+    if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+        return std::nullopt;
+    return static_cast<std::int64_t>(r);
+}
+} // namespace
+
 Value Statement::value(int index, ColumnType type) const {
     const int storage = sqlite3_column_type(stmt_, index);
     if (storage == SQLITE_NULL)
@@ -708,16 +720,22 @@ Value Statement::value(int index, ColumnType type) const {
     case ColumnType::Counter:
         if (storage == SQLITE_INTEGER)
             return Value(static_cast<long long>(sqlite3_column_int64(stmt_, index)));
-        if (storage == SQLITE_FLOAT)
-            return Value(
-                static_cast<long long>(std::nearbyint(sqlite3_column_double(stmt_, index))));
+        if (storage == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(stmt_, index);
+            if (const auto n = WholeOf(d))
+                return Value(static_cast<long long>(*n));
+            return Value(d);
+        }
         return Value(asText());
     case ColumnType::Currency:
         if (storage == SQLITE_INTEGER)
             return Value(Currency::fromRaw(sqlite3_column_int64(stmt_, index)));
-        if (storage == SQLITE_FLOAT)
-            return Value(Currency::fromRaw(
-                static_cast<std::int64_t>(std::nearbyint(sqlite3_column_double(stmt_, index)))));
+        if (storage == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(stmt_, index);
+            if (const auto n = WholeOf(d))
+                return Value(Currency::fromRaw(*n));
+            return Value(d);
+        }
         return Value(asText());
     case ColumnType::Single:
     case ColumnType::Double:

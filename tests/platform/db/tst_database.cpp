@@ -152,6 +152,8 @@ private slots:
     void valoresPorDefectoYAutonumerico();
     void conversionAlEscribir_data();
     void conversionAlEscribir();
+    void lecturaDeLoQueOtroGuardo_data();
+    void lecturaDeLoQueOtroGuardo();
     void nullYTextoVacio();
     void soloLectura();
     void aperturaFallidaConservaLoAnterior();
@@ -596,6 +598,35 @@ void TestDatabase::conversionAlEscribir() {
     const QString sql =
         QStringLiteral("SELECT typeof(%1) || ':' || ifnull(%1, '') FROM Prueba").arg(field);
     QCOMPARE(db.scalar(sql).toText(), stored);
+    rs.open(db, "SELECT * FROM Prueba");
+    QCOMPARE(rs[field], read);
+}
+
+// What another program may store in a number column is read as the engine holds it when the
+// column's type cannot: never as what an out-of-range conversion gives.
+void TestDatabase::lecturaDeLoQueOtroGuardo_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Value>("stored");
+    QTest::addColumn<Value>("read");
+    QTest::newRow("long 1e300") << "IdEst" << Value(1e300) << Value(1e300);
+    QTest::newRow("long -1e300") << "IdEst" << Value(-1e300) << Value(-1e300);
+    QTest::newRow("long 9.3e18") << "IdEst" << Value(9.3e18) << Value(9.3e18);
+    QTest::newRow("long 2.5 rounds") << "IdEst" << Value(2.5) << Value(2);
+    QTest::newRow("currency 1e300") << "Monto" << Value(1e300) << Value(1e300);
+    QTest::newRow("currency -9.3e18") << "Monto" << Value(-9.3e18) << Value(-9.3e18);
+    QTest::newRow("currency 2.0") << "Monto" << Value(2.0) << Value(Currency::fromRaw(2));
+    QTest::newRow("currency text") << "Monto" << Value("abc") << Value("abc");
+}
+
+void TestDatabase::lecturaDeLoQueOtroGuardo() {
+    QFETCH(QString, field);
+    QFETCH(Value, stored);
+    QFETCH(Value, read);
+    Database db;
+    db.open(nuevaBase("o.mdb"), kClave);
+    db.exec(QStringLiteral("INSERT INTO Prueba (IdEst, Renglon) VALUES (1, 1)"));
+    db.exec(QStringLiteral("UPDATE Prueba SET %1 = ?").arg(field), {stored});
+    Recordset rs;
     rs.open(db, "SELECT * FROM Prueba");
     QCOMPARE(rs[field], read);
 }
