@@ -8,10 +8,12 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -262,6 +264,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent* evento) {
         control_->caracterCompuesto(c);
         if (!vivo)
             return;
+    }
+}
+
+void TextBox::dropEvent(QDropEvent* evento) {
+    // The line edit would insert the text at the drop point as typed keys,
+    // digits without a comma read as hundredths: a drop is a paste instead.
+    // Copied, never moved: a refused text stays where it came from.
+    const QMimeData* datos = evento->mimeData();
+    if (datos && datos->hasText() && control_->pegaTexto(datos->text())) {
+        evento->setDropAction(Qt::CopyAction);
+        evento->accept();
+    } else {
+        evento->ignore();
     }
 }
 

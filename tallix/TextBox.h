@@ -58,6 +58,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent* evento) override;
     // The line edit's own menu, whose Paste puts in a number as the keys do.
     void contextMenuEvent(QContextMenuEvent* evento) override;
+    // A text dropped on the box goes in as a pasted one.
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     // Where a menu asked for by the keyboard opens: under the caret, inside

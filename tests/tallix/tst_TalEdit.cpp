@@ -5,8 +5,10 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -575,6 +577,18 @@ private slots:
         // taken or refused alike, and says which.
         caja->setText(QStringLiteral("5"));
         QCOMPARE(caja->pegaTexto(pegado), esperado != antes);
+        QCOMPARE(caja->Text(), esperado);
+        // Dropped on a box that takes drops, alike too.
+        caja->setText(QStringLiteral("5"));
+        caja->setOLEDropMode(2);
+        QMimeData datos;
+        datos.setText(pegado);
+        const QPoint punto = caja->textBox()->rect().center();
+        QDragEnterEvent entra(punto, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caja->textBox(), &entra);
+        QDropEvent suelta(QPointF(punto), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(caja->textBox(), &suelta);
+        QCOMPARE(suelta.isAccepted(), esperado != antes);
         QCOMPARE(caja->Text(), esperado);
     }
 
