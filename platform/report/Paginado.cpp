@@ -427,6 +427,24 @@ void UnePalabras(QTextDocument& doc) {
     c.endEditBlock();
 }
 
+void TabulacionesComoBlancos(QTextDocument& doc) {
+    const QString blancos(8, u' ');
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString texto = b.text();
+        // From the end, so that the places before stay where they were.
+        for (qsizetype i = texto.lastIndexOf(u'\t'); i >= 0;
+             i = i > 0 ? texto.lastIndexOf(u'\t', i - 1) : -1) {
+            c.setPosition(b.position() + int(i));
+            c.setPosition(b.position() + int(i) + 1, QTextCursor::KeepAnchor);
+            // In the tab's own format: the blanks are as wide as the letters round them.
+            c.insertText(blancos, c.charFormat());
+        }
+    }
+    c.endEditBlock();
+}
+
 void EncogeTablasAnchas(QTextDocument& doc) {
     auto* lay = doc.documentLayout();
     lay->documentSize();

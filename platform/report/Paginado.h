@@ -65,6 +65,12 @@ void PreparaPalabrasEnteras(QTextDocument& doc);
 // prints nothing) goes where Qt would end a line inside a word. Cheapest before the document
 // has a layout: one that has is first laid out to its end.
 void UnePalabras(QTextDocument& doc);
+// A tab is printed as eight blanks (called once the text is in, before the layout). Qt breaks a
+// line measuring a tab from the line's start, but draws it from a place it reckons again, which
+// lies further on after a ligature ("fi") on an earlier line of the same run of text: the words
+// after the tab were drawn past their cell and the page's margin. Blanks are drawn where they
+// were measured, and a line may end after them as after a tab.
+void TabulacionesComoBlancos(QTextDocument& doc);
 // A table whose words do not fit side by side in the page's width is printed smaller, a tenth at
 // a time and down to two thirds of its size, until it fits. Lays the document out.
 void EncogeTablasAnchas(QTextDocument& doc);

@@ -1,6 +1,7 @@
 #include "LlenaBases.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/report/ErrorInforme.h"
 #include "platform/report/Formula.h"
 #include "platform/report/Informe.h"
@@ -13,7 +14,9 @@
 #include "platform/db/Currency.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -669,6 +672,57 @@ private slots:
             encabezados << QStringLiteral("Rotulo%1").arg(r);
         for (const QString& t : encabezados)
             QVERIFY2(tramos.contains(t), qPrintable(tramos.join(u' ')));
+    }
+
+    // Every template filled with what a user may type: tabs, prose and long words (an address,
+    // a code) in every text. No word stands past the page's margins: the words after a tab are
+    // drawn where the line was measured, and a word too wide for its place is broken.
+    void palabrasDentroDeLosMargenes_data() {
+        QTest::addColumn<QString>("nombre");
+        const QDir programa(QStringLiteral(QUORVEL_PROGRAM_DIR));
+        for (const QString& n : programa.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            QTest::newRow(qPrintable(n)) << QFileInfo(n).completeBaseName();
+    }
+    void palabrasDentroDeLosMargenes() {
+        QFETCH(QString, nombre);
+        const QString ruta = bases->ruta(nombre + QStringLiteral(".rpt"));
+        // Each text starts its sentence a little longer than the one before, so that the tabs
+        // fall at every place of a line; a ligature ("fi") comes before them.
+        const QString prosa = QStringLiteral(
+            "Se firma el plan de adecuación de los depósitos y de los recipientes que guardan "
+            "los residuos hasta su retiro por el transportista habilitado según las normas "
+            "vigentes en la provincia");
+        int vez = 0;
+        const auto texto = [&](int largo) {
+            const QString t =
+                u'\t' + prosa.left(vez++ * 7 % prosa.size()) +
+                QStringLiteral("\t\tEl señor Núñez, fiscal del área, firma y ratifica el oficio "
+                               "fijado por la oficina, afirma sus fines y confía en los "
+                               "afiliados fieles y en la eficacia del plan.\tLo verifica "
+                               "la autoridad de aplicación con los datos del establecimiento. "
+                               "Ver ") +
+                Direccion(QStringLiteral("http://www.ejemplo.com.ar/"), 30) +
+                QStringLiteral(" y el código ") + QStringLiteral("RES0643NCA").repeated(12) +
+                QStringLiteral(" fin.");
+            return largo > 0 ? t.left(largo) : t;
+        };
+        try {
+            test::LlenaConLoMasLargo(bases->carpeta(), bases->clave(), 7, {ruta}, false, false,
+                                     false, texto);
+        } catch (const db::DbError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        const QString formula = nombre == u"Rubros" ? QString()
+                                : nombre.startsWith(u"Ren")
+                                    ? QStringLiteral("{AEstablecimiento.IdEst}=7 AND "
+                                                     "{Calculo.Periodo} = 2001")
+                                    : QStringLiteral("{AEstablecimiento.IdEst}=7");
+        auto inf = Abre(nombre, formula);
+        const QString pdf = bases->ruta(nombre + QStringLiteral(".pdf"));
+        inf->escribePdf(pdf);
+        QVERIFY(!TextoPdf(pdf).isEmpty());
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
     }
 
     // A memo keeps its line breaks on paper.
