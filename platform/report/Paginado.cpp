@@ -741,6 +741,86 @@ Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Pa
     return {};
 }
 
+// A word of a cell that spans columns that is wider than the even share the layout would give
+// it (Sitio) starts a piece of its own, as wide as the whole cell as laid out, and carries
+// zero-width break opportunities at most that share apart: the layout then measures the cell by
+// those stretches and leaves its columns as they are, and the line, as wide as the cell, holds
+// the word whole. A word wider than the cell is broken at its edge. Undone where the table no
+// longer fits.
+void EnterasEnCeldasQueAbarcan(QTextDocument& doc, const QTextTable& tabla, double holgura) {
+    const QChar corte(0x200B);
+    std::vector<Parrafo> parrafos = Parrafos(doc, tabla);
+    const std::vector<double> anchos = AnchosDeColumnas(tabla, parrafos);
+    std::vector<std::vector<int>> antes, cortes;
+    std::vector<double> partes(parrafos.size(), 0); // of the paragraphs it changes
+    for (std::size_t k = 0; k < parrafos.size(); ++k) {
+        const Parrafo& p = parrafos[k];
+        antes.push_back(p.cortes());
+        cortes.push_back(p.cortes());
+        const double parte = Sitio(p, anchos);
+        if (p.columnas <= 1 || parte <= 0 || parte + holgura >= p.sitio)
+            continue;
+        std::vector<int> nuevos;
+        for (const Palabra& w : p.palabras) {
+            if (w.ancho <= parte + holgura)
+                continue;
+            if (w.desde > 0)
+                nuevos.push_back(int(w.desde));
+            if (w.ancho > p.sitio + holgura)
+                CortaPalabra(Medida(doc, w.posicion), p.texto, w.desde, w.hasta, p.sitio, nuevos);
+        }
+        // Only where a word needs it: the other paragraphs of the cell keep their breaks.
+        if (!nuevos.empty() || !cortes[k].empty()) {
+            cortes[k] = std::move(nuevos);
+            partes[k] = parte;
+        }
+    }
+    if (std::all_of(partes.begin(), partes.end(), [](double v) { return v <= 0; }))
+        return;
+    Reescribe(doc, parrafos, cortes);
+    // The break opportunities, in each piece (a block of its own) of the paragraphs changed.
+    parrafos = Parrafos(doc, tabla);
+    std::vector<int> lugares; // in the document
+    for (std::size_t k = 0; k < parrafos.size() && k < partes.size(); ++k) {
+        if (partes[k] <= 0)
+            continue;
+        for (const int inicio : parrafos[k].posiciones) {
+            const QTextBlock b = doc.findBlock(inicio);
+            const QString texto = b.text();
+            CadaPalabra(texto, [&](qsizetype i, qsizetype fin) {
+                const QFontMetricsF m = Medida(doc, b.position() + int(i));
+                if (m.horizontalAdvance(texto.mid(i, fin - i)) <= partes[k] + holgura)
+                    return;
+                std::vector<int> dentro;
+                CortaPalabra(m, texto, i, fin, partes[k], dentro);
+                for (const int j : dentro)
+                    lugares.push_back(b.position() + j);
+            });
+        }
+    }
+    std::sort(lugares.begin(), lugares.end());
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    // From the end, so that the places before stay where they were.
+    for (auto it = lugares.rbegin(); it != lugares.rend(); ++it) {
+        c.setPosition(*it);
+        c.insertText(QString(corte));
+    }
+    c.endEditBlock();
+    doc.documentLayout()->documentSize();
+    if (!TablaAncha(doc, tabla))
+        return;
+    c.beginEditBlock();
+    // Each mark lies after those inserted before it in the text.
+    for (std::size_t i = lugares.size(); i-- > 0;) {
+        c.setPosition(lugares[i] + int(i));
+        c.setPosition(lugares[i] + int(i) + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    c.endEditBlock();
+    Reescribe(doc, Parrafos(doc, tabla), antes);
+}
+
 // A table still too wide for the page once printed smaller: its widest words are broken so that
 // it fits, then each word is broken only where it is wider than the column the layout gives it,
 // at that width.
@@ -786,6 +866,7 @@ void ParteTabla(QTextDocument& doc, const QTextTable& tabla) {
             break;
         }
     }
+    EnterasEnCeldasQueAbarcan(doc, tabla, holgura);
 }
 
 } // namespace

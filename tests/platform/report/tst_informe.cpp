@@ -54,12 +54,29 @@ QString SinBlancos(const QString& pdf) {
     return Legible(TextoPdf(pdf, false, true).join(QString())).remove(blancos);
 }
 
+// The words of a PDF with their boxes, where pdftotext's words that touch on a line are one:
+// it cuts a word where a joiner or a break opportunity lies.
+QList<test::PalabraEnPagina> TramosConCaja(const QString& pdf) {
+    QList<test::PalabraEnPagina> tramos;
+    for (const auto& w : test::PalabrasConCaja(pdf)) {
+        if (!tramos.isEmpty() && tramos.last().pagina == w.pagina &&
+            qAbs(tramos.last().arriba - w.arriba) < 0.5 &&
+            qAbs(w.izquierda - tramos.last().derecha) < 0.3) {
+            tramos.last().texto += w.texto;
+            tramos.last().derecha = w.derecha;
+        } else {
+            tramos << w;
+        }
+    }
+    return tramos;
+}
+
 // The words of a PDF read down each column of each page, without blanks (ligatures as their
 // letters): the lines of a cell's broken word start at the cell's left edge one under another,
 // where reading order would run them into the next column's lines.
 QString TextoPorColumnas(const QString& pdf) {
     std::map<std::pair<int, int>, std::map<double, QString>> columnas;
-    for (const auto& w : test::PalabrasConCaja(pdf))
+    for (const auto& w : TramosConCaja(pdf))
         columnas[{w.pagina, qRound(w.izquierda)}][w.arriba] += w.texto;
     QString texto;
     for (const auto& [donde, lineas] : columnas)
@@ -723,6 +740,64 @@ private slots:
         QVERIFY(!TextoPdf(pdf).isEmpty());
         const QStringList fuera = FueraDeMargenes(pdf);
         QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+    }
+
+    // E1's treatment detail spans both columns of a list whose value column holds long addresses
+    // (so its caption column is narrow). A word there is broken only where it is wider than the
+    // whole cell, and then at the cell's edge: the line holds a whole word as wide as most of the
+    // cell, and the first piece of a longer one reaches the cell's right edge. The addresses of
+    // the value column stay whole.
+    void palabraEnDetalleQueAbarca_data() {
+        QTest::addColumn<QString>("palabra");
+        QTest::addColumn<bool>("entera");
+        QTest::newRow("mas angosta que la celda")
+            << Direccion(QStringLiteral("ftp://ftp.ejemplo.com.ar/"), 30) << true;
+        QTest::newRow("mas ancha que la celda")
+            << QStringLiteral("RES0643NCA").repeated(16) << false;
+    }
+    void palabraEnDetalleQueAbarca() {
+        QFETCH(QString, palabra);
+        QFETCH(bool, entera);
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 1);
+        const QString direccion = Direccion(QStringLiteral("http://www.ejemplo.com.ar/"), 28);
+        {
+            db::Database fe;
+            fe.open(bases->ruta(QStringLiteral("FE.mdb")), bases->clave());
+            fe.exec(QStringLiteral("UPDATE Datos SET Sitio = ?, Vertido = ?, DetaTrata = ?"),
+                    {db::Value(direccion), db::Value(direccion),
+                     db::Value(QStringLiteral("Detalle ") + palabra + QStringLiteral(" fin"))});
+        }
+        auto inf = Abre(QStringLiteral("E1"), QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta(QStringLiteral("E1.pdf"));
+        inf->escribePdf(pdf);
+
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+        QList<test::PalabraEnPagina> trozos; // of the detail's word, in order
+        int direcciones = 0;
+        for (const auto& w : TramosConCaja(pdf)) {
+            const QString t = Legible(w.texto);
+            direcciones += t == direccion ? 1 : 0;
+            if (t.size() > 3 && palabra.contains(t))
+                trozos << w;
+        }
+        QCOMPARE(direcciones, 2);
+        QVERIFY(!trozos.isEmpty());
+        QString junta;
+        for (const auto& w : trozos)
+            junta += Legible(w.texto);
+        QCOMPARE(junta, palabra);
+        if (entera) {
+            QCOMPARE(trozos.size(), 1);
+        } else {
+            // Broken at the edge: its first piece ends within a letter of the right margin.
+            const double derecha = trozos.first().anchoPagina - 12 / 25.4 * 72;
+            QVERIFY2(trozos.size() > 1 && trozos.first().derecha > derecha - 10,
+                     qPrintable(QStringLiteral("%1 pieces, the first ends at %2 of %3")
+                                    .arg(trozos.size())
+                                    .arg(trozos.first().derecha)
+                                    .arg(derecha)));
+        }
     }
 
     // A memo keeps its line breaks on paper.
