@@ -741,8 +741,20 @@ Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Pa
     return {};
 }
 
+// Whether the word fits on its line from where it starts there.
+bool CabeEnSuRenglon(QTextDocument& doc, const Palabra& w) {
+    const QTextBlock b = doc.findBlock(w.posicion);
+    const QTextLayout* l = b.layout();
+    if (!l)
+        return false;
+    const int i = w.posicion - b.position();
+    const QTextLine linea = l->lineForTextPosition(i);
+    return linea.isValid() && linea.cursorToX(i) - linea.x() + w.ancho <= linea.width();
+}
+
 // A word of a cell that spans columns that is wider than the even share the layout would give
-// it (Sitio) starts a piece of its own, as wide as the whole cell as laid out, and carries
+// it (Sitio) starts a piece of its own unless it fits on the rest of its line, where its line is
+// as wide as the whole cell as laid out, and carries
 // zero-width break opportunities at most that share apart: the layout then measures the cell by
 // those stretches and leaves its columns as they are, and the line, as wide as the cell, holds
 // the word whole. A word wider than the cell is broken at its edge. Undone where the table no
@@ -761,11 +773,14 @@ void EnterasEnCeldasQueAbarcan(QTextDocument& doc, const QTextTable& tabla, doub
         if (p.columnas <= 1 || parte <= 0 || parte + holgura >= p.sitio)
             continue;
         std::vector<int> nuevos;
+        bool antes = false; // whether a word before it changes, and with it where this one falls
         for (const Palabra& w : p.palabras) {
             if (w.ancho <= parte + holgura)
                 continue;
-            if (w.desde > 0)
+            // A word that fits on the rest of its line stays there.
+            if (w.desde > 0 && (antes || !CabeEnSuRenglon(doc, w)))
                 nuevos.push_back(int(w.desde));
+            antes = true;
             if (w.ancho > p.sitio + holgura)
                 CortaPalabra(Medida(doc, w.posicion), p.texto, w.desde, w.hasta, p.sitio, nuevos);
         }

@@ -80,7 +80,7 @@ void EncogeTablasAnchas(QTextDocument& doc);
 // it. Its room is its block's width; in a table still too wide for the page once printed smaller,
 // the widest words are broken first until the table fits, and in the end a word is broken only
 // where it is wider than the column the layout then gives it (in a cell that spans columns, than
-// what those columns hold without narrowing the others). Lays the document out.
+// the whole cell, at its edge, the columns staying as they are). Lays the document out.
 void PartePalabrasLargas(QTextDocument& doc);
 
 // Paints the lines that fall inside the strip [desde, hasta) of the document (the painter set up

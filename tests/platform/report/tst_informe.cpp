@@ -765,7 +765,8 @@ private slots:
             fe.open(bases->ruta(QStringLiteral("FE.mdb")), bases->clave());
             fe.exec(QStringLiteral("UPDATE Datos SET Sitio = ?, Vertido = ?, DetaTrata = ?"),
                     {db::Value(direccion), db::Value(direccion),
-                     db::Value(QStringLiteral("Detalle ") + palabra + QStringLiteral(" fin"))});
+                     db::Value(QStringLiteral("Detalle ") + palabra + QStringLiteral(" fin ") +
+                               palabra)});
         }
         auto inf = Abre(QStringLiteral("E1"), QStringLiteral("{AEstablecimiento.IdEst}=7"));
         const QString pdf = bases->ruta(QStringLiteral("E1.pdf"));
@@ -773,11 +774,14 @@ private slots:
 
         const QStringList fuera = FueraDeMargenes(pdf);
         QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
-        QList<test::PalabraEnPagina> trozos; // of the detail's word, in order
+        QList<test::PalabraEnPagina> trozos; // of the detail's two words, in order
         int direcciones = 0;
+        double renglonDetalle = -1; // the top of the detail's first line
         for (const auto& w : TramosConCaja(pdf)) {
             const QString t = Legible(w.texto);
             direcciones += t == direccion ? 1 : 0;
+            if (t == u"Detalle")
+                renglonDetalle = w.arriba;
             if (t.size() > 3 && palabra.contains(t))
                 trozos << w;
         }
@@ -786,17 +790,22 @@ private slots:
         QString junta;
         for (const auto& w : trozos)
             junta += Legible(w.texto);
-        QCOMPARE(junta, palabra);
+        QCOMPARE(junta, palabra.repeated(2));
+        const double borde = trozos.first().anchoPagina - 12 / 25.4 * 72;
         if (entera) {
-            QCOMPARE(trozos.size(), 1);
+            // Whole, the first on the rest of the detail's first line.
+            QCOMPARE(trozos.size(), 2);
+            QCOMPARE(trozos.first().arriba, renglonDetalle);
         } else {
-            // Broken at the edge: its first piece ends within a letter of the right margin.
-            const double derecha = trozos.first().anchoPagina - 12 / 25.4 * 72;
-            QVERIFY2(trozos.size() > 1 && trozos.first().derecha > derecha - 10,
+            // Broken at the edge: the first piece of each ends within a letter of the margin.
+            int alBorde = 0;
+            for (const auto& w : trozos)
+                alBorde += w.derecha > borde - 10 ? 1 : 0;
+            QVERIFY2(trozos.size() > 2 && alBorde >= 2,
                      qPrintable(QStringLiteral("%1 pieces, the first ends at %2 of %3")
                                     .arg(trozos.size())
                                     .arg(trozos.first().derecha)
-                                    .arg(derecha)));
+                                    .arg(borde)));
         }
     }
 
