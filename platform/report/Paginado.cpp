@@ -752,13 +752,11 @@ bool CabeEnSuRenglon(QTextDocument& doc, const Palabra& w) {
     return linea.isValid() && linea.cursorToX(i) - linea.x() + w.ancho <= linea.width();
 }
 
-// A word of a cell that spans columns that is wider than the even share the layout would give
-// it (Sitio) starts a piece of its own unless it fits on the rest of its line, where its line is
-// as wide as the whole cell as laid out, and carries
-// zero-width break opportunities at most that share apart: the layout then measures the cell by
-// those stretches and leaves its columns as they are, and the line, as wide as the cell, holds
-// the word whole. A word wider than the cell is broken at its edge. Undone where the table no
-// longer fits.
+// A word of a cell that spans columns wider than the even share the layout would give it (Sitio)
+// is given the whole cell as laid out: it goes on from where its line leaves it when it fits
+// there, else it starts a line of its own, and it carries zero-width break opportunities at most
+// that share apart, by which the layout measures the cell and leaves its columns as they are.
+// A word wider than the cell is broken at its edge. Undone where the table no longer fits.
 void EnterasEnCeldasQueAbarcan(QTextDocument& doc, const QTextTable& tabla, double holgura) {
     const QChar corte(0x200B);
     std::vector<Parrafo> parrafos = Parrafos(doc, tabla);
@@ -773,14 +771,13 @@ void EnterasEnCeldasQueAbarcan(QTextDocument& doc, const QTextTable& tabla, doub
         if (p.columnas <= 1 || parte <= 0 || parte + holgura >= p.sitio)
             continue;
         std::vector<int> nuevos;
-        bool antes = false; // whether a word before it changes, and with it where this one falls
+        bool movida = false; // a word before it changes, and with it where this one falls
         for (const Palabra& w : p.palabras) {
             if (w.ancho <= parte + holgura)
                 continue;
-            // A word that fits on the rest of its line stays there.
-            if (w.desde > 0 && (antes || !CabeEnSuRenglon(doc, w)))
+            if (w.desde > 0 && (movida || !CabeEnSuRenglon(doc, w)))
                 nuevos.push_back(int(w.desde));
-            antes = true;
+            movida = true;
             if (w.ancho > p.sitio + holgura)
                 CortaPalabra(Medida(doc, w.posicion), p.texto, w.desde, w.hasta, p.sitio, nuevos);
         }
