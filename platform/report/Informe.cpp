@@ -292,6 +292,7 @@ int Informe::imprime(QPrinter& impresora) {
         doc->setDocumentMargin(0);
         PreparaPalabrasEnteras(*doc);
         doc->setHtml(html);
+        TabulacionesComoBlancos(*doc);
         UnePalabras(*doc);
         doc->documentLayout()->setPaintDevice(&impresora);
         doc->setTextWidth(ancho);

@@ -427,6 +427,24 @@ void UnePalabras(QTextDocument& doc) {
     c.endEditBlock();
 }
 
+void TabulacionesComoBlancos(QTextDocument& doc) {
+    const QString blancos(8, u' ');
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString texto = b.text();
+        // From the end, so that the places before stay where they were.
+        for (qsizetype i = texto.lastIndexOf(u'\t'); i >= 0;
+             i = i > 0 ? texto.lastIndexOf(u'\t', i - 1) : -1) {
+            c.setPosition(b.position() + int(i));
+            c.setPosition(b.position() + int(i) + 1, QTextCursor::KeepAnchor);
+            // In the tab's own format: the blanks are as wide as the letters round them.
+            c.insertText(blancos, c.charFormat());
+        }
+    }
+    c.endEditBlock();
+}
+
 void EncogeTablasAnchas(QTextDocument& doc) {
     auto* lay = doc.documentLayout();
     lay->documentSize();
@@ -723,6 +741,98 @@ Tope TopeTabla(QTextDocument& doc, const QTextTable& tabla, const std::vector<Pa
     return {};
 }
 
+// Whether the word fits on its line from where it starts there.
+bool CabeEnSuRenglon(QTextDocument& doc, const Palabra& w) {
+    const QTextBlock b = doc.findBlock(w.posicion);
+    const QTextLayout* l = b.layout();
+    if (!l)
+        return false;
+    const int i = w.posicion - b.position();
+    const QTextLine linea = l->lineForTextPosition(i);
+    return linea.isValid() && linea.cursorToX(i) - linea.x() + w.ancho <= linea.width();
+}
+
+// A word of a cell that spans columns wider than the even share the layout would give it (Sitio)
+// is given the whole cell as laid out: it goes on from where its line leaves it when it fits
+// there, else it starts a line of its own, and it carries zero-width break opportunities at most
+// that share apart, by which the layout measures the cell and leaves its columns as they are.
+// A word wider than the cell is broken at its edge. Undone where the table no longer fits.
+void EnterasEnCeldasQueAbarcan(QTextDocument& doc, const QTextTable& tabla, double holgura) {
+    const QChar corte(0x200B);
+    std::vector<Parrafo> parrafos = Parrafos(doc, tabla);
+    const std::vector<double> anchos = AnchosDeColumnas(tabla, parrafos);
+    std::vector<std::vector<int>> antes, cortes;
+    std::vector<double> partes(parrafos.size(), 0); // of the paragraphs it changes
+    for (std::size_t k = 0; k < parrafos.size(); ++k) {
+        const Parrafo& p = parrafos[k];
+        antes.push_back(p.cortes());
+        cortes.push_back(p.cortes());
+        const double parte = Sitio(p, anchos);
+        if (p.columnas <= 1 || parte <= 0 || parte + holgura >= p.sitio)
+            continue;
+        std::vector<int> nuevos;
+        bool movida = false; // a word before it changes, and with it where this one falls
+        for (const Palabra& w : p.palabras) {
+            if (w.ancho <= parte + holgura)
+                continue;
+            if (w.desde > 0 && (movida || !CabeEnSuRenglon(doc, w)))
+                nuevos.push_back(int(w.desde));
+            movida = true;
+            if (w.ancho > p.sitio + holgura)
+                CortaPalabra(Medida(doc, w.posicion), p.texto, w.desde, w.hasta, p.sitio, nuevos);
+        }
+        // Only where a word needs it: the other paragraphs of the cell keep their breaks.
+        if (!nuevos.empty() || !cortes[k].empty()) {
+            cortes[k] = std::move(nuevos);
+            partes[k] = parte;
+        }
+    }
+    if (std::all_of(partes.begin(), partes.end(), [](double v) { return v <= 0; }))
+        return;
+    Reescribe(doc, parrafos, cortes);
+    // The break opportunities, in each piece (a block of its own) of the paragraphs changed.
+    parrafos = Parrafos(doc, tabla);
+    std::vector<int> lugares; // in the document
+    for (std::size_t k = 0; k < parrafos.size() && k < partes.size(); ++k) {
+        if (partes[k] <= 0)
+            continue;
+        for (const int inicio : parrafos[k].posiciones) {
+            const QTextBlock b = doc.findBlock(inicio);
+            const QString texto = b.text();
+            CadaPalabra(texto, [&](qsizetype i, qsizetype fin) {
+                const QFontMetricsF m = Medida(doc, b.position() + int(i));
+                if (m.horizontalAdvance(texto.mid(i, fin - i)) <= partes[k] + holgura)
+                    return;
+                std::vector<int> dentro;
+                CortaPalabra(m, texto, i, fin, partes[k], dentro);
+                for (const int j : dentro)
+                    lugares.push_back(b.position() + j);
+            });
+        }
+    }
+    std::sort(lugares.begin(), lugares.end());
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    // From the end, so that the places before stay where they were.
+    for (auto it = lugares.rbegin(); it != lugares.rend(); ++it) {
+        c.setPosition(*it);
+        c.insertText(QString(corte));
+    }
+    c.endEditBlock();
+    doc.documentLayout()->documentSize();
+    if (!TablaAncha(doc, tabla))
+        return;
+    c.beginEditBlock();
+    // Each mark lies after those inserted before it in the text.
+    for (std::size_t i = lugares.size(); i-- > 0;) {
+        c.setPosition(lugares[i] + int(i));
+        c.setPosition(lugares[i] + int(i) + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    c.endEditBlock();
+    Reescribe(doc, Parrafos(doc, tabla), antes);
+}
+
 // A table still too wide for the page once printed smaller: its widest words are broken so that
 // it fits, then each word is broken only where it is wider than the column the layout gives it,
 // at that width.
@@ -768,6 +878,7 @@ void ParteTabla(QTextDocument& doc, const QTextTable& tabla) {
             break;
         }
     }
+    EnterasEnCeldasQueAbarcan(doc, tabla, holgura);
 }
 
 } // namespace

@@ -65,6 +65,12 @@ void PreparaPalabrasEnteras(QTextDocument& doc);
 // prints nothing) goes where Qt would end a line inside a word. Cheapest before the document
 // has a layout: one that has is first laid out to its end.
 void UnePalabras(QTextDocument& doc);
+// A tab is printed as eight blanks (called once the text is in, before the layout). Qt breaks a
+// line measuring a tab from the line's start, but draws it from a place it reckons again, which
+// lies further on after a ligature ("fi") on an earlier line of the same run of text: the words
+// after the tab were drawn past their cell and the page's margin. Blanks are drawn where they
+// were measured, and a line may end after them as after a tab.
+void TabulacionesComoBlancos(QTextDocument& doc);
 // A table whose words do not fit side by side in the page's width is printed smaller, a tenth at
 // a time and down to two thirds of its size, until it fits. Lays the document out.
 void EncogeTablasAnchas(QTextDocument& doc);
@@ -74,7 +80,7 @@ void EncogeTablasAnchas(QTextDocument& doc);
 // it. Its room is its block's width; in a table still too wide for the page once printed smaller,
 // the widest words are broken first until the table fits, and in the end a word is broken only
 // where it is wider than the column the layout then gives it (in a cell that spans columns, than
-// what those columns hold without narrowing the others). Lays the document out.
+// the whole cell, at its edge, the columns staying as they are). Lays the document out.
 void PartePalabrasLargas(QTextDocument& doc);
 
 // Paints the lines that fall inside the strip [desde, hasta) of the document (the painter set up

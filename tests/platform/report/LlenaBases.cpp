@@ -301,7 +301,7 @@ int OpcionMasLarga(const QString& formato) {
 
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
                                const QStringList& plantillas, bool extremos, bool parrafos,
-                               bool declaracion) {
+                               bool declaracion, const std::function<QString(int largo)>& texto) {
     std::map<QString, UsoTabla> usos; // by lower-case table name
     for (const QString& ruta : plantillas) {
         const report::Plantilla p = report::Plantilla::Lee(ruta);
@@ -412,7 +412,9 @@ QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int
                 case db::ColumnType::Text:
                 case db::ColumnType::Memo:
                     v = TextosDeLista().value(uso.nombre.toLower() + u'.' + n,
-                                              c.size > 0 ? textoLargo(c.size) : kPalabraLarga);
+                                              texto        ? texto(std::max(0, c.size))
+                                              : c.size > 0 ? textoLargo(c.size)
+                                                           : kPalabraLarga);
                     break;
                 case db::ColumnType::DateTime:
                     v = db::Value::fecha(QDate(2001, 12, 28));

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace quorvel::test {
 
 // Test data for the reports: rows whose every column holds a telling value of its type.
@@ -42,6 +44,8 @@ inline const QString kPalabraLarga = QStringLiteral("HIDROCARBUROS");
 // With `declaracion` (and `parrafos`), each list gets kRenglonesDeclaracion rows of each kind, and
 // a memo kParrafosDeclaracion paragraphs of kPalabrasParrafo numbered words (a few thousand
 // characters, as a real declaration's), one paragraph to a line.
+// With `texto`, every text and memo column that neither a fixed list nor a selection gives its
+// value holds texto(its size) instead (0 for a memo: no limit).
 // Returns every text written.
 inline constexpr int kPalabrasMemo = 250;
 inline constexpr int kRenglonesDeclaracion = 30;
@@ -50,7 +54,8 @@ inline constexpr int kPalabrasParrafo = 14;
 inline const QString kPalabraMemo = QStringLiteral("Área");
 QStringList LlenaConLoMasLargo(const QString& carpeta, const QString& clave, int idEst,
                                const QStringList& plantillas, bool extremos, bool parrafos = false,
-                               bool declaracion = false);
+                               bool declaracion = false,
+                               const std::function<QString(int largo)>& texto = {});
 
 // The texts stored in every text and memo column of the rows a template prints, read straight
 // from the databases in `carpeta`: each table of the template (main table and subreports) with

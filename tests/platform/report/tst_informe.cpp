@@ -1,6 +1,7 @@
 #include "LlenaBases.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/report/ErrorInforme.h"
 #include "platform/report/Formula.h"
 #include "platform/report/Informe.h"
@@ -13,7 +14,9 @@
 #include "platform/db/Currency.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -51,12 +54,29 @@ QString SinBlancos(const QString& pdf) {
     return Legible(TextoPdf(pdf, false, true).join(QString())).remove(blancos);
 }
 
+// The words of a PDF with their boxes, where pdftotext's words that touch on a line are one:
+// it cuts a word where a joiner or a break opportunity lies.
+QList<test::PalabraEnPagina> TramosConCaja(const QString& pdf) {
+    QList<test::PalabraEnPagina> tramos;
+    for (const auto& w : test::PalabrasConCaja(pdf)) {
+        if (!tramos.isEmpty() && tramos.last().pagina == w.pagina &&
+            qAbs(tramos.last().arriba - w.arriba) < 0.5 &&
+            qAbs(w.izquierda - tramos.last().derecha) < 0.3) {
+            tramos.last().texto += w.texto;
+            tramos.last().derecha = w.derecha;
+        } else {
+            tramos << w;
+        }
+    }
+    return tramos;
+}
+
 // The words of a PDF read down each column of each page, without blanks (ligatures as their
 // letters): the lines of a cell's broken word start at the cell's left edge one under another,
 // where reading order would run them into the next column's lines.
 QString TextoPorColumnas(const QString& pdf) {
     std::map<std::pair<int, int>, std::map<double, QString>> columnas;
-    for (const auto& w : test::PalabrasConCaja(pdf))
+    for (const auto& w : TramosConCaja(pdf))
         columnas[{w.pagina, qRound(w.izquierda)}][w.arriba] += w.texto;
     QString texto;
     for (const auto& [donde, lineas] : columnas)
@@ -669,6 +689,124 @@ private slots:
             encabezados << QStringLiteral("Rotulo%1").arg(r);
         for (const QString& t : encabezados)
             QVERIFY2(tramos.contains(t), qPrintable(tramos.join(u' ')));
+    }
+
+    // Every template filled with what a user may type: tabs, prose and long words (an address,
+    // a code) in every text. No word stands past the page's margins: the words after a tab are
+    // drawn where the line was measured, and a word too wide for its place is broken.
+    void palabrasDentroDeLosMargenes_data() {
+        QTest::addColumn<QString>("nombre");
+        const QDir programa(QStringLiteral(QUORVEL_PROGRAM_DIR));
+        for (const QString& n : programa.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            QTest::newRow(qPrintable(n)) << QFileInfo(n).completeBaseName();
+    }
+    void palabrasDentroDeLosMargenes() {
+        QFETCH(QString, nombre);
+        const QString ruta = bases->ruta(nombre + QStringLiteral(".rpt"));
+        // Each text starts its sentence a little longer than the one before, so that the tabs
+        // fall at every place of a line; a ligature ("fi") comes before them.
+        const QString prosa = QStringLiteral(
+            "Se firma el plan de adecuación de los depósitos y de los recipientes que guardan "
+            "los residuos hasta su retiro por el transportista habilitado según las normas "
+            "vigentes en la provincia");
+        int vez = 0;
+        const auto texto = [&](int largo) {
+            const QString t =
+                u'\t' + prosa.left(vez++ * 7 % prosa.size()) +
+                QStringLiteral("\t\tEl señor Núñez, fiscal del área, firma y ratifica el oficio "
+                               "fijado por la oficina, afirma sus fines y confía en los "
+                               "afiliados fieles y en la eficacia del plan.\tLo verifica "
+                               "la autoridad de aplicación con los datos del establecimiento. "
+                               "Ver ") +
+                Direccion(QStringLiteral("http://www.ejemplo.com.ar/"), 30) +
+                QStringLiteral(" y el código ") + QStringLiteral("RES0643NCA").repeated(12) +
+                QStringLiteral(" fin.");
+            return largo > 0 ? t.left(largo) : t;
+        };
+        try {
+            test::LlenaConLoMasLargo(bases->carpeta(), bases->clave(), 7, {ruta}, false, false,
+                                     false, texto);
+        } catch (const db::DbError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+        const QString formula = nombre == u"Rubros" ? QString()
+                                : nombre.startsWith(u"Ren")
+                                    ? QStringLiteral("{AEstablecimiento.IdEst}=7 AND "
+                                                     "{Calculo.Periodo} = 2001")
+                                    : QStringLiteral("{AEstablecimiento.IdEst}=7");
+        auto inf = Abre(nombre, formula);
+        const QString pdf = bases->ruta(nombre + QStringLiteral(".pdf"));
+        inf->escribePdf(pdf);
+        QVERIFY(!TextoPdf(pdf).isEmpty());
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+    }
+
+    // E1's treatment detail spans both columns of a list whose value column holds long addresses
+    // (so its caption column is narrow). A word there is broken only where it is wider than the
+    // whole cell, and then at the cell's edge: the line holds a whole word as wide as most of the
+    // cell, and the first piece of a longer one reaches the cell's right edge. The addresses of
+    // the value column stay whole.
+    void palabraEnDetalleQueAbarca_data() {
+        QTest::addColumn<QString>("palabra");
+        QTest::addColumn<bool>("entera");
+        QTest::newRow("mas angosta que la celda")
+            << Direccion(QStringLiteral("ftp://ftp.ejemplo.com.ar/"), 30) << true;
+        QTest::newRow("mas ancha que la celda")
+            << QStringLiteral("RES0643NCA").repeated(16) << false;
+    }
+    void palabraEnDetalleQueAbarca() {
+        QFETCH(QString, palabra);
+        QFETCH(bool, entera);
+        test::LlenaEstablecimiento(bases->carpeta(), bases->clave(), 7, 1);
+        const QString direccion = Direccion(QStringLiteral("http://www.ejemplo.com.ar/"), 28);
+        {
+            db::Database fe;
+            fe.open(bases->ruta(QStringLiteral("FE.mdb")), bases->clave());
+            fe.exec(QStringLiteral("UPDATE Datos SET Sitio = ?, Vertido = ?, DetaTrata = ?"),
+                    {db::Value(direccion), db::Value(direccion),
+                     db::Value(QStringLiteral("Detalle ") + palabra + QStringLiteral(" fin ") +
+                               palabra)});
+        }
+        auto inf = Abre(QStringLiteral("E1"), QStringLiteral("{AEstablecimiento.IdEst}=7"));
+        const QString pdf = bases->ruta(QStringLiteral("E1.pdf"));
+        inf->escribePdf(pdf);
+
+        const QStringList fuera = FueraDeMargenes(pdf);
+        QVERIFY2(fuera.isEmpty(), qPrintable(fuera.join(u' ')));
+        QList<test::PalabraEnPagina> trozos; // of the detail's two words, in order
+        int direcciones = 0;
+        double renglonDetalle = -1; // the top of the detail's first line
+        for (const auto& w : TramosConCaja(pdf)) {
+            const QString t = Legible(w.texto);
+            direcciones += t == direccion ? 1 : 0;
+            if (t == u"Detalle")
+                renglonDetalle = w.arriba;
+            if (t.size() > 3 && palabra.contains(t))
+                trozos << w;
+        }
+        QCOMPARE(direcciones, 2);
+        QVERIFY(!trozos.isEmpty());
+        QString junta;
+        for (const auto& w : trozos)
+            junta += Legible(w.texto);
+        QCOMPARE(junta, palabra.repeated(2));
+        const double borde = trozos.first().anchoPagina - 12 / 25.4 * 72;
+        if (entera) {
+            // Whole, the first on the rest of the detail's first line.
+            QCOMPARE(trozos.size(), 2);
+            QCOMPARE(trozos.first().arriba, renglonDetalle);
+        } else {
+            // Broken at the edge: the first piece of each ends within a letter of the margin.
+            int alBorde = 0;
+            for (const auto& w : trozos)
+                alBorde += w.derecha > borde - 10 ? 1 : 0;
+            QVERIFY2(trozos.size() > 2 && alBorde >= 2,
+                     qPrintable(QStringLiteral("%1 pieces, the first ends at %2 of %3")
+                                    .arg(trozos.size())
+                                    .arg(trozos.first().derecha)
+                                    .arg(borde)));
+        }
     }
 
     // A memo keeps its line breaks on paper.
