@@ -201,6 +201,7 @@ Ran Run(const std::vector<Action>& actions, QStringList& left) {
     return Ran::Done;
 }
 
+// Whether every step went; when not, the journal stays for the next settling.
 bool Run(const std::vector<Action>& actions) {
     QStringList left;
     return Run(actions, left) == Ran::Done;
