@@ -243,6 +243,97 @@ int remove(const QString& path) {
     return e == ENOENT ? 0 : e;
 }
 
+namespace {
+
+// Renames `from` to `to` only while no file holds `to` (EEXIST when one
+// does), in one system call; ENOTSUP where the file system cannot.
+int renameFree(const QString& from, const QString& to) {
+    const QByteArray a = native(from), b = native(to);
+    const int e = retry([&] {
+        return ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    });
+    return e == EINVAL || e == ENOSYS ? ENOTSUP : e;
+}
+
+// Swaps the files under two names in one system call; ENOTSUP where the
+// file system cannot.
+int swap(const QString& a, const QString& b) {
+    const QByteArray x = native(a), y = native(b);
+    const int e = retry([&] {
+        return ::renameat2(AT_FDCWD, x.constData(), AT_FDCWD, y.constData(), RENAME_EXCHANGE);
+    });
+    return e == EINVAL || e == ENOSYS ? ENOTSUP : e;
+}
+
+// The file moved to `away` goes back under `path`; if a file took `path`
+// meanwhile, that one keeps it and the moved one stays where it is.
+void putBack(const QString& away, const QString& path, QString& left) {
+    if (renameFree(away, path) != 0)
+        left = away;
+}
+
+int unlinkName(const QString& path) {
+    const int e = retry([&] { return ::unlink(native(path).constData()); });
+    return e == ENOENT ? 0 : e;
+}
+
+} // namespace
+
+int removeChecked(const QString& path, const Identity& was, const QString& away, QString& left) {
+    if (int e = ask(Step::Remove, path))
+        return e;
+    int e = renameFree(path, away);
+    if (e == ENOTSUP)
+        return identityOf(path) != was ? kOtherFile : unlinkName(path);
+    if (e == ENOENT)
+        return kOtherFile;
+    if (e != 0)
+        return e;
+    if (identityOf(away) != was) {
+        putBack(away, path, left);
+        return kOtherFile;
+    }
+    if ((e = unlinkName(away)) != 0)
+        putBack(away, path, left);
+    return e;
+}
+
+int renameChecked(const QString& from, const Identity& was, const QString& to, const Identity& over,
+                  QString& left) {
+    if (int e = ask(Step::Rename, to))
+        return e;
+    const auto inOrder = [&] {
+        if (identityOf(from) != was || identityOf(to) != over)
+            return kOtherFile;
+        return retry([&] { return std::rename(native(from).constData(), native(to).constData()); });
+    };
+    if (!over.exists) {
+        const int e = renameFree(from, to);
+        if (e == ENOTSUP)
+            return inOrder();
+        if (e != 0)
+            return e == EEXIST || e == ENOENT ? kOtherFile : e;
+        if (identityOf(to) == was)
+            return 0;
+        // Not the file expected under `from`: it goes back there, unless a
+        // file took that name meanwhile.
+        (void)renameFree(to, from);
+        return kOtherFile;
+    }
+    // Swapped, `to` never stands empty; swapped back, both are as they were.
+    const int e = swap(from, to);
+    if (e == ENOTSUP)
+        return inOrder();
+    if (e != 0)
+        return e == ENOENT ? kOtherFile : e;
+    if (identityOf(to) != was || identityOf(from) != over) {
+        if (swap(from, to) != 0)
+            left = from;
+        return kOtherFile;
+    }
+    return unlinkName(from);
+}
+
 int syncFolder(const QString& folder) {
     if (int e = ask(Step::SyncFolder, folder))
         return e;

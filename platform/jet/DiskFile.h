@@ -87,6 +87,25 @@ int link(const QString& from, const QString& to);
 int rename(const QString& from, const QString& to);
 // Removes a file; a file that is not there is no failure.
 int remove(const QString& path);
+
+// What a checked step returns when its name did not hold the file it
+// expects: nothing was done to that file. Never a system's error number.
+constexpr int kOtherFile = -1;
+// Removes the file under `path` only if it is `was`, the check and the step
+// as one: the file is moved to `away` (a hidden name no file holds), looked
+// at there and removed there; any other file goes back to `path` as it was
+// (kOtherFile). A file put at `path` meanwhile keeps that name, and the moved
+// one stays at `away`, which is then given in `left`.
+int removeChecked(const QString& path, const Identity& was, const QString& away, QString& left);
+// Renames `from`, which must hold `was`, over `to`, which must hold `over`
+// (or nothing, when `over` does not exist), the same way: the two files are
+// swapped, so that `to` never stands empty, and checked under their new
+// names; the file that was under `to` is then removed, or both are swapped
+// back (kOtherFile), and if that fails `from` is given in `left`.
+// Where the file system cannot rename so, each name is checked right before
+// the rename, as the only thing left to do; likewise for removeChecked.
+int renameChecked(const QString& from, const Identity& was, const QString& to, const Identity& over,
+                  QString& left);
 // Syncs a folder, so that the names changed in it are on the disk. A file
 // system that cannot sync folders is no failure.
 int syncFolder(const QString& folder);

@@ -158,26 +158,53 @@ std::optional<std::vector<Entry>> ReadJournal(const QByteArray& text, const QStr
     return entries;
 }
 
-// One step on a folder: a file renamed over a name, or removed; done only if,
-// right before it, `from` still holds the file `was` and `to` the file `over`
-// (nothing, when `over` does not exist).
+// One step on a folder: a file renamed over a name, or removed; done only if
+// `from` holds the file `was` and `to` the file `over` (nothing, when `over`
+// does not exist), checked as part of the step itself.
 struct Action {
     QString from;
     Identity was;
     QString to = {}; // empty: `from` is removed
     Identity over = {};
+    // Where a removed file is checked before it goes: a hidden name of the
+    // disk's own; empty for a fresh one of this step's.
+    QString away = {};
 };
 
-// Runs the steps in order; false at the first that failed or whose names no
-// longer hold what it expects (the rest is left for the next time).
-bool Run(const std::vector<Action>& actions) {
+// A fresh hidden name beside `path` that only this step uses.
+QString Away(const QString& path) {
+    const QFileInfo f(path);
+    const QString name = f.fileName();
+    return f.path() +
+           (name.startsWith(QLatin1Char('.')) ? QStringLiteral("/") : QStringLiteral("/.")) + name +
+           QLatin1Char('.') + NewId() + QStringLiteral(".rev");
+}
+
+// How the steps went: all done; one failed; or one found its name holding a
+// file other than the one it expects (a user's, put there since it was planned).
+enum class Ran { Done, Failed, Changed };
+
+// Runs the steps in order, stopping at the first that did not go (the rest is
+// left for the next time). A file a step had to leave under a hidden name of
+// its own, because a new file took its name meanwhile, is added to `left`.
+Ran Run(const std::vector<Action>& actions, QStringList& left) {
     for (const Action& a : actions) {
-        if (identityOf(a.from) != a.was || (!a.to.isEmpty() && identityOf(a.to) != a.over))
-            return false;
-        if ((a.to.isEmpty() ? remove(a.from) : rename(a.from, a.to)) != 0)
-            return false;
+        QString kept;
+        const int e = a.to.isEmpty() ? removeChecked(a.from, a.was,
+                                                     a.away.isEmpty() ? Away(a.from) : a.away, kept)
+                                     : renameChecked(a.from, a.was, a.to, a.over, kept);
+        if (!kept.isEmpty())
+            left << QFileInfo(kept).fileName();
+        if (e != 0)
+            return e == kOtherFile ? Ran::Changed : Ran::Failed;
     }
-    return true;
+    return Ran::Done;
+}
+
+// Whether every step went; when not, the journal stays for the next settling.
+bool Run(const std::vector<Action>& actions) {
+    QStringList left;
+    return Run(actions, left) == Ran::Done;
 }
 
 // The steps that put back what a journal's disk changed, judged by the files
@@ -191,9 +218,10 @@ std::optional<std::vector<Action>> UndoPlan(const std::vector<Entry>& entries) {
         const Identity now = identityOf(e.target);
         const Identity aside = e.aside.isEmpty() ? Identity() : identityOf(e.aside);
         if (now == e.fresh) {
-            // The new file took the name.
+            // The new file took the name. It leaves a name that was free
+            // through its own hidden one, where it is checked before it goes.
             if (e.aside.isEmpty())
-                actions.push_back({e.target, e.fresh});
+                actions.push_back({e.target, e.fresh, {}, {}, e.temporary});
             else if (aside == e.copy)
                 actions.push_back({e.aside, e.copy, e.target, e.fresh});
             else
@@ -205,6 +233,9 @@ std::optional<std::vector<Action>> UndoPlan(const std::vector<Entry>& entries) {
                 return std::nullopt;
             if (aside.exists && aside == e.copy && now == e.old)
                 actions.push_back({e.aside, e.copy});
+            // Cut short right after the old file was swapped back in.
+            else if (aside == e.fresh)
+                actions.push_back({e.aside, e.fresh});
         }
         if (identityOf(e.temporary) == e.fresh)
             actions.push_back({e.temporary, e.fresh});
@@ -385,6 +416,18 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         }
         untouched(left);
     };
+    // A step found its name holding a file other than the one it expects,
+    // put there while this settling looked: that file stays, and so do the
+    // journal and what its run left, named as when the name changed before.
+    const auto changedMeanwhile = [&](const QStringList& kept) {
+        const QStringList now =
+            dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList left;
+        for (const QString& name : journal)
+            if (now.contains(name))
+                left << name;
+        untouched(left + HiddenOf(id, now) + kept);
+    };
 
     if (!IsOwnId(id)) {
         // A journal of another kind: never ours to act on.
@@ -425,7 +468,13 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         const std::vector<Action> actions = FinishPlan(*entries, left);
         if (!actions.empty())
             changed = true;
-        if (!Run(actions) || syncFolder(folder) != 0) {
+        QStringList kept;
+        const Ran ran = Run(actions, kept);
+        if (ran == Ran::Changed) {
+            changedMeanwhile(kept);
+            return;
+        }
+        if (ran == Ran::Failed || syncFolder(folder) != 0) {
             settled.pending = true;
             return;
         }
@@ -472,7 +521,13 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         actions->push_back({begun->path(), begun->identity()});
     if (!actions->empty())
         changed = true;
-    if (!Run(*actions) || syncFolder(folder) != 0 || remove(open->path()) != 0) {
+    QStringList kept;
+    const Ran ran = Run(*actions, kept);
+    if (ran == Ran::Changed) {
+        changedMeanwhile(kept);
+        return;
+    }
+    if (ran == Ran::Failed || syncFolder(folder) != 0 || remove(open->path()) != 0) {
         settled.pending = true;
         return;
     }

@@ -22,8 +22,9 @@
 // settled by the next run in the folder: before its commit the old files go
 // back, after it only the hidden names of the old ones go. Whoever acts on a
 // journal holds its lock from its first look to its last step, so no two runs
-// ever act on one journal, and every step checks right before it that its
-// name still holds the file it expects.
+// ever act on one journal, and every step acts on a name only while it holds
+// the file the step expects (checked in the step itself, so that a file the
+// user puts there meanwhile is never removed or replaced).
 namespace quorvel::jet::disk {
 
 // What a folder's journals hold once settled.

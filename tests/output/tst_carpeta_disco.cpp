@@ -447,6 +447,29 @@ private:
         return 0;
     }
 
+    // The first disk into an empty folder, or a disk over the old one, killed
+    // with its first file in place and the others not; `puesto` is the path
+    // of the one name that holds the killed disk's file.
+    void MuertoEntreRenombres(bool conViejo, QString& puesto) {
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        if (!conViejo) {
+            viejo.clear();
+            preguntas.clear();
+        }
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const qsizetype k = EntreRenombres(e);
+        QVERIFY(k > 0);
+        Muere(e, k);
+        QStringList puestos;
+        const QMap<QString, QByteArray> muerto = Contenido(otra->path());
+        for (auto it = muerto.cbegin(); it != muerto.cend(); ++it)
+            if (!it.key().startsWith(u'.') && it.value() != viejo.value(it.key()))
+                puestos << it.key();
+        QCOMPARE(puestos.size(), 1);
+        puesto = otra->filePath(puestos.front());
+    }
+
 private slots:
     // A step of the disk refused, by either screen, over an old disk or into
     // an empty folder: the message names the file and the cause, and the
@@ -902,6 +925,98 @@ private slots:
         segunda.graba();
         QVERIFY2(c.ok(), qPrintable(c.informe()));
         QCOMPARE(segunda.resultado->text(), kFin);
+    }
+
+    // An opening held right after it has checked that an exchange file's
+    // name holds the killed disk's file, and before it acts on that name:
+    // the user saves a file of their own there meanwhile. The opening would
+    // remove it (the disk went into an empty folder) or put the old file back
+    // over it (over an old disk). The user's file stays byte for byte, and
+    // the journal stays and is named, with the hidden files its disk left.
+    void aperturaYArchivoDelUsuario_data() {
+        QTest::addColumn<bool>("conViejo");
+        QTest::newRow("carpeta vacía") << false;
+        QTest::newRow("disco viejo") << true;
+    }
+    void aperturaYArchivoDelUsuario() {
+        QFETCH(bool, conViejo);
+        using jet::disk::Step;
+        QString puesto;
+        MuertoEntreRenombres(conViejo, puesto);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> muerto = Contenido(otra->path());
+        const QByteArray delUsuario = QByteArrayLiteral("archivo del usuario");
+
+        // Named: the journal, then the hidden files its disk left.
+        QStringList nombrados;
+        for (const QString& n : muerto.keys())
+            if (n.startsWith(u".disco."))
+                nombrados << n;
+        QCOMPARE(nombrados.size(), 1);
+        for (const QString& n : muerto.keys())
+            if (n.startsWith(u".VLQF"))
+                nombrados << n;
+
+        bool guardado = false;
+        ui::CapturaMensajes c;
+        c.espera(AvisoIntocable(otra->path(), nombrados));
+        {
+            Gancho g([&](Step s, const QString& ruta, qint64&) {
+                if (!guardado && (s == Step::Remove || s == Step::Rename) && ruta == puesto) {
+                    guardado = true;
+                    // Saved as an editor does: written aside, renamed over the name.
+                    QFile f(otra->filePath(QStringLiteral("guardando")));
+                    if (f.open(QIODevice::WriteOnly) && f.write(delUsuario) == delUsuario.size())
+                        f.close();
+                    std::rename(QFile::encodeName(f.fileName()).constData(),
+                                QFile::encodeName(puesto).constData());
+                }
+                return 0;
+            });
+            Escritora apertura = Abre(QStringLiteral("FGeneraDisco"));
+            apertura.carpeta->setValor(otra->path());
+        }
+        QVERIFY(guardado);
+        QFile usuario(puesto);
+        QVERIFY(usuario.open(QIODevice::ReadOnly));
+        QCOMPARE(usuario.readAll(), delUsuario);
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        // Nothing else was touched: every other name holds what the killed disk left.
+        QMap<QString, QByteArray> resto = Contenido(otra->path()), antes = muerto;
+        resto.remove(QFileInfo(puesto).fileName());
+        antes.remove(QFileInfo(puesto).fileName());
+        QCOMPARE(resto, antes);
+    }
+
+    // An opening cut short inside its step on a name: the killed disk's file
+    // moved to its hidden name to be checked there (empty folder), or the
+    // old file swapped back in and the new one under the old one's hidden
+    // name (old disk). The next opening puts the old disk back, silently.
+    void aperturaCortada_data() { aperturaYArchivoDelUsuario_data(); }
+    void aperturaCortada() {
+        QFETCH(bool, conViejo);
+        QString puesto;
+        MuertoEntreRenombres(conViejo, puesto);
+        if (QTest::currentTestFailed())
+            return;
+        const QString diario =
+            QDir(otra->path())
+                .entryList({QStringLiteral(".disco.*")}, QDir::Files | QDir::Hidden)
+                .value(0);
+        const QString oculto = QStringLiteral("%1/.%2.%3.%4")
+                                   .arg(otra->path(), QFileInfo(puesto).fileName(),
+                                        diario.section(QLatin1Char('.'), 2, 2),
+                                        conViejo ? QStringLiteral("ant") : QStringLiteral("tmp"));
+        QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(puesto).constData(), AT_FDCWD,
+                             QFile::encodeName(oculto).constData(),
+                             conViejo ? RENAME_EXCHANGE : RENAME_NOREPLACE),
+                 0);
+        ui::CapturaMensajes c;
+        Escritora apertura = Abre(QStringLiteral("FGeneraDisco"));
+        apertura.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), viejo);
     }
 
     // The journal of a new disk is locked right after it is made. An opening
