@@ -477,7 +477,8 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         settled.busy = true;
         return;
     case Held::State::Foreign:
-        // Another user's, or not a file we may open: what only begun stays unsaid.
+        // Not a file we may open (a link, a pipe, or another user's file
+        // put there meanwhile): what only begun stays unsaid.
         if (!onlyBegun)
             foreign();
         return;
