@@ -72,6 +72,13 @@ QString CarpetaOcupada(const QString& carpeta, const QString& causa) {
            QStringLiteral(": ") + causa + QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.");
 }
 const QString kEnCurso = QStringLiteral("OTRA GRABACIÓN ESTÁ EN CURSO EN ELLA");
+// Another user's journals that cannot be read: whether that user's disk is
+// being written there cannot be known.
+QString SinRevisar(const QStringList& diarios) {
+    return QStringLiteral("TIENE ARCHIVOS OCULTOS DE GRABACIONES DE OTRO USUARIO QUE EL PROGRAMA "
+                          "NO PUEDE REVISAR (") +
+           diarios.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
 const QString kSinReponer =
     QStringLiteral("TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO REPONER TODAVÍA");
 const QString kSinBloqueos =
@@ -175,11 +182,14 @@ void GrabadorDisco::CierraBase() {
     // failure is told of the file it was opened for).
     if (!diario_.isOpen())
         if (const int e = diario_.begin(carpeta)) {
+            const QStringList ajenos = diario_.unchecked();
             Descarta();
             throw ErrorGrabacion{
                 e == EBUSY    ? CarpetaOcupada(carpeta, kEnCurso)
                 : e == ENOLCK ? CarpetaOcupada(carpeta, kSinBloqueos)
-                              : NoGrabado(ruta, carpeta, CausaDeGrabacion(jet::disk::kindOf(e)))};
+                : !ajenos.isEmpty()
+                    ? CarpetaOcupada(carpeta, SinRevisar(ajenos))
+                    : NoGrabado(ruta, carpeta, CausaDeGrabacion(jet::disk::kindOf(e)))};
         }
     const QString temporal = diario_.hidden(ruta, QStringLiteral("tmp"));
     for (const Pendiente& p : pendientes_)
@@ -242,11 +252,7 @@ void GrabadorDisco::CierraDisco() {
     case Colocado::Outcome::Pending:
         throw ErrorGrabacion{CarpetaOcupada(carpeta, kSinReponer)};
     case Colocado::Outcome::Unchecked:
-        // Whether that user's disk is being written there cannot be known.
-        throw ErrorGrabacion{CarpetaOcupada(
-            carpeta, QStringLiteral("TIENE ARCHIVOS OCULTOS DE GRABACIONES DE OTRO USUARIO QUE EL "
-                                    "PROGRAMA NO PUEDE REVISAR (") +
-                         r.unchecked.join(QStringLiteral(", ")) + QLatin1Char(')'))};
+        throw ErrorGrabacion{CarpetaOcupada(carpeta, SinRevisar(r.unchecked))};
     case Colocado::Outcome::Failed:
         break;
     }

@@ -359,6 +359,27 @@ Look LookAtOther(const QString& path) {
     return look;
 }
 
+// Another user's journals in a folder: whether a run of that user holds one
+// now, and those that cannot be read.
+struct OtherUsers {
+    bool held = false;
+    QStringList unchecked;
+};
+OtherUsers LookAtOthers(const QString& folder) {
+    OtherUsers others;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!JournalName().match(name).hasMatch())
+            continue;
+        const Look look = LookAtOther(dir.filePath(name));
+        others.held |= look == Look::Held;
+        if (look == Look::Unreadable)
+            others.unchecked << name;
+    }
+    return others;
+}
+
 // The journal of one run in a folder, in each of the states it stands in
 // (at most "nuevo" beside "diario" while its text is rewritten), each open
 // and locked by this settling.
@@ -646,10 +667,18 @@ int Journal::write(const QByteArray& text, bool& named) {
 
 int Journal::begin(const QString& folder) {
     end(false);
+    unchecked_.clear();
     folder_ = folder;
     id_ = NewId();
     bool named = false;
-    const int e = write(JournalText(id_, {}), named);
+    int e = write(JournalText(id_, {}), named);
+    // Beside another user's disk being written no disk is begun; place()
+    // looks again right before the first name changes.
+    if (e == 0) {
+        const OtherUsers others = LookAtOthers(folder_);
+        unchecked_ = others.unchecked;
+        e = others.held ? EBUSY : !unchecked_.isEmpty() ? EACCES : 0;
+    }
     if (e != 0) {
         if (named)
             remove(path("diario"));

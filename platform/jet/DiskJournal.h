@@ -73,10 +73,14 @@ public:
 
     // Begins the journal of a new disk in `folder`, locked until the disk
     // ends. 0; EBUSY when an opening of the folder took it away while it was
-    // being made; ENOLCK when the folder's file system takes no locks (no
-    // disk can be written safely there); or the system's error.
+    // being made, or a run of another user is writing a disk there; EACCES
+    // when another user's journals there cannot be read (unchecked() names
+    // them); ENOLCK when the folder's file system takes no locks (no disk can
+    // be written safely there); or the system's error.
     int begin(const QString& folder);
     bool isOpen() const { return file_ != nullptr; }
+    // The journals of other users that the last begin() could not read.
+    const QStringList& unchecked() const { return unchecked_; }
     // A hidden name of this disk beside the file `path`: for the new file
     // while it is built ("tmp"), the old one while it is replaced ("ant"),
     // its copy while it is made ("cop").
@@ -122,6 +126,7 @@ private:
     QString path(const char* state) const;
 
     std::unique_ptr<File> file_;
+    QStringList unchecked_;
     QString folder_;
     QString id_;
 };

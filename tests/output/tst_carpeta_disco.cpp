@@ -1608,6 +1608,58 @@ private slots:
         }
     }
 
+    // A run of another user that takes its journal once this disk has begun
+    // (one that had not locked it yet when this disk looked): the disk is
+    // refused right before its first file would take its name, and the
+    // folder is as it was.
+    void ajenoAlColocar() {
+        if (::geteuid() != 0)
+            QSKIP("Only root may run a disk as another user");
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Compartida();
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const QString diario = QStringLiteral(".disco.0123456789abcdef.diario");
+        int tubo[2];
+        QCOMPARE(::pipe(tubo), 0);
+        Hijo hijo;
+        {
+            // Once the last file is built.
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                if (hijo.pid != 0 || s != jet::disk::Step::Close || Objeto(ruta) != u"X")
+                    return 0;
+                hijo.pid = ComoOtroUsuario([&] {
+                    const int fd = ::open(QFile::encodeName(otra->filePath(diario)).constData(),
+                                          O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    struct flock l {};
+                    l.l_type = F_WRLCK;
+                    l.l_whence = SEEK_SET;
+                    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0 ||
+                        ::write(tubo[1], "x", 1) != 1)
+                        return false;
+                    for (;;)
+                        ::pause();
+                });
+                char x = 0;
+                if (hijo.pid < 0 || ::read(tubo[0], &x, 1) != 1)
+                    hijo.pid = 0;
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            c.espera(kEnCurso.arg(otra->path()));
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        QVERIFY(hijo.pid > 0);
+        QCOMPARE(e.resultado->text(), QString());
+        QMap<QString, QByteArray> ahora = Contenido(otra->path());
+        QVERIFY(ahora.remove(diario) == 1);
+        QCOMPARE(ahora, viejo);
+    }
+
     // Another user's journal this user cannot even read (left by a run of
     // that user killed between its renames): whether a run of that user is at
     // work cannot be known. The opening names that user's files, a disk there
@@ -1635,7 +1687,8 @@ private slots:
             c.espera(AvisoAjeno(otra->path(), ocultos));
             Escritora e = Abre(QStringLiteral("FGeneraDisco"));
             e.carpeta->setValor(otra->path());
-            Responde(c, Existentes());
+            // Refused as soon as its first file is begun.
+            Responde(c, Existentes().mid(0, 1));
             c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: TIENE ARCHIVOS OCULTOS DE "
                                     "GRABACIONES DE OTRO USUARIO QUE EL PROGRAMA NO PUEDE REVISAR "
                                     "(%2). NO SE GRABÓ NINGÚN ARCHIVO.")
