@@ -72,6 +72,13 @@ QString CarpetaOcupada(const QString& carpeta, const QString& causa) {
            QStringLiteral(": ") + causa + QStringLiteral(". NO SE GRABÓ NINGÚN ARCHIVO.");
 }
 const QString kEnCurso = QStringLiteral("OTRA GRABACIÓN ESTÁ EN CURSO EN ELLA");
+// Another user's journals that cannot be read: whether that user's disk is
+// being written there cannot be known.
+QString SinRevisar(const QStringList& diarios) {
+    return QStringLiteral("TIENE ARCHIVOS OCULTOS DE GRABACIONES DE OTRO USUARIO QUE EL PROGRAMA "
+                          "NO PUEDE REVISAR (") +
+           diarios.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
 const QString kSinReponer =
     QStringLiteral("TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO REPONER TODAVÍA");
 const QString kSinBloqueos =
@@ -175,11 +182,14 @@ void GrabadorDisco::CierraBase() {
     // failure is told of the file it was opened for).
     if (!diario_.isOpen())
         if (const int e = diario_.begin(carpeta)) {
+            const QStringList ajenos = diario_.unchecked();
             Descarta();
             throw ErrorGrabacion{
                 e == EBUSY    ? CarpetaOcupada(carpeta, kEnCurso)
                 : e == ENOLCK ? CarpetaOcupada(carpeta, kSinBloqueos)
-                              : NoGrabado(ruta, carpeta, CausaDeGrabacion(jet::disk::kindOf(e)))};
+                : !ajenos.isEmpty()
+                    ? CarpetaOcupada(carpeta, SinRevisar(ajenos))
+                    : NoGrabado(ruta, carpeta, CausaDeGrabacion(jet::disk::kindOf(e)))};
         }
     const QString temporal = diario_.hidden(ruta, QStringLiteral("tmp"));
     for (const Pendiente& p : pendientes_)
@@ -241,6 +251,8 @@ void GrabadorDisco::CierraDisco() {
         throw ErrorGrabacion{CarpetaOcupada(carpeta, kEnCurso)};
     case Colocado::Outcome::Pending:
         throw ErrorGrabacion{CarpetaOcupada(carpeta, kSinReponer)};
+    case Colocado::Outcome::Unchecked:
+        throw ErrorGrabacion{CarpetaOcupada(carpeta, SinRevisar(r.unchecked))};
     case Colocado::Outcome::Failed:
         break;
     }
@@ -251,19 +263,41 @@ void GrabadorDisco::CierraDisco() {
 QString RestauraCarpeta(const QString& carpeta) {
     const jet::disk::Settled estado = jet::disk::settle(carpeta);
     const QString nombre = QDir::toNativeSeparators(carpeta.trimmed());
-    if (!estado.untouched.isEmpty())
-        // In one step: a "%" in the folder's path or a file's name is not a place to fill.
-        return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
-                              "REPONER: REVISE SUS ARCHIVOS DE INTERCAMBIO ANTES DE ENTREGARLOS. "
-                              "LA GRABACIÓN DEJÓ EN ELLA ESTOS ARCHIVOS OCULTOS: %2. BÓRRELOS "
-                              "UNA VEZ REVISADOS Y ESTE AVISO NO SE REPETIRÁ.")
-            .arg(nombre, estado.untouched.join(QStringLiteral(", ")));
-    if (estado.pending)
-        return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
-                              "REPONER TODAVÍA: SE REPONDRÁ AL VOLVER A GRABAR EN ELLA O AL ABRIR "
-                              "EN ELLA ESTA PANTALLA. NO ENTREGUE SUS ARCHIVOS HASTA ENTONCES.")
-            .arg(nombre);
-    return {};
+    QStringList avisos;
+    // In one step: a "%" in the folder's path or a file's name is not a place to fill.
+    const auto avisa = [&](const QString& texto, const QStringList& archivos) {
+        if (!archivos.isEmpty())
+            avisos << texto.arg(nombre, archivos.join(QStringLiteral(", ")));
+    };
+    avisa(QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO REPONER: "
+                         "REVISE SUS ARCHIVOS DE INTERCAMBIO ANTES DE ENTREGARLOS. LA GRABACIÓN "
+                         "DEJÓ EN ELLA ESTOS ARCHIVOS OCULTOS: %2. BÓRRELOS UNA VEZ REVISADOS Y "
+                         "ESTE AVISO NO SE REPETIRÁ."),
+          estado.untouched);
+    if (estado.untouched.isEmpty() && estado.pending)
+        avisos << QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN INTERRUMPIDA QUE NO SE PUDO "
+                                 "REPONER TODAVÍA: SE REPONDRÁ AL VOLVER A GRABAR EN ELLA O AL "
+                                 "ABRIR EN ELLA ESTA PANTALLA. NO ENTREGUE SUS ARCHIVOS HASTA "
+                                 "ENTONCES.")
+                      .arg(nombre);
+    // A disk that went in whole: its exchange files are what the user has.
+    avisa(QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN QUE SE COMPLETÓ ENTERA Y CUYOS "
+                         "ARCHIVOS DE INTERCAMBIO SE CAMBIARON DESPUÉS: ESTÁN COMO USTED LOS "
+                         "DEJÓ. QUEDAN DE ELLA ESTOS ARCHIVOS OCULTOS, SU DIARIO Y LAS COPIAS DE "
+                         "LOS ARCHIVOS ANTERIORES, QUE PUEDE BORRAR: %2."),
+          estado.changed);
+    avisa(QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN QUE SE COMPLETÓ ENTERA, PERO NO SE "
+                         "PUDIERON QUITAR ESTOS ARCHIVOS OCULTOS QUE DEJÓ: %2. SE INTENTARÁ DE "
+                         "NUEVO AL VOLVER A GRABAR EN ELLA O AL ABRIR EN ELLA ESTA PANTALLA."),
+          estado.stuck);
+    // Another user's may be that user's way back: never this user's to delete.
+    avisa(QStringLiteral("LA CARPETA %1 TIENE ESTOS ARCHIVOS OCULTOS DE GRABACIONES DE OTRO "
+                         "USUARIO, QUE ESTE PROGRAMA NO TOCA: %2."),
+          estado.others);
+    avisa(QStringLiteral("LA CARPETA %1 TIENE ESTOS ARCHIVOS CON NOMBRES OCULTOS DE UNA GRABACIÓN "
+                         "QUE ELLA NO PUSO ALLÍ, Y QUE SE DEJARON COMO ESTÁN: %2."),
+          estado.strays);
+    return avisos.join(QLatin1Char(' '));
 }
 
 void GrabadorDisco::OlvidaBase() {

@@ -107,8 +107,9 @@ private:
 // Puts back the old files of a disk in `carpeta` that did not finish (its
 // process was killed while the files were being put in place) and removes
 // the hidden files left by disks that did (jet::disk::settle). Returns the
-// message that tells what the folder still holds that could not be put back,
-// naming the hidden files to look at, or the empty text.
+// message that tells what the folder still holds that could not be put back
+// or removed, and another user's disk files, naming the hidden files, or the
+// empty text.
 QString RestauraCarpeta(const QString& carpeta);
 
 // Empty when the folder can take the exchange files; otherwise the message that

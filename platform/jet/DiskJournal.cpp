@@ -254,20 +254,25 @@ bool OldNames(const std::vector<Entry>& entries) {
 }
 
 // A whole disk: the hidden names of the old files go where the name still
-// holds the disk's new file. Never a step on an exchange file's name: what
-// the user changed since is left, in `left`.
-std::vector<Action> FinishPlan(const std::vector<Entry>& entries, QStringList& left) {
+// holds the disk's new file. Never a step on an exchange file's name: the
+// old files' hidden names beside what the user changed since are left, in
+// `left`, and what the disk did not put under its hidden names, in `strays`.
+std::vector<Action> FinishPlan(const std::vector<Entry>& entries, QStringList& left,
+                               QStringList& strays) {
     std::vector<Action> actions;
     for (const Entry& e : entries) {
         if (!e.aside.isEmpty()) {
             const Identity aside = identityOf(e.aside);
             if (aside.exists && aside == e.copy && identityOf(e.target) == e.fresh)
                 actions.push_back({e.aside, e.copy});
-            else if (aside.exists)
+            else if (aside.exists && aside == e.copy)
                 left << QFileInfo(e.aside).fileName();
+            else if (aside.exists)
+                strays << QFileInfo(e.aside).fileName();
         }
+        // Every new file took its name: one under its hidden name now is none of the disk's.
         if (identityOf(e.temporary).exists)
-            left << QFileInfo(e.temporary).fileName();
+            strays << QFileInfo(e.temporary).fileName();
     }
     return actions;
 }
@@ -285,8 +290,19 @@ bool SameContents(const QString& a, const QString& b) {
     return true;
 }
 
+// Whether `path` can be a file a disk put under one of its hidden names: a
+// regular file, and a new one (`tmp`) only of the user the program runs as
+// (an old file's second name or copy keeps the old file's owner).
+bool DiskFileKind(const QString& path, bool fresh) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (!fresh || st.st_uid == ::geteuid());
+}
+
 // A journal whose disk was still being built: no name had changed, so its
 // new files and the second names or copies of old files still in place go.
+// A link, a pipe or another user's new file under one of its names is none
+// of them: it stays.
 std::optional<std::vector<Action>> BuildPlan(const QDir& dir, const QString& id,
                                              const QStringList& names) {
     std::vector<Action> actions;
@@ -295,6 +311,8 @@ std::optional<std::vector<Action>> BuildPlan(const QDir& dir, const QString& id,
         if (!m.hasMatch() || m.captured(2) != id)
             continue;
         const QString path = dir.filePath(name);
+        if (!DiskFileKind(path, m.captured(3) == u"tmp"))
+            continue;
         const Identity now = identityOf(path);
         if (m.captured(3) == u"ant") {
             const QString target = dir.filePath(m.captured(1));
@@ -331,6 +349,66 @@ QByteArray Peek(const QString& path) {
     }
     ::close(fd);
     return bytes;
+}
+
+// What this user can tell of another user's file under a journal's name.
+enum class Look {
+    NotOther,   // none, or not another user's regular file
+    Free,       // no run holds it
+    Held,       // a run of that user holds it: its disk is being written
+    Unreadable, // it cannot be opened for reading, or its lock cannot be looked at
+};
+
+// Looks at another user's journal without taking its lock or writing
+// anything: a read-only open that neither follows a link nor waits, and a
+// question to the file system about the lock its run would hold.
+Look LookAtOther(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid == ::geteuid())
+        return Look::NotOther;
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == ENOENT ? Look::NotOther : Look::Unreadable;
+    Look look = Look::Unreadable;
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        look = Look::Unreadable;
+    } else if (!S_ISREG(opened.st_mode) || opened.st_uid == ::geteuid()) {
+        look = Look::NotOther; // another file took the name meanwhile
+    } else {
+        struct flock l {};
+        l.l_type = F_WRLCK;
+        l.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_GETLK, &l) == 0)
+            look = l.l_type == F_UNLCK ? Look::Free : Look::Held;
+    }
+    ::close(fd);
+    return look;
+}
+
+// Another user's journals in a folder: whether a run of that user holds one
+// now, and those that cannot be read.
+struct OtherUsers {
+    bool held = false;
+    QStringList unchecked;
+};
+OtherUsers LookAtOthers(const QString& folder) {
+    OtherUsers others;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!JournalName().match(name).hasMatch())
+            continue;
+        const Look look = LookAtOther(dir.filePath(name));
+        others.held |= look == Look::Held;
+        if (look == Look::Unreadable)
+            others.unchecked << name;
+    }
+    return others;
 }
 
 // The journal of one run in a folder, in each of the states it stands in
@@ -407,14 +485,14 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
     };
     // What names a journal nobody of ours may act on: its own names, and the
     // hidden names of its run, by the id in its name and the one in its text.
-    const auto foreign = [&] {
+    const auto ofRun = [&] {
         QStringList left = journal + HiddenOf(id, names);
         for (const QString& name : journal) {
             const QList<QByteArray> lines = Peek(dir.filePath(name)).split('\n');
             if (lines.size() > 1 && IsOwnId(QString::fromLatin1(lines[1])))
                 left << HiddenOf(QString::fromLatin1(lines[1]), names);
         }
-        untouched(left);
+        return left;
     };
     // A step found its name holding a file other than the one it expects,
     // put there while this settling looked: that file stays, and so do the
@@ -428,6 +506,27 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
                 left << name;
         untouched(left + HiddenOf(id, now) + kept);
     };
+
+    const auto foreign = [&] { untouched(ofRun()); };
+
+    // Another user's journal is only looked at. While a run of that user
+    // holds it, that user's disk is being written here.
+    bool other = false, unknown = false;
+    for (const QString& name : std::as_const(journal)) {
+        const Look look = LookAtOther(dir.filePath(name));
+        other |= look != Look::NotOther;
+        unknown |= look == Look::Held || look == Look::Unreadable;
+        if (look == Look::Held)
+            settled.busy = true;
+        else if (look == Look::Unreadable)
+            settled.unchecked << name;
+    }
+    if (other) {
+        // A disk of that user's only begun, which no run holds, has nothing to name.
+        if (!onlyBegun || unknown)
+            settled.others << ofRun();
+        return;
+    }
 
     if (!IsOwnId(id)) {
         // A journal of another kind: never ours to act on.
@@ -443,7 +542,8 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         settled.busy = true;
         return;
     case Held::State::Foreign:
-        // Another user's, or not a file we may open: what only begun stays unsaid.
+        // Not a file we may open (a link, a pipe, or another user's file
+        // put there meanwhile): what only begun stays unsaid.
         if (!onlyBegun)
             foreign();
         return;
@@ -464,27 +564,33 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
             foreign();
             return;
         }
-        QStringList left;
-        const std::vector<Action> actions = FinishPlan(*entries, left);
-        if (!actions.empty())
+        // What a whole disk left never stands in the way of another disk:
+        // what cannot be removed is told, and tried again the next time.
+        const QString name = QFileInfo(done->path()).fileName();
+        QStringList left, strays;
+        const std::vector<Action> actions = FinishPlan(*entries, left, strays);
+        QStringList stuck;
+        for (const Action& a : actions) {
             changed = true;
-        QStringList kept;
-        const Ran ran = Run(actions, kept);
-        if (ran == Ran::Changed) {
-            changedMeanwhile(kept);
-            return;
+            // One by one: an old file's hidden name that cannot go keeps no other.
+            // A file put at one while this settling looked is none of the
+            // disk's: it stays, named with what others planted there.
+            QStringList kept;
+            const Ran ran = Run({a}, kept);
+            if (ran == Ran::Changed)
+                strays << QFileInfo(a.from).fileName() << kept;
+            else if (ran == Ran::Failed)
+                stuck << QFileInfo(a.from).fileName();
         }
-        if (ran == Ran::Failed || syncFolder(folder) != 0) {
-            settled.pending = true;
-            return;
-        }
-        if (!left.isEmpty()) {
+        settled.strays << strays;
+        if (!left.isEmpty())
             // The user changed the disk's files since: what they left stays, told.
-            untouched(QStringList{QFileInfo(done->path()).fileName()} + left);
+            settled.changed << name << left;
+        settled.stuck << stuck;
+        if (!left.isEmpty() || !stuck.isEmpty())
             return;
-        }
-        if (remove(done->path()) != 0) {
-            settled.pending = true;
+        if ((!actions.empty() && syncFolder(folder) != 0) || remove(done->path()) != 0) {
+            settled.stuck << name;
             return;
         }
         changed = true;
@@ -532,6 +638,9 @@ void SettleOne(const QDir& dir, const QString& id, const QStringList& names, Set
         return;
     }
     changed = true;
+    // What is left under the disk's hidden names is none of its own: told, untouched.
+    settled.strays << HiddenOf(
+        id, dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 } // namespace
@@ -554,6 +663,9 @@ Settled settle(const QString& folder, const QString& own) {
         SettleOne(dir, id, names, settled, changed);
     if (changed)
         syncFolder(dir.path());
+    for (QStringList* list : {&settled.untouched, &settled.changed, &settled.stuck, &settled.others,
+                              &settled.unchecked, &settled.strays})
+        list->removeDuplicates();
     return settled;
 }
 
@@ -611,10 +723,18 @@ int Journal::write(const QByteArray& text, bool& named) {
 
 int Journal::begin(const QString& folder) {
     end(false);
+    unchecked_.clear();
     folder_ = folder;
     id_ = NewId();
     bool named = false;
-    const int e = write(JournalText(id_, {}), named);
+    int e = write(JournalText(id_, {}), named);
+    // Beside another user's disk being written no disk is begun; place()
+    // looks again right before the first name changes.
+    if (e == 0) {
+        const OtherUsers others = LookAtOthers(folder_);
+        unchecked_ = others.unchecked;
+        e = others.held ? EBUSY : !unchecked_.isEmpty() ? EACCES : 0;
+    }
     if (e != 0) {
         if (named)
             remove(path("diario"));
@@ -638,14 +758,20 @@ Journal::Placed Journal::place(const std::vector<std::pair<QString, QString>>& f
         entries.push_back({target, QString(), temporary, identityOf(temporary), {}, {}});
     // No disk left before this one may be put back over it later: the
     // folder's journals are settled first, or the disk is refused.
+    // Another user's disk is refused here too, right before the first name
+    // changes: this journal is held from begin() on, so a run of that user
+    // that begins later finds it the same way.
     const Settled before = settle(folder_, id_);
-    if (before.busy || before.pending) {
+    if (before.busy || before.pending || !before.unchecked.isEmpty()) {
         bool clean = true;
         for (const Entry& e : entries)
             if (remove(e.temporary) != 0)
                 clean = false;
         end(clean);
-        placed.outcome = before.busy ? Placed::Outcome::Busy : Placed::Outcome::Pending;
+        placed.outcome = before.busy                   ? Placed::Outcome::Busy
+                         : !before.unchecked.isEmpty() ? Placed::Outcome::Unchecked
+                                                       : Placed::Outcome::Pending;
+        placed.unchecked = before.unchecked;
         return placed;
     }
     const auto step = [&](const QString& at, int e) {

@@ -29,21 +29,35 @@ namespace quorvel::jet::disk {
 
 // What a folder's journals hold once settled.
 struct Settled {
-    bool busy = false;    // another run holds one of them now
-    bool pending = false; // a disk of ours could not be put back or finished
-                          // yet: its journal stays, and the next settling tries again
+    bool busy = false;    // another run, ours or another user's, holds one of them now
+    bool pending = false; // a disk of ours could not be put back yet: its
+                          // journal stays, and the next settling tries again
     // The hidden files, by their names in the folder, that no run of ours
     // will touch: those of journals nobody of ours may act on (written by
-    // hand, by another user, damaged, of another kind), each journal first;
-    // and what a whole disk's journal left because its files were changed
-    // since (the journal, then the old files' hidden names).
+    // hand, damaged, of another kind), each journal first.
     QStringList untouched;
+    // A whole disk whose files were changed since: its journal, then the old
+    // files' hidden names, which nothing needs any more.
+    QStringList changed;
+    // What a whole disk left that could not be removed; it never stands in
+    // the way of a new disk, and the next settling tries again.
+    QStringList stuck;
+    // Another user's journals, each first, with the hidden files of their
+    // runs: that user's, never acted on from here.
+    QStringList others;
+    // Those of them this user cannot even read: whether a run of that user is
+    // at work on the folder cannot be known, so no disk goes in beside them.
+    QStringList unchecked;
+    // Files under a disk's hidden names that the disk did not put there (a
+    // link, a pipe, another file): left as they are.
+    QStringList strays;
 };
 
 // Settles the journals of the disks that ended in `folder`, all but that of
 // run `own`: each is acted on only when it is a regular file of the user the
 // program runs as, no other run holds it, and its text is whole; then only on
 // the very files its disk put there. Does what it can and leaves the rest.
+// Another user's journal is only looked at: read-only, never locked.
 Settled settle(const QString& folder, const QString& own = {});
 
 // For the hidden name of a disk's file (".VLQFA-1.mdb.<id>.tmp"), the path of
@@ -60,10 +74,14 @@ public:
 
     // Begins the journal of a new disk in `folder`, locked until the disk
     // ends. 0; EBUSY when an opening of the folder took it away while it was
-    // being made; ENOLCK when the folder's file system takes no locks (no
-    // disk can be written safely there); or the system's error.
+    // being made, or a run of another user is writing a disk there; EACCES
+    // when another user's journals there cannot be read (unchecked() names
+    // them); ENOLCK when the folder's file system takes no locks (no disk can
+    // be written safely there); or the system's error.
     int begin(const QString& folder);
     bool isOpen() const { return file_ != nullptr; }
+    // The journals of other users that the last begin() could not read.
+    const QStringList& unchecked() const { return unchecked_; }
     // A hidden name of this disk beside the file `path`: for the new file
     // while it is built ("tmp"), the old one while it is replaced ("ant"),
     // its copy while it is made ("cop").
@@ -76,10 +94,11 @@ public:
     // What place() did.
     struct Placed {
         enum class Outcome {
-            Whole,   // every name holds its new file
-            Busy,    // another run acts on a journal of the folder: nothing done
-            Pending, // an older disk there could not be put back yet: nothing done
-            Failed,  // a step failed (path, error) and what it did was undone
+            Whole,     // every name holds its new file
+            Busy,      // another run acts on a journal of the folder: nothing done
+            Pending,   // an older disk there could not be put back yet: nothing done
+            Unchecked, // another user's journals there cannot be read (`unchecked`): nothing done
+            Failed,    // a step failed (path, error) and what it did was undone
         };
         enum class Names {
             Old,        // every name holds its old file again
@@ -90,6 +109,7 @@ public:
         QString path;
         int error = 0;
         Names names = Names::Old;
+        QStringList unchecked;
     };
     // Puts each built file (its hidden name, its name) in place of the old
     // one; the files are in the journal's folder. The folder's other journals
@@ -107,6 +127,7 @@ private:
     QString path(const char* state) const;
 
     std::unique_ptr<File> file_;
+    QStringList unchecked_;
     QString folder_;
     QString id_;
 };

@@ -40,6 +40,9 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,11 +104,15 @@ QMap<QString, QByteArray> Contenido(const QString& carpeta) {
         QFile a(f.absoluteFilePath());
         struct stat st {};
         ::lstat(QFile::encodeName(f.absoluteFilePath()).constData(), &st);
-        c.insert(f.fileName(), (f.isDir()                     ? QByteArrayLiteral("<carpeta>")
-                                : a.open(QIODevice::ReadOnly) ? a.readAll()
-                                                              : QByteArrayLiteral("<ilegible>")) +
-                                   kModo + QByteArray::number(st.st_mode & 07777, 8) + ' ' +
-                                   QByteArray::number(st.st_uid));
+        // A pipe is never opened: it would wait for a writer.
+        c.insert(f.fileName(),
+                 (f.isDir()              ? QByteArrayLiteral("<carpeta>")
+                  : S_ISLNK(st.st_mode)  ? QFile::encodeName(f.symLinkTarget()).prepend("<enlace> ")
+                  : !S_ISREG(st.st_mode) ? QByteArrayLiteral("<especial>")
+                  : a.open(QIODevice::ReadOnly) ? a.readAll()
+                                                : QByteArrayLiteral("<ilegible>")) +
+                     kModo + QByteArray::number(st.st_mode & 07777, 8) + ' ' +
+                     QByteArray::number(st.st_uid));
     }
     return c;
 }
@@ -172,8 +179,112 @@ QString AvisoIntocable(const QString& carpeta, const QStringList& ocultos) {
                           "ESTE AVISO NO SE REPETIRÁ.")
         .arg(carpeta, ocultos.join(QStringLiteral(", ")));
 }
+// What a screen says of another user's disk files.
+QString AvisoAjeno(const QString& carpeta, const QStringList& ocultos) {
+    return QStringLiteral("LA CARPETA %1 TIENE ESTOS ARCHIVOS OCULTOS DE GRABACIONES DE OTRO "
+                          "USUARIO, QUE ESTE PROGRAMA NO TOCA: %2.")
+        .arg(carpeta, ocultos.join(QStringLiteral(", ")));
+}
+// Of a whole disk whose files the user changed since: its journal and old files.
+QString AvisoCambiada(const QString& carpeta, const QStringList& ocultos) {
+    return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN QUE SE COMPLETÓ ENTERA Y CUYOS "
+                          "ARCHIVOS DE INTERCAMBIO SE CAMBIARON DESPUÉS: ESTÁN COMO USTED LOS "
+                          "DEJÓ. QUEDAN DE ELLA ESTOS ARCHIVOS OCULTOS, SU DIARIO Y LAS COPIAS DE "
+                          "LOS ARCHIVOS ANTERIORES, QUE PUEDE BORRAR: %2.")
+        .arg(carpeta, ocultos.join(QStringLiteral(", ")));
+}
+// Of what a whole disk left that could not be removed.
+QString AvisoSinQuitar(const QString& carpeta, const QStringList& ocultos) {
+    return QStringLiteral("LA CARPETA %1 TIENE UNA GRABACIÓN QUE SE COMPLETÓ ENTERA, PERO NO SE "
+                          "PUDIERON QUITAR ESTOS ARCHIVOS OCULTOS QUE DEJÓ: %2. SE INTENTARÁ DE "
+                          "NUEVO AL VOLVER A GRABAR EN ELLA O AL ABRIR EN ELLA ESTA PANTALLA.")
+        .arg(carpeta, ocultos.join(QStringLiteral(", ")));
+}
+// Of files under a disk's hidden names that the disk did not put there.
+QString AvisoPlantado(const QString& carpeta, const QStringList& ocultos) {
+    return QStringLiteral("LA CARPETA %1 TIENE ESTOS ARCHIVOS CON NOMBRES OCULTOS DE UNA GRABACIÓN "
+                          "QUE ELLA NO PUSO ALLÍ, Y QUE SE DEJARON COMO ESTÁN: %2.")
+        .arg(carpeta, ocultos.join(QStringLiteral(", ")));
+}
+const QString kEnCurso = QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: OTRA GRABACIÓN ESTÁ "
+                                        "EN CURSO EN ELLA. NO SE GRABÓ NINGÚN ARCHIVO.");
+
+// The hidden files of a folder's contents, each journal first.
+QStringList Ocultos(const QMap<QString, QByteArray>& contenido) {
+    QStringList diarios, otros;
+    for (const QString& n : contenido.keys())
+        if (n.startsWith(u".disco."))
+            diarios << n;
+        else if (n.startsWith(u'.'))
+            otros << n;
+    return diarios + otros;
+}
+
 // A user other than the one the tests run as.
 constexpr uid_t kOtroUsuario = 65534;
+
+// Runs `prueba` in a child process as kOtroUsuario; the child ends 0 when
+// it returns true. Only root may become another user.
+pid_t ComoOtroUsuario(const std::function<bool()>& prueba) {
+    std::fflush(nullptr);
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const gid_t grupo = kOtroUsuario;
+        const bool cambiado = ::setgroups(0, nullptr) == 0 &&
+                              ::setresgid(grupo, grupo, grupo) == 0 &&
+                              ::setresuid(kOtroUsuario, kOtroUsuario, kOtroUsuario) == 0;
+        ::_exit(cambiado && prueba() ? 0 : 1);
+    }
+    return hijo;
+}
+
+// A child process, killed and waited for if the test ends before it does.
+struct Hijo {
+    pid_t pid = 0;
+    ~Hijo() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    // Waits for its end: whether it ended 0.
+    bool termina() {
+        int estado = 0;
+        const bool ok =
+            ::waitpid(pid, &estado, 0) == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+        pid = 0;
+        return ok;
+    }
+};
+
+// A file made immutable where the file system allows it, removable again
+// when the object goes (or its temporary folder could not be removed).
+struct Inmutable {
+    QString ruta;
+    bool puesto = false;
+    bool pone(const QString& r) {
+        ruta = r;
+        puesto = Cambia(true);
+        return puesto;
+    }
+    ~Inmutable() {
+        if (puesto)
+            Cambia(false);
+    }
+    bool Cambia(bool si) const {
+        const int fd =
+            ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        int banderas = 0;
+        bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &banderas) == 0;
+        if (ok) {
+            banderas = si ? banderas | FS_IMMUTABLE_FL : banderas & ~FS_IMMUTABLE_FL;
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &banderas) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    }
+};
 
 } // namespace
 
@@ -329,6 +440,27 @@ private:
     QStringList PreguntasHasta(const QString& objeto) const {
         const qsizetype i = preguntas.indexOf(objeto);
         return i < 0 ? preguntas : preguntas.mid(0, i + 1);
+    }
+
+    // The forms whose names hold a file now, which a screen asks about replacing.
+    QStringList Existentes() const {
+        QStringList existentes;
+        for (const QString& n : QDir(otra->path()).entryList(QDir::Files, QDir::Name))
+            if (Objeto(n) != u"X")
+                existentes << Objeto(n);
+        return existentes;
+    }
+
+    // The folder written to becomes one every user may write to (not a sticky
+    // one), and the program folder one they may read the settings from.
+    void Compartida() {
+        QCOMPARE(::chmod(QFile::encodeName(otra->path()).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(entorno.bases->carpeta()).constData(), 0755), 0);
+        QCOMPARE(
+            ::chmod(
+                QFile::encodeName(entorno.bases->ruta(QStringLiteral("quorvel.ini"))).constData(),
+                0644),
+            0);
     }
 
     // The questions of `e` about replacing the old files of `formularios`, answered yes.
@@ -828,7 +960,7 @@ private slots:
         QVERIFY(!diario.isEmpty());
         ui::CapturaMensajes c;
         if (!dejados.isEmpty()) {
-            c.espera(AvisoIntocable(otra->path(), QStringList{diario} + dejados));
+            c.espera(AvisoCambiada(otra->path(), QStringList{diario} + dejados));
             for (const QString& n : QStringList{diario} + dejados)
                 esperado.insert(n, tras.value(n));
         }
@@ -1313,7 +1445,7 @@ private slots:
     }
 
     // A journal nobody of ours may act on: written by hand, by another user
-    // (in a shared folder with the sticky bit), by another run under its
+    // whose run is over (in a shared folder with the sticky bit), by another run under its
     // name, or damaged after its disk was killed between its renames. It
     // touches nothing: the screen opened on the folder says so once, a new
     // disk goes in whole, and what the journal names stays as it was.
@@ -1338,14 +1470,6 @@ private slots:
         QFETCH(QByteArray, diario);
         DiscoViejo(QStringLiteral("FGeneraDisco"));
         QDir dir(otra->path());
-        // Another user's journal, held by that user's run as long as it lasts.
-        struct Cerrojo {
-            int fd = -1;
-            ~Cerrojo() {
-                if (fd >= 0)
-                    ::close(fd);
-            }
-        } cerrojo;
         if (!diario.isEmpty()) {
             QMap<QString, QByteArray> plantado = viejo;
             plantado.insert(
@@ -1384,11 +1508,6 @@ private slots:
                         QCOMPARE(::chown(QFile::encodeName(dir.filePath(n)).constData(),
                                          kOtroUsuario, gid_t(-1)),
                                  0);
-                cerrojo.fd = ::open(QFile::encodeName(ruta).constData(), O_RDWR | O_CLOEXEC);
-                struct flock l {};
-                l.l_type = F_WRLCK;
-                l.l_whence = SEEK_SET;
-                QVERIFY(cerrojo.fd >= 0 && ::fcntl(cerrojo.fd, F_OFD_SETLK, &l) == 0);
             } else if (caso == u"otra corrida") {
                 QVERIFY(
                     dir.rename(diarios.front(), QStringLiteral(".disco.0123456789abcdef.diario")));
@@ -1422,7 +1541,9 @@ private slots:
         for (const QString& n : std::as_const(ocultos))
             if (n.startsWith(u".VLQF") && caso != u"a mano")
                 nombrados << n;
-        const QString aviso = AvisoIntocable(otra->path(), nombrados);
+        // Another user's are that user's: named as such, never asked to be deleted.
+        const QString aviso = caso == u"ajeno" ? AvisoAjeno(otra->path(), nombrados)
+                                               : AvisoIntocable(otra->path(), nombrados);
 
         Escritora e = Abre(QStringLiteral("FGeneraDisco"));
         {
@@ -1542,6 +1663,307 @@ private slots:
             QCOMPARE(Contenido(otra->path()), viejo);
         }
         GrabaEntero(e);
+    }
+
+    // Two users write a disk of one establishment into a folder both may
+    // write to. While one user's disk stands between its renames, the
+    // other's opening names that user's files, and its disk is refused; the
+    // first disk then ends whole, and the folder holds that one disk whole.
+    void ajenoEnCurso() {
+        if (::geteuid() != 0)
+            QSKIP("Only root may run a disk as another user");
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        const QStringList archivos = viejo.keys();
+        viejo.clear();
+        preguntas.clear();
+        Pone(otra->path(), viejo);
+        Compartida();
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const qsizetype k = EntreRenombres(e);
+        QVERIFY(k > 0);
+        Hijo hijo{ComoOtroUsuario([&] {
+            qsizetype n = 0;
+            jet::disk::setHook([&](jet::disk::Step, const QString&, qint64&) {
+                if (++n == k)
+                    ::raise(SIGSTOP);
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            e.graba();
+            return c.ok() && e.resultado->text() == kFin;
+        })};
+        QVERIFY(hijo.pid > 0);
+        int estado = 0;
+        QCOMPARE(::waitpid(hijo.pid, &estado, WUNTRACED), hijo.pid);
+        QVERIFY(WIFSTOPPED(estado));
+        const QMap<QString, QByteArray> enCurso = Contenido(otra->path());
+        QVERIFY(!enCurso.isEmpty());
+        {
+            ui::CapturaMensajes c;
+            c.espera(AvisoAjeno(otra->path(), Ocultos(enCurso)));
+            Escritora segunda = Abre(QStringLiteral("FGeneraDisco"));
+            segunda.carpeta->setValor(otra->path());
+            Responde(c, Existentes());
+            c.espera(kEnCurso.arg(otra->path()));
+            segunda.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(segunda.resultado->text(), QString());
+            QCOMPARE(Contenido(otra->path()), enCurso);
+        }
+        QCOMPARE(::kill(hijo.pid, SIGCONT), 0);
+        QVERIFY(hijo.termina());
+        // The other user's disk, whole, and nothing else.
+        QCOMPARE(Contenido(otra->path()).keys(), archivos);
+        for (const QString& n : archivos) {
+            QCOMPARE(QFileInfo(otra->filePath(n)).ownerId(), kOtroUsuario);
+            const jet::Jet3Reader r(otra->filePath(n), ClaveIntercambio());
+            for (const QString& t : r.tableNames())
+                r.readTable(t);
+        }
+    }
+
+    // A run of another user that takes its journal once this disk has begun
+    // (one that had not locked it yet when this disk looked): the disk is
+    // refused right before its first file would take its name, and the
+    // folder is as it was.
+    void ajenoAlColocar() {
+        if (::geteuid() != 0)
+            QSKIP("Only root may run a disk as another user");
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Compartida();
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const QString diario = QStringLiteral(".disco.0123456789abcdef.diario");
+        int tubo[2];
+        QCOMPARE(::pipe(tubo), 0);
+        Hijo hijo;
+        {
+            // Once the last file is built.
+            Gancho g([&](jet::disk::Step s, const QString& ruta, qint64&) {
+                if (hijo.pid != 0 || s != jet::disk::Step::Close || Objeto(ruta) != u"X")
+                    return 0;
+                hijo.pid = ComoOtroUsuario([&] {
+                    const int fd = ::open(QFile::encodeName(otra->filePath(diario)).constData(),
+                                          O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    struct flock l {};
+                    l.l_type = F_WRLCK;
+                    l.l_whence = SEEK_SET;
+                    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &l) != 0 ||
+                        ::write(tubo[1], "x", 1) != 1)
+                        return false;
+                    for (;;)
+                        ::pause();
+                });
+                char x = 0;
+                if (hijo.pid < 0 || ::read(tubo[0], &x, 1) != 1)
+                    hijo.pid = 0;
+                return 0;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            c.espera(kEnCurso.arg(otra->path()));
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        QVERIFY(hijo.pid > 0);
+        QCOMPARE(e.resultado->text(), QString());
+        QMap<QString, QByteArray> ahora = Contenido(otra->path());
+        QVERIFY(ahora.remove(diario) == 1);
+        QCOMPARE(ahora, viejo);
+    }
+
+    // Another user's journal this user cannot even read (left by a run of
+    // that user killed between its renames): whether a run of that user is at
+    // work cannot be known. The opening names that user's files, a disk there
+    // is refused naming the journal, and nothing in the folder changes; the
+    // journal's owner then puts the old disk back.
+    void ajenoIlegible() {
+        if (::geteuid() != 0)
+            QSKIP("Only root may run a disk as another user");
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Compartida();
+        {
+            Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+            e.carpeta->setValor(otra->path());
+            const qsizetype k = EntreRenombres(e);
+            QVERIFY(k > 0);
+            Muere(e, k);
+        }
+        const QMap<QString, QByteArray> muerto = Contenido(otra->path());
+        const QStringList ocultos = Ocultos(muerto);
+        QVERIFY(!ocultos.isEmpty() && ocultos.front().startsWith(u".disco."));
+        QCOMPARE(::chmod(QFile::encodeName(otra->filePath(ocultos.front())).constData(), 0600), 0);
+        const QMap<QString, QByteArray> antes = Contenido(otra->path());
+        Hijo hijo{ComoOtroUsuario([&] {
+            ui::CapturaMensajes c;
+            c.espera(AvisoAjeno(otra->path(), ocultos));
+            Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+            e.carpeta->setValor(otra->path());
+            // Refused as soon as its first file is begun.
+            Responde(c, Existentes().mid(0, 1));
+            c.espera(QStringLiteral("NO SE PUDO GRABAR EN LA CARPETA %1: TIENE ARCHIVOS OCULTOS DE "
+                                    "GRABACIONES DE OTRO USUARIO QUE EL PROGRAMA NO PUEDE REVISAR "
+                                    "(%2). NO SE GRABÓ NINGÚN ARCHIVO.")
+                         .arg(otra->path(), ocultos.front()));
+            e.graba();
+            if (!c.ok())
+                std::fprintf(stderr, "%s\n", qPrintable(c.informe()));
+            return c.ok() && e.resultado->text().isEmpty();
+        })};
+        QVERIFY(hijo.pid > 0);
+        QVERIFY(hijo.termina());
+        QCOMPARE(Contenido(otra->path()), antes);
+        ui::CapturaMensajes c;
+        Escritora suya = Abre(QStringLiteral("FGeneraDisco"));
+        suya.carpeta->setValor(otra->path());
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(Contenido(otra->path()), viejo);
+    }
+
+    // What a disk left that the next opening cannot remove, or that the disk
+    // did not put there: a whole disk's old file that cannot be removed
+    // (immutable), and a link, a pipe or another user's file under a hidden
+    // name of a disk killed while it was built, between its renames, or
+    // while its old files' hidden names went. The opening names them, leaves
+    // them as they are, and the next disk goes in whole.
+    void avisoDeCarpeta_data() {
+        QTest::addColumn<QString>("caso");
+        for (const char* caso :
+             {"entero, copia vieja que no se quita", "armándose, archivo de otro usuario",
+              "entre renombres, enlace en un nombre nuevo",
+              "entre renombres, tubería en un nombre viejo", "entero, enlace en un nombre viejo"})
+            QTest::newRow(caso) << QString::fromUtf8(caso);
+    }
+    void avisoDeCarpeta() {
+        QFETCH(QString, caso);
+        using jet::disk::Step;
+        DiscoViejo(QStringLiteral("FGeneraDisco"));
+        Escritora e = Abre(QStringLiteral("FGeneraDisco"));
+        e.carpeta->setValor(otra->path());
+        const std::vector<Paso> pasos = Recorre(e);
+        QDir dir(otra->path());
+        const auto oculto = [&](const QString& forma, const QString& id, const char* uso) {
+            return QStringLiteral(".%1.%2.%3")
+                .arg(ArchivoFormulario(forma, 12), id, QLatin1String(uso));
+        };
+        const auto idDelDiario = [&] {
+            const QStringList d =
+                dir.entryList({QStringLiteral(".disco.*")}, QDir::Files | QDir::Hidden);
+            return d.size() == 1 ? d.front().section(QLatin1Char('.'), 2, 2) : QString();
+        };
+
+        QStringList nombrados;
+        QString aviso;
+        Inmutable inmutable;
+        std::unique_ptr<Gancho> gancho;
+        if (caso.startsWith(u"entero, copia")) {
+            // Form A's old file, its hidden name made immutable right before it is removed.
+            gancho = std::make_unique<Gancho>([&](Step s, const QString& ruta, qint64&) {
+                if (s != Step::Remove || Objeto(ruta) != u"A" || !ruta.endsWith(u".ant"))
+                    return 0;
+                if (inmutable.ruta.isEmpty()) {
+                    inmutable.pone(ruta);
+                    nombrados << QFileInfo(ruta).fileName();
+                }
+                // Where the file system has no such flag, the step fails as it would.
+                return inmutable.puesto ? 0 : EPERM;
+            });
+            ui::CapturaMensajes c;
+            Responde(c, preguntas);
+            e.graba();
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+            QCOMPARE(e.resultado->text(), kFin);
+            QCOMPARE(nombrados.size(), 1);
+            aviso = AvisoSinQuitar(otra->path(), nombrados);
+        } else {
+            // Killed before the step where the disk stands as the case says.
+            qsizetype k = 0;
+            bool entero = false;
+            int renombres = 0;
+            for (size_t i = 0; i < pasos.size() && k == 0; ++i) {
+                const Paso& p = pasos[i];
+                if (p.paso == Step::Rename && p.objeto == u"diario" && !entero && renombres > 0)
+                    entero = true;
+                if (p.paso == Step::Rename && p.objeto != u"diario")
+                    ++renombres;
+                if ((caso.startsWith(u"armándose") && p.paso == Step::Link) ||
+                    (caso.startsWith(u"entre renombres") && p.paso == Step::Rename &&
+                     p.objeto != u"diario" && renombres == 2) ||
+                    (caso.startsWith(u"entero,") && entero && p.paso == Step::Remove))
+                    k = qsizetype(i) + 1;
+            }
+            QVERIFY(k > 0);
+            Pone(otra->path(), viejo);
+            Muere(e, k);
+            const QString id = idDelDiario();
+            QVERIFY(!id.isEmpty());
+            QString puesto;
+            if (caso.endsWith(u"archivo de otro usuario")) {
+                puesto = oculto(QStringLiteral("A"), id, "tmp");
+                QCOMPARE(::chown(QFile::encodeName(dir.filePath(puesto)).constData(), kOtroUsuario,
+                                 gid_t(-1)),
+                         0);
+            } else if (caso.endsWith(u"enlace en un nombre nuevo")) {
+                // The first file put in place: its hidden new name is free.
+                for (const QString& f : preguntas + QStringList{QStringLiteral("X")})
+                    if (!QFileInfo::exists(dir.filePath(oculto(f, id, "tmp"))) && puesto.isEmpty())
+                        puesto = oculto(f, id, "tmp");
+                QVERIFY(!puesto.isEmpty());
+                QVERIFY(
+                    QFile::link(ArchivoFormulario(QStringLiteral("A"), 12), dir.filePath(puesto)));
+            } else {
+                // An old file's hidden name, of a file not yet put in place or of a whole disk.
+                const QString forma =
+                    caso.contains(u"tubería") ? QStringLiteral("X") : QStringLiteral("B");
+                puesto = oculto(forma, id, "ant");
+                QVERIFY(dir.remove(puesto));
+                if (caso.contains(u"tubería"))
+                    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(puesto)).constData(), 0644),
+                             0);
+                else
+                    QVERIFY(QFile::link(ArchivoFormulario(forma, 12), dir.filePath(puesto)));
+            }
+            nombrados << puesto;
+            aviso = AvisoPlantado(otra->path(), nombrados);
+        }
+
+        const QMap<QString, QByteArray> antes = Contenido(otra->path());
+        {
+            ui::CapturaMensajes c;
+            c.espera(aviso);
+            Escritora otraVez = Abre(QStringLiteral("FGeneraDisco"));
+            otraVez.carpeta->setValor(otra->path());
+            QVERIFY2(c.ok(), qPrintable(c.informe()));
+        }
+        // What it names is as it was; every other name holds a whole file,
+        // and of the rest only the journal of a whole disk it could not finish is left.
+        const QMap<QString, QByteArray> tras = Contenido(otra->path());
+        for (const QString& n : std::as_const(nombrados))
+            QCOMPARE(tras.value(n), antes.value(n));
+        QStringList esperados = nombrados;
+        if (caso.startsWith(u"entero, copia"))
+            esperados.prepend(QStringLiteral(".disco.%1.hecho").arg(idDelDiario()));
+        QCOMPARE(Ocultos(tras), esperados);
+        int nuevos = 0;
+        Enteros(nuevos);
+        if (!caso.startsWith(u"entero"))
+            QCOMPARE(nuevos, 0);
+
+        // The next disk goes in whole (from a screen that has not told it yet).
+        ui::CapturaMensajes c;
+        if (caso.startsWith(u"entero, copia"))
+            c.espera(aviso);
+        Responde(c, preguntas);
+        e.graba();
+        QVERIFY2(c.ok(), qPrintable(c.informe()));
+        QCOMPARE(e.resultado->text(), kFin);
+        Enteros(nuevos);
+        QCOMPARE(nuevos, int(viejo.size()));
+        for (const QString& n : std::as_const(nombrados))
+            QCOMPARE(Contenido(otra->path()).value(n), antes.value(n));
     }
 };
 
